@@ -1,0 +1,148 @@
+#include "app/CPravelloApp.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cstdlib>
+
+#include "platform/Dialog.h"
+#include "platform/FileSystem.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProfileFile.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ScreenMetrics.h"
+
+namespace {
+
+const char kApplicationName[] = "Pravello";
+const char kDataFile[] = "dati.prv";
+const char kCartFile[] = "carrello.dat";
+const char kUserDataFile[] = "utente.dat";
+const qint64 kDataFileHeader = 10;
+const int kTaskbarAllowance = 28;
+
+void ShowFrameworkMessage(const QString& text) {
+    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(kApplicationName));
+}
+
+}  // namespace
+
+CPravelloApp::CPravelloApp() = default;
+
+CPravelloApp::~CPravelloApp() = default;
+
+bool CPravelloApp::InitInstance() {
+    m_instanceLock = std::make_unique<platform::InstanceLock>();
+    if (!m_instanceLock->TryAcquire()) {
+        m_bSecondInstance = true;
+        return false;
+    }
+    InitModuleDir();
+    LoadFontSettings();
+    CopyDatabase();
+    EmptyCartFile();
+    CreateBackdrop();
+    RunLanguageScreen();
+    RegisterScreens();
+    RunScreenLoop();
+    m_backdrop.reset();
+    return false;
+}
+
+int CPravelloApp::ExitInstance() {
+    if (!m_bSecondInstance) QFile::remove(GetDatabaseCopyPath());
+    return 0;
+}
+
+bool CPravelloApp::InitModuleDir() {
+    m_strModuleDir = platform::ProgramFolder::Path();
+    return !m_strModuleDir.isEmpty();
+}
+
+QString CPravelloApp::FontSettingsPath() const {
+    return m_strModuleDir + QStringLiteral("Pravello.ini");
+}
+
+bool CPravelloApp::LoadFontSettings() {
+    platform::ProfileFile settings(FontSettingsPath());
+    if (!platform::FileSystem::Exists(FontSettingsPath())) {
+        for (int i = 0; i < 2; ++i) {
+            const QString section = QStringLiteral("Font%1").arg(i);
+            settings.WriteString(section, QStringLiteral("Name"), m_strFontName[i]);
+            settings.WriteString(section, QStringLiteral("Size"), QString::number(m_nFontSize[i]));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QString section = QStringLiteral("Font%1").arg(i);
+        m_strFontName[i] = settings.GetString(section, QStringLiteral("Name"), m_strFontName[i], 256);
+        m_nFontSize[i] = settings.GetInt(section, QStringLiteral("Size"), m_nFontSize[i]);
+    }
+    m_strOdbcDriver = settings.GetString(QStringLiteral("Database"), QStringLiteral("Driver"),
+                                         m_strOdbcDriver, 256);
+    m_strWebAddress = settings.GetString(QStringLiteral("Maker"), QStringLiteral("WebAddress"),
+                                         m_strWebAddress, 256);
+    return true;
+}
+
+// The working copy is the data file without its 10-byte header. It is written only once the
+// whole data file has been read, through a temporary file, so a failed or short copy never
+// leaves a partial database behind.
+bool CPravelloApp::CopyDatabase() {
+    QFile source(QString::fromLatin1(kDataFile));
+    if (!source.open(QIODevice::ReadOnly)) {
+        ShowFrameworkMessage(QStringLiteral("Error opening database file"));
+        return false;
+    }
+    const QByteArray data = source.readAll();
+    const bool complete = source.error() == QFileDevice::NoError && data.size() == source.size();
+    source.close();
+    if (!complete || data.size() <= kDataFileHeader) {
+        QFile::remove(GetDatabaseCopyPath());
+        ShowFrameworkMessage(QStringLiteral("Error opening database file"));
+        return false;
+    }
+    const QString error =
+        platform::FileSystem::SaveFile(GetDatabaseCopyPath(), data.mid(kDataFileHeader));
+    if (!error.isEmpty()) {
+        ShowFrameworkMessage(QStringLiteral("Error creating database file"));
+        return false;
+    }
+    return true;
+}
+
+void CPravelloApp::EmptyCartFile() {
+    QFile cart(QString::fromLatin1(kCartFile));
+    if (cart.open(QIODevice::WriteOnly | QIODevice::Truncate)) cart.close();
+}
+
+void CPravelloApp::CreateBackdrop() {
+    m_backdrop = std::make_unique<platform::Dialog>();
+    const QSize screen = platform::ScreenMetrics::Current().ScreenSize();
+    m_backdrop->setGeometry(0, 0, screen.width(), screen.height() - kTaskbarAllowance);
+    m_backdrop->show();
+    platform::MessageBoxes::SetOwner(m_backdrop.get());
+}
+
+void CPravelloApp::RunLanguageScreen() {}
+
+void CPravelloApp::RegisterScreens() {}
+
+void CPravelloApp::RunScreenLoop() {
+    while (m_nNextScreen != 0) {
+        const int screen = m_nNextScreen;
+        m_nNextScreen = 0;
+        m_screens.Run(screen, *this);
+    }
+}
+
+void CPravelloApp::EnsureUserData() {
+    m_bUserDataChecked = true;
+    if (platform::FileSystem::Exists(QString::fromLatin1(kUserDataFile))) return;
+}
+
+void CPravelloApp::FatalError(const QString& message) {
+    ShowFrameworkMessage(message);
+    ExitInstance();
+    std::exit(EXIT_FAILURE);
+}

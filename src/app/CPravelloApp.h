@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "app/CScreenTable.h"
+#include "framework/CAppContext.h"
+
+namespace platform {
+class InstanceLock;
+class Dialog;
+}
+
+// The application object: prepares a run (single instance, font settings, the working copy
+// of the product database, the empty cart, the backdrop, the language choice) and then shows
+// one full-screen screen at a time, chosen by the next-screen value.
+class CPravelloApp : public CAppContext {
+public:
+    CPravelloApp();
+    ~CPravelloApp() override;
+
+    // The whole run; always false, as the screens have ended when it returns.
+    bool InitInstance();
+    // Deletes the working copy unless another instance owns it; the process exit code.
+    int ExitInstance();
+
+    bool InitModuleDir();
+    bool LoadFontSettings();
+    bool CopyDatabase();
+    void EmptyCartFile();
+    void RunScreenLoop();
+
+    void EnsureUserData() override;
+    // Ends the program after a fatal layout error: message, working copy deleted, exit code 1.
+    [[noreturn]] void FatalError(const QString& message);
+
+    CScreenTable& Screens() { return m_screens; }
+
+private:
+    void CreateBackdrop();
+    void RunLanguageScreen();
+    void RegisterScreens();
+    QString FontSettingsPath() const;
+
+    CScreenTable m_screens;
+    std::unique_ptr<platform::InstanceLock> m_instanceLock;
+    std::unique_ptr<platform::Dialog> m_backdrop;
+};

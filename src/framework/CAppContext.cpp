@@ -1,0 +1,111 @@
+#include "framework/CAppContext.h"
+
+#include "data/CSqlLiteral.h"
+#include "platform/SystemFolder.h"
+
+namespace {
+
+CAppContext* g_current = nullptr;
+
+enum Screen {
+    kMainMenu = 102,
+    kCars = 144,
+    kLightCommercial = 156,
+    kTrucks = 158,
+    kBuses = 160,
+    kTractors = 162,
+    kScooters = 305,
+    kBelts = 164,
+    kBeltsByDimension = 165,
+    kComponents = 167,
+    kKits = 217,
+    kMiniKits = 303,
+    kKitsWithPump = 304,
+};
+
+enum Language { kSpanish = 10, kItalian = 16 };
+
+}  // namespace
+
+CAppContext::CAppContext() : m_previous(g_current) { g_current = this; }
+
+CAppContext::~CAppContext() {
+    if (g_current == this) g_current = m_previous;
+}
+
+CAppContext& App() {
+    Q_ASSERT(g_current);
+    return *g_current;
+}
+
+void CAppContext::GoHome() { m_nNextScreen = kMainMenu; }
+void CAppContext::GoBeltsByDimension() { m_nNextScreen = kBeltsByDimension; }
+
+void CAppContext::GoCars(const QString& id) { SetVehicleScreen(kCars, id); }
+void CAppContext::GoLightCommercial(const QString& id) { SetVehicleScreen(kLightCommercial, id); }
+void CAppContext::GoTrucks(const QString& id) { SetVehicleScreen(kTrucks, id); }
+void CAppContext::GoBuses(const QString& id) { SetVehicleScreen(kBuses, id); }
+void CAppContext::GoTractors(const QString& id) { SetVehicleScreen(kTractors, id); }
+void CAppContext::GoScooters(const QString& id) { SetVehicleScreen(kScooters, id); }
+
+void CAppContext::GoBelts(const QString& mode, const QString& code, const QString& model,
+                          const QString& year, const QString& function) {
+    SetSearchRequest(kBelts, mode, code, model, year, function, QString());
+}
+
+void CAppContext::GoComponents(const QString& mode, const QString& code, const QString& model,
+                               const QString& year, const QString& function) {
+    SetSearchRequest(kComponents, mode, code, model, year, function, QString());
+}
+
+void CAppContext::GoKits(const QString& mode, const QString& code, const QString& model,
+                         const QString& year, const QString& function, const QString& note) {
+    SetSearchRequest(kKits, mode, code, model, year, function, note);
+}
+
+void CAppContext::GoMiniKits(const QString& mode, const QString& code, const QString& model,
+                             const QString& year, const QString& function, const QString& note) {
+    SetSearchRequest(kMiniKits, mode, code, model, year, function, note);
+}
+
+void CAppContext::GoKitsWithPump(const QString& mode, const QString& code, const QString& model,
+                                 const QString& year, const QString& function,
+                                 const QString& note) {
+    SetSearchRequest(kKitsWithPump, mode, code, model, year, function, note);
+}
+
+void CAppContext::SetVehicleScreen(int nextScreen, const QString& vehicleId) {
+    m_nNextScreen = nextScreen;
+    m_strVehicleID = vehicleId;
+}
+
+void CAppContext::SetSearchRequest(int nextScreen, const QString& mode, const QString& code,
+                                   const QString& model, const QString& year,
+                                   const QString& function, const QString& note) {
+    m_nNextScreen = nextScreen;
+    m_searchRequest = CSearchRequest{mode, code, model, year, function, note};
+}
+
+QString CAppContext::EscapeSqlLiteral(const QString& value) { return CSqlLiteral::Escape(value); }
+
+QString CAppContext::FilterFieldValue(const QString& value) { return value; }
+
+QString CAppContext::GetBarcodeSuffix() const {
+    const int language = GetLanguage();
+    return (language == kSpanish || language == kItalian) ? QStringLiteral("IS")
+                                                          : QStringLiteral("ZE");
+}
+
+void CAppContext::EnsureUserData() { m_bUserDataChecked = true; }
+
+QString CAppContext::GetFontName(int index) const { return m_strFontName[index == 1 ? 1 : 0]; }
+
+int CAppContext::GetFontSize(int index) const { return m_nFontSize[index == 1 ? 1 : 0]; }
+
+QString CAppContext::GetDatabaseCopyPath() const {
+    return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.dll");
+}
+
+QString CAppContext::GetDatabaseLockPath() const {
+    return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.ldb");
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+// The selection handed from one screen to the next part or kit screen.
+struct CSearchRequest {
+    QString m_strMode;      // "codice", "corrispondenze" or "ean"
+    QString m_strCode;      // part or kit code to preselect
+    QString m_strModel;     // [Modello Completo] of the vehicle the user came from
+    QString m_strYear;      // year text of that vehicle
+    QString m_strFunction;  // Funzione of the clicked part row
+    QString m_strNote;      // Note of the clicked row; kit screens only
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Modal message boxes as a replaceable service, so that tests answer them without a person.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // A box with an OK button.
+    virtual void Inform(const QString& text, const QString& caption) = 0;
+    // A box with Yes and No buttons; true for Yes.
+    virtual bool AskYesNo(const QString& text, const QString& caption) = 0;
+
+    // The service in force: the real boxes unless a test installed its own.
+    static MessageBoxes& Current();
+    // Installs a replacement (nullptr restores the real boxes); the caller keeps ownership.
+    static void Install(MessageBoxes* replacement);
+    // The window that owns every box (the backdrop once it exists).
+    static void SetOwner(QWidget* owner);
+    static QWidget* Owner();
+};
+
+}  // namespace platform

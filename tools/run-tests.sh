@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the catalogue twice (plain and with ASan+UBSan) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "$(id -u)" = 0 ]; then bash tools/install-deps.sh; fi
+jobs=$(nproc)
+
+build_and_test() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+
+build_and_test build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPRAVELLO_SANITIZE=ON -DPRAVELLO_BENCH=OFF
+if [ -x tools/run-fuzz.sh ]; then bash tools/run-fuzz.sh; fi
