@@ -33,8 +33,7 @@ CPravelloApp::CPravelloApp() = default;
 CPravelloApp::~CPravelloApp() = default;
 
 bool CPravelloApp::InitInstance() {
-    m_instanceLock = std::make_unique<platform::InstanceLock>();
-    if (!m_instanceLock->TryAcquire()) {
+    if (!platform::InstanceLock::TryAcquire()) {
         m_bSecondInstance = true;
         return false;
     }
@@ -51,7 +50,7 @@ bool CPravelloApp::InitInstance() {
 }
 
 int CPravelloApp::ExitInstance() {
-    if (!m_bSecondInstance) QFile::remove(GetDatabaseCopyPath());
+    if (!m_bSecondInstance) platform::FileSystem::Remove(GetDatabaseCopyPath());
     return 0;
 }
 

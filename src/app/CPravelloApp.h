@@ -5,7 +5,6 @@
 #include "framework/CAppContext.h"
 
 namespace platform {
-class InstanceLock;
 class Dialog;
 }
 
@@ -41,6 +40,5 @@ private:
     QString FontSettingsPath() const;
 
     CScreenTable m_screens;
-    std::unique_ptr<platform::InstanceLock> m_instanceLock;
     std::unique_ptr<platform::Dialog> m_backdrop;
 };

@@ -1,0 +1,94 @@
+#include "data/CAccessDatabase.h"
+
+#include "platform/MessageBoxes.h"
+#include "platform/odbc/Connection.h"
+#include "platform/odbc/Environment.h"
+#include "platform/odbc/Statement.h"
+#include "platform/odbc/UserDataSource.h"
+
+namespace {
+
+const char* const kWarning = "Warning";
+const char* const kErrorOpeningRecordset = "Error opening recordset.";
+
+}  // namespace
+
+const char* const CAccessDatabase::kDataSourceName = "MicrosoftAccessDataSource";
+
+CAccessDatabase::CAccessDatabase(const QString& dsnErrorText) : m_strDsnErrorText(dsnErrorText) {}
+
+CAccessDatabase::~CAccessDatabase() { Close(); }
+
+bool CAccessDatabase::CreateDataSource(const QString& driver, const QString& databasePath) {
+    m_strDsn = QString::fromLatin1(kDataSourceName);
+    // NoCreat: a missing working copy must fail to open rather than appear as an empty database.
+    const std::vector<platform::UserDataSource::Attribute> attributes = {
+        {QStringLiteral("Database"), databasePath},
+        {QStringLiteral("NoCreat"), QStringLiteral("1")},
+        {QStringLiteral("Timeout"), QString::number(kTimeoutMs)},
+    };
+    m_strAttributes.clear();
+    for (const auto& attribute : attributes) m_strAttributes << attribute.first + QLatin1Char('=') + attribute.second;
+
+    QString error;
+    if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, &error)) {
+        Warn(m_strDsnErrorText);
+        return false;
+    }
+    m_bDsnCreated = true;
+    return true;
+}
+
+bool CAccessDatabase::OpenDatabase() {
+    if (!m_bDsnCreated) return false;
+    if (m_bOpen) return true;
+    if (!m_environment) m_environment = std::make_unique<platform::Environment>();
+    if (!m_database) m_database = std::make_unique<platform::Connection>(*m_environment);
+    if (!m_database->Open(QStringLiteral("DSN=%1;").arg(m_strDsn))) {
+        Warn(m_strDsnErrorText);
+        return false;
+    }
+    m_bOpen = true;
+    return true;
+}
+
+void CAccessDatabase::Close() {
+    if (!m_bOpen) return;
+    m_bOpen = false;
+    m_database->Close();
+}
+
+bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
+    if (!m_bOpen) return false;
+    // Whatever happens next, the previous result must not show as this statement's.
+    m_rows.clear();
+    platform::Statement statement(*m_database);
+    if (!statement.Execute(sql)) {
+        Warn(QString::fromLatin1(kErrorOpeningRecordset));
+        return false;
+    }
+    try {
+        ReadRows(statement, bFilter);
+    } catch (...) {
+        m_rows.clear();
+        throw;
+    }
+    return true;
+}
+
+QString CAccessDatabase::FilterFieldValue(const QString& value) { return value; }
+
+void CAccessDatabase::ReadRows(platform::Statement& statement, bool bFilter) {
+    const QStringList& names = statement.ColumnNames();
+    QStringList values;
+    while (statement.FetchRow(values)) {
+        if (bFilter) {
+            for (QString& value : values) value = FilterFieldValue(value);
+        }
+        m_rows.emplace_back(names, std::move(values));
+    }
+}
+
+void CAccessDatabase::Warn(const QString& text) const {
+    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(kWarning));
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "data/CDatabaseAccess.h"
+
+namespace platform {
+class Connection;
+class Environment;
+class Statement;
+}  // namespace platform
+
+// The database object of one window: a user data source for the working copy, one ODBC
+// connection to it, and the rows of the last SELECT as text.
+class CAccessDatabase : public CDatabaseAccess {
+public:
+    // dsnErrorText: the message shown when the data source cannot be registered or opened (the
+    // caller passes its translated text; this layer knows no string table).
+    explicit CAccessDatabase(const QString& dsnErrorText = QString());
+    ~CAccessDatabase() override;
+
+    static const char* const kDataSourceName;
+    // The busy timeout in milliseconds written to the data source: the catalogue is only read,
+    // so a lock can only be brief.
+    static const int kTimeoutMs = 1000;
+
+    void SetDsnErrorText(const QString& text) { m_strDsnErrorText = text; }
+
+    // Registers the user data source for the driver with the database path; TRUE on success.
+    bool CreateDataSource(const QString& driver, const QString& databasePath) override;
+    // Opens the connection once the data source exists; TRUE when it is open.
+    bool OpenDatabase() override;
+    void Close() override;
+    // Runs one SELECT and replaces the rows with its result. FALSE without a message when not
+    // open; FALSE after "Error opening recordset." when the driver rejects the statement (the
+    // rows are then empty). A driver error while reading the rows throws platform::OdbcError
+    // and leaves no rows.
+    bool ExecuteQuery(const QString& sql, bool bFilter) override;
+
+    // The value hook of bFilter: returns the value unchanged.
+    static QString FilterFieldValue(const QString& value);
+
+    const QString& GetDsn() const { return m_strDsn; }
+
+private:
+    void ReadRows(platform::Statement& statement, bool bFilter);
+    void Warn(const QString& text) const;
+
+    QString m_strDsn;
+    QString m_strDsnErrorText;
+    // Declared in this order so that the connection goes before its environment.
+    std::unique_ptr<platform::Environment> m_environment;
+    std::unique_ptr<platform::Connection> m_database;
+};

@@ -1,0 +1,3 @@
+#include "data/CDatabaseAccess.h"
+
+CDatabaseAccess::~CDatabaseAccess() = default;

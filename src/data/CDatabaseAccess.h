@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "data/CRecordRow.h"
+
+// The database interface each window's helper talks to: register the data source, open, close,
+// run one SELECT at a time. The rows of the last statement stay until the next one replaces them.
+class CDatabaseAccess {
+public:
+    CDatabaseAccess() = default;
+    // Virtual, unlike the classic interface: owners may hold the object through this base.
+    virtual ~CDatabaseAccess();
+    CDatabaseAccess(const CDatabaseAccess&) = delete;
+    CDatabaseAccess& operator=(const CDatabaseAccess&) = delete;
+
+    virtual bool CreateDataSource(const QString& driver, const QString& databasePath) = 0;
+    virtual bool OpenDatabase() = 0;
+    virtual void Close() = 0;
+    virtual bool ExecuteQuery(const QString& sql, bool bFilter) = 0;
+
+    // The rows of the last statement, in the order the driver returned them; the object keeps
+    // them until the next statement on an open connection.
+    const std::vector<CRecordRow>& GetRows() const { return m_rows; }
+    bool IsOpen() const { return m_bOpen; }
+    bool IsDataSourceCreated() const { return m_bDsnCreated; }
+    // The "key=value" attributes last passed to the data-source registration.
+    const QStringList& GetAttributes() const { return m_strAttributes; }
+
+protected:
+    std::vector<CRecordRow> m_rows;
+    QStringList m_strAttributes;
+    bool m_bOpen = false;
+    bool m_bDsnCreated = false;
+};

@@ -1,0 +1,7 @@
+#include "data/CSqlLiteral.h"
+
+QString CSqlLiteral::Escape(const QString& value) {
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return escaped;
+}

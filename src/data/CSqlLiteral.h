@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// Values placed between single quotes in SQL text.
+class CSqlLiteral {
+public:
+    // The value with every single quote doubled; nothing else changes. The caller adds the
+    // enclosing quotes.
+    static QString Escape(const QString& value);
+};

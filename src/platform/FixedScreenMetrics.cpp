@@ -1,0 +1,11 @@
+#include "platform/FixedScreenMetrics.h"
+
+namespace platform {
+
+FixedScreenMetrics::FixedScreenMetrics() { Install(this); }
+
+FixedScreenMetrics::~FixedScreenMetrics() {
+    if (&Current() == this) Install(nullptr);
+}
+
+}  // namespace platform

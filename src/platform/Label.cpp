@@ -1,0 +1,108 @@
+#include "platform/Label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Resources.h"
+#include "platform/ToolTipText.h"
+
+namespace platform {
+
+const QString Label::kEllipsis = QStringLiteral("...");
+
+Label::Label(QWidget* parent) : QWidget(parent) {
+    m_textColour = FromColor(palette().color(QPalette::WindowText));
+    m_font = FontDescription::FromFont(font());
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+Label::~Label() = default;
+
+void Label::SetLabelText(const QString& text) {
+    m_text = text;
+    UpdateElisionTip();
+    update();
+}
+
+void Label::SetTextColour(ColorRef colour) {
+    m_textColour = colour;
+    update();
+}
+
+void Label::SetTransparent(bool on) {
+    m_transparent = on;
+    update();
+}
+
+void Label::SetRightAligned(bool on) {
+    m_rightAligned = on;
+    update();
+}
+
+void Label::SetLabelFont(const FontDescription& description) {
+    m_font = description;
+    setFont(description.ToFont());
+    UpdateElisionTip();
+    update();
+}
+
+void Label::SetNotify(bool on) {
+    m_notify = on;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+}
+
+void Label::SetToolTipText(const QString& text) {
+    SetNotify(true);
+    setToolTip(text.isEmpty() ? QString() : ToolTipText::Wrap(text));
+}
+
+void Label::SetLinkCursor(int cursorId) {
+    if (cursorId != 0)
+        setCursor(Resources::Cursor(cursorId, Qt::PointingHandCursor));
+    else
+        unsetCursor();
+}
+
+QString Label::ShownText() const {
+    return ElidesText() ? Elide(m_text, fontMetrics(), width()) : m_text;
+}
+
+QString Label::Elide(const QString& text, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    QString start = text;
+    while (!start.isEmpty()) {
+        start.chop(1);
+        if (metrics.horizontalAdvance(start + kEllipsis) <= width) break;
+    }
+    return start + kEllipsis;
+}
+
+int Label::Alignment() const {
+    return Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignTop | (m_rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+void Label::UpdateElisionTip() {
+    if (!ElidesText()) return;
+    const bool fits = fontMetrics().horizontalAdvance(m_text) <= width();
+    SetToolTipText(fits ? QString() : m_text);
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!m_transparent) painter.fillRect(rect(), palette().color(QPalette::Button));
+    UpdateElisionTip();
+    painter.setPen(ToColor(m_textColour));
+    painter.drawText(rect(), Alignment(), ShownText());
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) OnLeftButtonDown();
+    QWidget::mousePressEvent(event);
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+    UpdateElisionTip();
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace platform

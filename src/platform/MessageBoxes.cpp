@@ -1,0 +1,53 @@
+#include "platform/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+// The boxes a person answers.
+class RealMessageBoxes : public MessageBoxes {
+public:
+    void Inform(const QString& text, const QString& caption) override {
+        if (!HasApplication(text)) return;
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, Owner());
+        box.exec();
+    }
+
+    bool AskYesNo(const QString& text, const QString& caption) override {
+        if (!HasApplication(text)) return false;
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, Owner());
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+private:
+    // A program without a widget application (a tool, a headless test) gets the text on stderr.
+    static bool HasApplication(const QString& text) {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) return true;
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        return false;
+    }
+};
+
+MessageBoxes* g_replacement = nullptr;
+QPointer<QWidget> g_owner;
+
+}  // namespace
+
+MessageBoxes& MessageBoxes::Current() {
+    static RealMessageBoxes real;
+    return g_replacement ? *g_replacement : real;
+}
+
+void MessageBoxes::Install(MessageBoxes* replacement) { g_replacement = replacement; }
+
+void MessageBoxes::SetOwner(QWidget* owner) { g_owner = owner; }
+
+QWidget* MessageBoxes::Owner() { return g_owner.data(); }
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+
+namespace platform {
+
+// The program's artwork, compiled in as Qt resources: ":/bitmaps/<id>.png" (opaque images whose
+// background is the colour key), ":/cursors/<id>.png" (hot spot in the PNG texts "HotspotX" and
+// "HotspotY", else 0, 0) and ":/icons/app.png". A missing id never fails: the caller gets a null
+// image or the fallback.
+class Resources {
+public:
+    // The bitmap with that id, in 32-bit RGB (ARGB when the file has alpha); null when missing.
+    static QImage Bitmap(int id);
+    // The cursor with that id; `fallback` when missing.
+    static QCursor Cursor(int id, Qt::CursorShape fallback = Qt::ArrowCursor);
+    // The application icon; null when missing.
+    static QIcon AppIcon();
+};
+
+}  // namespace platform

@@ -1,0 +1,228 @@
+#pragma once
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/grid/GridPrintLayout.h"
+#include "platform/grid/GridTypes.h"
+#include "platform/grid/ImageList.h"
+
+class QPagedPaintDevice;
+
+namespace platform {
+
+class GridCellEditor;
+class GridTable;
+class GridViewGeometry;
+struct GridCell;
+struct GridStyle;
+
+// The result grid: rows and columns of cells holding text and an image, with per-cell state,
+// colours and fonts, optional fixed rows and columns, selection by cell or by row, keyboard
+// moves, in-place editing, title tips, sorting and printing in pages. Only the visible cells are
+// drawn; no cell is a widget.
+//
+// Notifications are plain callbacks and are made only for cells inside the grid. A handler may
+// refill or clear the grid, or delete the grid's window, from inside its notification: the grid
+// checks that it still exists and that the cell is still there before it goes on.
+class Grid : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    using CellHandler = std::function<void(int row, int column)>;
+    // Three-way comparison of two cell texts: negative, zero or positive.
+    using Compare = std::function<int(const QString& a, const QString& b)>;
+
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    // --- Rows and columns. Counts change at the end; new cells are empty.
+    int RowCount() const;
+    int ColumnCount() const;
+    void SetRowCount(int rows);
+    void SetColumnCount(int columns);
+    int FixedRowCount() const;
+    int FixedColumnCount() const;
+    void SetFixedRowCount(int rows);
+    void SetFixedColumnCount(int columns);
+    // Inserts a row before `before` (-1 or past the end: appends) with `firstText` in column 0;
+    // returns the new row's index.
+    int InsertRow(const QString& firstText = QString(), int before = -1);
+    bool DeleteRow(int row);
+    // No rows, no columns, no selection, no focus cell.
+    void Clear();
+    bool IsValidCell(int row, int column) const;
+
+    // --- Sizes in pixels. A column of width 0 is hidden and cannot be clicked.
+    bool SetColumnWidth(int column, int width);
+    int ColumnWidth(int column) const;  // -1 for a column that does not exist
+    bool SetRowHeight(int row, int height);
+    int RowHeight(int row) const;       // -1 for a row that does not exist
+    // Sizes given to rows and columns made from now on.
+    void SetDefaultRowHeight(int height);
+    int DefaultRowHeight() const { return m_defaultRowHeight; }
+    void SetDefaultColumnWidth(int width);
+    // Spreads the spare client width over the columns of non-zero width.
+    void ExpandColumnsToFit();
+
+    // --- Cells. Setters return false for a cell that does not exist.
+    bool SetCellText(int row, int column, const QString& text);
+    QString CellText(int row, int column) const;  // empty for a cell that does not exist
+    bool SetCellImage(int row, int column, int image);
+    int CellImage(int row, int column) const;     // -1 when none
+    bool SetCellLink(int row, int column, bool link);
+    bool IsCellLink(int row, int column) const;
+    // Replaces the state bits (GridCellState); the selection follows the selected bit.
+    bool SetCellState(int row, int column, unsigned state);
+    unsigned CellState(int row, int column) const;
+    bool SetCellBackground(int row, int column, GridRgb colour);
+    std::optional<GridRgb> CellBackground(int row, int column) const;  // none: the default
+    bool SetCellForeground(int row, int column, GridRgb colour);
+    std::optional<GridRgb> CellForeground(int row, int column) const;
+    bool SetCellFont(int row, int column, const GridFont& font);
+    GridFont CellFont(int row, int column) const;  // the font the cell is drawn in
+    bool SetCellAlignment(int row, int column, Qt::Alignment alignment);
+    bool SetCellMargin(int row, int column, int margin);
+    bool SetCellData(int row, int column, qint64 data);
+    qint64 CellData(int row, int column) const;
+
+    // --- Look.
+    void SetImageList(const ImageList& images);
+    const ImageList& Images() const { return m_images; }
+    void SetGridLines(GridLines lines);
+    void SetGridLineColour(GridRgb colour);
+    void SetGridBackground(GridRgb colour);        // the area beyond the cells
+    void SetDefaultCellBackground(GridRgb colour);
+    void SetFixedCellBackground(GridRgb colour);
+    void SetSelectionColours(GridRgb background, GridRgb text);
+    void SetDefaultFont(const GridFont& font);
+    void SetFocusFrame(bool show);
+    // A tooltip with the whole text of a cell whose text does not fit; on by default.
+    void SetTitleTips(bool enabled);
+    // The hand pointer over link cells with an image and over cells whose text contains one of
+    // the markers (case counts); on by default, with no markers.
+    void SetLinkCursor(bool enabled);
+    void SetLinkTextMarkers(const QStringList& markers);
+    bool ShowsLinkCursor(int row, int column) const;
+
+    // --- Selection and focus.
+    // In list mode a click or key selects the whole row, and Left, Right and Tab move nothing.
+    void SetListMode(bool listMode);
+    void SetSingleRowSelection(bool single);
+    // Switched off, no cell can be selected; the focus cell still moves and notifies.
+    void SetSelectionEnabled(bool enabled);
+    void SetFocusCell(int row, int column);  // -1, -1 removes the focus cell
+    GridCellRef FocusCell() const { return m_focus; }
+    void ClearSelection();
+    void SelectAll();
+    bool IsCellSelected(int row, int column) const;
+    std::vector<int> SelectedRows() const;
+
+    // --- In-place editing of cells that are not read-only, in an editable grid.
+    void SetEditable(bool editable);
+    bool IsEditable() const { return m_editable; }
+    void SetEditInput(GridEditInput input) { m_editInput = input; }
+    bool EditCell(int row, int column);
+    bool IsEditing() const { return !m_editor.isNull(); }
+
+    // --- Sorting. Rows below the fixed rows are reordered by the texts of one column, stably;
+    // the default comparison is byte-wise on UTF-8 (case counts, "10" before "9"). Any comparison
+    // is safe, even an inconsistent one. Selection and focus are cleared first.
+    bool SortByColumn(int column, bool ascending, const Compare& compare = Compare());
+
+    // --- Geometry.
+    // The cell's rectangle in viewport coordinates; empty when the cell is not in view.
+    QRect CellRect(int row, int column) const;
+    QRect CellScreenRect(int row, int column) const;
+    GridCellRef CellAt(const QPoint& viewportPoint) const;
+    void EnsureVisible(int row, int column);
+    void Refresh();
+
+    // --- Notifications.
+    // Before the selection changes: once per press of the left button on a cell (not the press
+    // that starts an edit), once per key that moves the focus cell to another cell, and once for
+    // Select All with the cell last pressed. Never for a cell outside the grid.
+    void SetSelectionChangingHandler(CellHandler handler) { m_onSelectionChanging = std::move(handler); }
+    // The second press of a double click on a cell.
+    void SetDoubleClickHandler(CellHandler handler) { m_onDoubleClick = std::move(handler); }
+    // An in-place edit ended with a changed text, after the text was stored.
+    void SetEditEndedHandler(CellHandler handler) { m_onEditEnded = std::move(handler); }
+
+    // --- Printing in pages. Print() paints on a device the caller set up (a PDF printer in
+    // tests); PrintWithDialog() asks the user first and prints nothing when the dialog is
+    // cancelled. Both return true when pages were printed.
+    bool Print(QPagedPaintDevice& device, const GridPrintLayout& layout) const;
+    bool PrintWithDialog(const GridPrintLayout& layout);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    GridViewGeometry Geometry() const;
+    const GridCell* CellIfValid(int row, int column) const;
+    GridCell* CellIfValid(int row, int column);
+    QFont FontOf(const GridCell& cell) const;
+    void StructureChanged();
+    void UpdateScrollBars();
+    int ClientWidth() const;
+    void ForgetCellsOutside();
+
+    // Runs a handler for a cell inside the grid; false when the grid was destroyed meanwhile.
+    bool Notify(const CellHandler& handler, GridCellRef cell);
+    void PressCell(GridCellRef cell, Qt::KeyboardModifiers modifiers);
+    void MoveFocusByKey(GridCellRef target, Qt::KeyboardModifiers modifiers);
+    void SelectAllByKey();
+    void MoveFocusTo(GridCellRef cell);
+    void SelectCells(GridCellRef from, GridCellRef to, bool keepOthers);
+    void ToggleCell(GridCellRef cell);
+    void SetSelectedBit(GridCellRef cell, bool selected);
+    bool HitsEditableText(GridCellRef cell, const QPoint& point) const;
+    bool CanEdit(GridCellRef cell) const;
+    void FinishEdit(bool keep);
+    void CancelEdit();
+    bool ShowTitleTip(const QPoint& viewportPoint, const QPoint& globalPoint);
+    void UpdateCursor(const QPoint& viewportPoint);
+    int PageRowCount() const;
+
+    void PaintArea(QPainter& painter, int firstRow, int endRow, int firstColumn, int endColumn,
+                   const QRect& clip) const;
+
+    std::unique_ptr<GridTable> m_table;
+    std::unique_ptr<GridStyle> m_style;
+    ImageList m_images;
+    QPointer<GridCellEditor> m_editor;
+    GridCellRef m_editCell;
+    GridCellRef m_focus;
+    GridCellRef m_lastPressed;
+    GridCellRef m_selectionAnchor;
+    GridCellRef m_pendingEdit;
+    QPoint m_pressPoint;
+    QStringList m_linkMarkers;
+    CellHandler m_onSelectionChanging;
+    CellHandler m_onDoubleClick;
+    CellHandler m_onEditEnded;
+    int m_defaultRowHeight = 21;
+    int m_defaultColumnWidth = 72;
+    GridEditInput m_editInput = GridEditInput::AnyText;
+    bool m_listMode = false;
+    bool m_singleRowSelection = false;
+    bool m_selectionEnabled = true;
+    bool m_editable = false;
+    bool m_titleTips = true;
+    bool m_linkCursor = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/grid/GridCellEditor.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+namespace platform {
+
+GridCellEditor::GridCellEditor(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+}
+
+void GridCellEditor::AcceptDigitsOnly() {
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+}
+
+void GridCellEditor::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Finish(true);
+        return;
+    case Qt::Key_Escape:
+        Finish(false);
+        return;
+    default:
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void GridCellEditor::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // The editor's own context menu takes the focus for a moment; that is no end of the edit.
+    if (event->reason() != Qt::PopupFocusReason) Finish(true);
+}
+
+void GridCellEditor::Finish(bool keep) {
+    // Taken out first: the handler hides this editor, which moves the focus and comes back here.
+    FinishedHandler handler = std::move(m_finished);
+    m_finished = nullptr;
+    if (handler) handler(keep);
+}
+
+}  // namespace platform

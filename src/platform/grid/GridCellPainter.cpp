@@ -1,0 +1,57 @@
+#include "platform/grid/GridCellPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/grid/ImageList.h"
+
+namespace platform {
+
+void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell& cell,
+                            const GridCellLook& look, const ImageList& images) {
+    painter.fillRect(rect, look.background);
+    if (look.lineRight) painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), look.line);
+    if (look.lineBottom) painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), look.line);
+
+    QRect content = ContentRect(rect, look);
+    const QPixmap image = images.Image(cell.image);
+    if (!image.isNull()) {
+        // An icon alone is centred; beside a text it leads at the left margin.
+        const QSize size = image.size();
+        const int x = cell.text.isEmpty() ? content.left() + (content.width() - size.width()) / 2
+                                          : content.left();
+        const int y = content.top() + (content.height() - size.height()) / 2;
+        painter.drawPixmap(x, y, image);
+        content.setLeft(x + size.width() + look.margin);
+    }
+    if (!cell.text.isEmpty() && content.width() > 0) {
+        painter.setFont(look.font);
+        painter.setPen(look.text);
+        const QFontMetrics metrics(look.font, painter.device());
+        const QString shown = metrics.horizontalAdvance(cell.text) > content.width()
+                                  ? metrics.elidedText(cell.text, Qt::ElideRight, content.width())
+                                  : cell.text;
+        painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextSingleLine, shown);
+    }
+    if (look.focusFrame) {
+        painter.setPen(QPen(look.text, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    }
+}
+
+bool GridCellPainter::Overflows(const QRect& rect, const GridCell& cell, const QFont& font,
+                                int margin, const ImageList& images) {
+    if (cell.text.isEmpty()) return false;
+    int needed = 2 * margin + QFontMetrics(font).horizontalAdvance(cell.text);
+    const QPixmap image = images.Image(cell.image);
+    if (!image.isNull()) needed += image.width() + margin;
+    // The grid line takes the last pixel of the cell.
+    return needed > rect.width() - 1;
+}
+
+QRect GridCellPainter::ContentRect(const QRect& rect, const GridCellLook& look) {
+    return rect.adjusted(look.margin, 0, -(look.margin + 1), -1);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include "platform/grid/GridCell.h"
+
+class QPainter;
+
+namespace platform {
+
+class ImageList;
+
+// How one cell is to be drawn, worked out by the caller (screen or paper).
+struct GridCellLook {
+    QColor background;
+    QColor text;
+    QFont font;
+    QColor line;
+    bool lineRight = false;
+    bool lineBottom = false;
+    bool focusFrame = false;
+    int margin = 3;
+};
+
+// Draws one cell: background, grid lines, image and single-line text, cut short with an
+// ellipsis when it does not fit. Shared by the screen and the printout so both look alike.
+class GridCellPainter {
+public:
+    static void Paint(QPainter& painter, const QRect& rect, const GridCell& cell,
+                      const GridCellLook& look, const ImageList& images);
+    // True when the cell's image and text need more room than the rectangle offers.
+    static bool Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
+                          const ImageList& images);
+
+private:
+    static QRect ContentRect(const QRect& rect, const GridCellLook& look);
+};
+
+}  // namespace platform

@@ -1,0 +1,324 @@
+#include "platform/grid/GridPrinter.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/grid/GridCellPainter.h"
+#include "platform/grid/GridPagination.h"
+#include "platform/grid/GridStyle.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/PageNumberFormat.h"
+
+namespace platform {
+
+namespace {
+
+const char* const kPrinterFamily = "Arial";
+constexpr int kPrinterFontPixels = 11;
+constexpr int kHeaderFontPixels = 13;
+constexpr int kHeaderLines = 12;
+constexpr int kFooterLines = 2;
+constexpr int kSideMarginChars = 4;
+constexpr int kLogoTextGap = 5;
+constexpr int kPictureGap = 10;
+constexpr int kFallbackWidth = 600;
+
+QFont PrinterFont(int pixels, bool bold) {
+    QFont font(QString::fromLatin1(kPrinterFamily));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+int LineHeight(const QFont& font) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).height()));
+}
+
+// A character is the average width of the 52 letters, as the side margins are counted in them.
+int CharWidth(const QFont& font) {
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(letters) / 52.0));
+}
+
+QColor Grey(const QColor& colour) {
+    const int grey = qGray(colour.rgb());
+    return QColor(grey, grey, grey);
+}
+
+QImage LoadLogo(const GridPrintLogo& logo) {
+    if (logo.path.isEmpty()) return QImage();
+    QImage image(logo.path);
+    if (image.isNull() || logo.size.isEmpty()) return image;
+    return image.scaled(logo.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void DrawLine(QPainter& painter, const QRect& rect, const QFont& font, const QString& text,
+              Qt::Alignment alignment) {
+    if (text.isEmpty() || rect.width() <= 0) return;
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
+    painter.drawText(rect, static_cast<int>(alignment) | Qt::TextSingleLine, shown);
+}
+
+}  // namespace
+
+GridPrinter::GridPrinter(const GridTable& table, const GridStyle& style, const ImageList& images,
+                         const GridPrintLayout& layout)
+    : m_table(table),
+      m_style(style),
+      m_images(images),
+      m_layout(layout),
+      m_printerFont(PrinterFont(kPrinterFontPixels, false)),
+      m_boldFont(PrinterFont(kPrinterFontPixels, true)),
+      m_headerFont(PrinterFont(kHeaderFontPixels, true)),
+      m_leftLogo(LoadLogo(layout.leftLogo)),
+      m_rightLogo(LoadLogo(layout.rightLogo)) {}
+
+bool GridPrinter::Print(QPagedPaintDevice& device) {
+    if (device.width() <= 0 || device.height() <= 0) return false;
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    PrepareBlocks();
+    m_frame = FramePage(device);
+
+    std::vector<int> rowHeights;
+    for (int row = m_table.FixedRowCount(); row < m_table.RowCount(); ++row)
+        rowHeights.push_back(m_table.RowHeight(row));
+    std::vector<int> blockHeights;
+    for (const PreparedBlock& block : m_flowing) blockHeights.push_back(block.height);
+    const std::vector<GridPage> pages =
+        GridPagination::Paginate(rowHeights, blockHeights, m_frame.room);
+
+    const int pageCount = static_cast<int>(pages.size());
+    for (int i = 0; i < pageCount; ++i) {
+        if (i > 0 && !device.newPage()) break;
+        PaintPage(painter, pages[static_cast<size_t>(i)], i + 1, pageCount);
+    }
+    return painter.end();
+}
+
+void GridPrinter::PrepareBlocks() {
+    m_flowing.clear();
+    m_everyPage.clear();
+    for (const GridPrintBlock& block : m_layout.blocks) {
+        PreparedBlock prepared = PrepareBlock(block);
+        (block.onEveryPage ? m_everyPage : m_flowing).push_back(std::move(prepared));
+    }
+}
+
+GridPrinter::PreparedBlock GridPrinter::PrepareBlock(const GridPrintBlock& block) const {
+    PreparedBlock prepared;
+    prepared.block = &block;
+    prepared.font = PrinterFont(block.fontPixelSize > 0 ? block.fontPixelSize : kPrinterFontPixels,
+                                block.bold);
+    if (block.kind == GridPrintBlock::Kind::Pictures) {
+        prepared.pictures = PlacePictures(block);
+        int tallest = 0;
+        for (const PlacedPicture& picture : prepared.pictures)
+            tallest = std::max(tallest, picture.rect.bottom() + 1);
+        // A strip whose pictures all failed to load takes no room.
+        prepared.height = prepared.pictures.empty() ? 0 : tallest + kPictureGap;
+    } else {
+        prepared.height = block.height > 0 ? block.height : LineHeight(prepared.font);
+    }
+    if (prepared.height > 0) prepared.height += std::max(block.spaceBefore, 0);
+    return prepared;
+}
+
+// Picture i stands under the left edge of column i; pictures beyond the last column follow the
+// one before. A picture wider than the room left to the right edge is scaled down to fit.
+std::vector<GridPrinter::PlacedPicture> GridPrinter::PlacePictures(const GridPrintBlock& block) const {
+    std::vector<PlacedPicture> placed;
+    const int contentWidth = m_table.TotalWidth();
+    int nextX = 0;
+    for (int i = 0; i < block.picturePaths.size(); ++i) {
+        QImage image(block.picturePaths[i]);
+        if (image.isNull()) continue;
+        const int x = i < m_table.ColumnCount() ? m_table.ColumnLeft(i) : nextX;
+        const int room = contentWidth - x;
+        if (room <= 0) continue;
+        QSize size = image.size();
+        if (size.width() > room) size = size.scaled(room, size.height() * room / size.width() + 1,
+                                                    Qt::KeepAspectRatio);
+        placed.push_back({image, QRect(QPoint(x, 0), size)});
+        nextX = x + size.width() + kPictureGap;
+    }
+    return placed;
+}
+
+GridPrinter::PageFrame GridPrinter::FramePage(const QPagedPaintDevice& device) {
+    PageFrame frame;
+    frame.line = LineHeight(m_printerFont);
+    const int side = kSideMarginChars * CharWidth(m_printerFont);
+    const int contentWidth = m_table.TotalWidth() > 0 ? m_table.TotalWidth() : kFallbackWidth;
+    frame.left = side;
+    frame.right = side + contentWidth;
+    frame.width = contentWidth + 2 * side;
+    frame.scale = static_cast<double>(device.width()) / frame.width;
+    frame.height = static_cast<int>(device.height() / frame.scale);
+
+    frame.headerTop = frame.line;
+    frame.headerHeight = std::max(kHeaderLines * frame.line, HeaderContentHeight());
+    frame.captionTop = frame.headerTop + frame.headerHeight + frame.line;
+    frame.captionHeight = frame.line + frame.line / 2;
+    frame.rowsTop = frame.captionTop + frame.captionHeight + m_table.RowTop(m_table.FixedRowCount());
+    frame.footerHeight = kFooterLines * frame.line;
+    frame.footerTop = frame.height - frame.line - frame.footerHeight;
+
+    const int body = frame.footerTop - frame.line - frame.rowsTop;
+    for (const PreparedBlock& block : m_everyPage) frame.everyPageHeight += block.height;
+    // Blocks for every page that would crowd out the rows are printed once, after them.
+    if (body - frame.everyPageHeight < TallestRow()) {
+        for (PreparedBlock& block : m_everyPage) m_flowing.push_back(std::move(block));
+        m_everyPage.clear();
+        frame.everyPageHeight = 0;
+    }
+    frame.room = std::max(body - frame.everyPageHeight, 1);
+    return frame;
+}
+
+int GridPrinter::HeaderContentHeight() const {
+    const int logoBottom = m_leftLogo.isNull() ? 0 : m_leftLogo.height() + kLogoTextGap;
+    const int text = static_cast<int>(m_layout.headerLines.size()) * LineHeight(m_headerFont);
+    const int right = m_rightLogo.isNull() ? 0 : m_rightLogo.height();
+    return std::max(logoBottom + text, right) + LineHeight(m_printerFont) / 2;
+}
+
+int GridPrinter::TallestRow() const {
+    int tallest = 0;
+    for (int row = m_table.FixedRowCount(); row < m_table.RowCount(); ++row)
+        tallest = std::max(tallest, m_table.RowHeight(row));
+    return tallest;
+}
+
+void GridPrinter::PaintPage(QPainter& painter, const GridPage& page, int pageNumber,
+                            int pageCount) const {
+    painter.save();
+    painter.scale(m_frame.scale, m_frame.scale);
+    PaintHeader(painter);
+    PaintCaptions(painter);
+    PaintRows(painter, 0, m_table.FixedRowCount(), m_frame.rowsTop - m_table.RowTop(m_table.FixedRowCount()));
+
+    // Nothing of the rows or blocks may reach into the footer.
+    painter.save();
+    painter.setClipRect(QRect(0, m_frame.rowsTop, m_frame.width,
+                              m_frame.footerTop - m_frame.line - m_frame.rowsTop));
+    const int fixed = m_table.FixedRowCount();
+    int y = PaintRows(painter, fixed + page.firstRow, fixed + page.endRow, m_frame.rowsTop);
+    for (int i = page.firstBlock; i < page.endBlock; ++i)
+        y = PaintBlock(painter, m_flowing[static_cast<size_t>(i)], y);
+    for (const PreparedBlock& block : m_everyPage) y = PaintBlock(painter, block, y);
+    painter.restore();
+
+    PaintFooter(painter, pageNumber, pageCount);
+    painter.restore();
+}
+
+void GridPrinter::PaintHeader(QPainter& painter) const {
+    const int top = m_frame.headerTop;
+    int textTop = top;
+    if (!m_leftLogo.isNull()) {
+        painter.drawImage(QPoint(m_frame.left, top), m_leftLogo);
+        textTop = top + m_leftLogo.height() + kLogoTextGap;
+    }
+    if (!m_rightLogo.isNull())
+        painter.drawImage(QPoint(m_frame.right - m_rightLogo.width(), top), m_rightLogo);
+
+    painter.setPen(Qt::black);
+    const int line = LineHeight(m_headerFont);
+    for (const QString& text : m_layout.headerLines) {
+        DrawLine(painter, QRect(m_frame.left, textTop, m_frame.right - m_frame.left, line),
+                 m_headerFont, text, Qt::AlignLeft | Qt::AlignVCenter);
+        textTop += line;
+    }
+    painter.fillRect(QRect(m_frame.left, top + m_frame.headerHeight, m_frame.right - m_frame.left, 1),
+                     Qt::black);
+}
+
+void GridPrinter::PaintCaptions(QPainter& painter) const {
+    painter.setPen(Qt::black);
+    const int count = std::min(static_cast<int>(m_layout.columnCaptions.size()), m_table.ColumnCount());
+    for (int column = 0; column < count; ++column) {
+        const QRect rect(m_frame.left + m_table.ColumnLeft(column), m_frame.captionTop,
+                         m_table.ColumnWidth(column) - 2, m_frame.captionHeight);
+        DrawLine(painter, rect, m_boldFont, m_layout.columnCaptions[column],
+                 Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+int GridPrinter::PaintRows(QPainter& painter, int firstRow, int endRow, int y) const {
+    const bool horizontal = m_style.lines == GridLines::Horizontal || m_style.lines == GridLines::Both;
+    const bool vertical = m_style.lines == GridLines::Vertical || m_style.lines == GridLines::Both;
+    // Light screen greys vanish on paper; they print at least this dark.
+    const QColor line = Grey(m_style.lineColour).value() > 0xA0 ? QColor(0xA0, 0xA0, 0xA0)
+                                                                : Grey(m_style.lineColour);
+    for (int row = firstRow; row < endRow; ++row) {
+        const int height = m_table.RowHeight(row);
+        for (int column = 0; column < m_table.ColumnCount(); ++column) {
+            const int width = m_table.ColumnWidth(column);
+            if (width <= 0) continue;
+            const GridCell& cell = m_table.Cell(row, column);
+            const bool fixed = m_table.IsFixed(row, column);
+            GridCellLook look;
+            look.background = Grey(cell.background.isValid() ? cell.background
+                                   : fixed                  ? m_style.fixedBackground
+                                                            : m_style.cellBackground);
+            look.text = cell.foreground.isValid() ? Grey(cell.foreground) : QColor(Qt::black);
+            look.font = m_printerFont;
+            if (cell.font) {
+                look.font.setBold(cell.font->bold());
+                look.font.setItalic(cell.font->italic());
+                look.font.setUnderline(cell.font->underline());
+            }
+            look.line = line;
+            look.lineRight = vertical;
+            look.lineBottom = horizontal;
+            look.margin = cell.margin >= 0 ? cell.margin : m_style.margin;
+            const QRect rect(m_frame.left + m_table.ColumnLeft(column), y, width, height);
+            GridCellPainter::Paint(painter, rect, cell, look, m_images);
+        }
+        y += height;
+    }
+    return y;
+}
+
+int GridPrinter::PaintBlock(QPainter& painter, const PreparedBlock& prepared, int y) const {
+    if (prepared.height <= 0) return y;
+    const GridPrintBlock& block = *prepared.block;
+    const int top = y + std::max(block.spaceBefore, 0);
+    if (block.kind == GridPrintBlock::Kind::Pictures) {
+        for (const PlacedPicture& picture : prepared.pictures)
+            painter.drawImage(picture.rect.translated(m_frame.left, top), picture.image);
+    } else {
+        painter.setPen(Qt::black);
+        const int x = m_frame.left + std::max(block.indent, 0);
+        DrawLine(painter, QRect(x, top, m_frame.right - x, y + prepared.height - top), prepared.font,
+                 block.text, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return y + prepared.height;
+}
+
+void GridPrinter::PaintFooter(QPainter& painter, int pageNumber, int pageCount) const {
+    const int width = m_frame.right - m_frame.left;
+    painter.fillRect(QRect(m_frame.left, m_frame.footerTop, width, 1), Qt::black);
+    const QRect rect(m_frame.left, m_frame.footerTop + 1, width, m_frame.footerHeight - 1);
+    const QString right = m_layout.footerRightText.isEmpty()
+                              ? QLocale::system().toString(QDateTime::currentDateTime(),
+                                                           QLocale::ShortFormat)
+                              : m_layout.footerRightText;
+    painter.setPen(Qt::black);
+    painter.setFont(m_boldFont);
+    const QString left = PageNumberFormat::Fill(m_layout.footerFormat, pageNumber, pageCount);
+    const int rightWidth = static_cast<int>(std::ceil(QFontMetricsF(m_boldFont).horizontalAdvance(right)));
+    DrawLine(painter, rect.adjusted(0, 0, -(rightWidth + m_frame.line), 0), m_boldFont, left,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    DrawLine(painter, rect, m_boldFont, right, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+}  // namespace platform

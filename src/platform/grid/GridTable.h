@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include "platform/grid/GridCell.h"
+
+namespace platform {
+
+// The cells of a grid with their row heights and column widths, and the pixel positions derived
+// from them. Rows are stored as separate vectors so that sorting moves whole rows cheaply.
+class GridTable {
+public:
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int ColumnCount() const { return static_cast<int>(m_widths.size()); }
+    int FixedRowCount() const { return m_fixedRows; }
+    int FixedColumnCount() const { return m_fixedColumns; }
+
+    // Rows and columns are added or removed at the end; new cells are empty.
+    void SetRowCount(int rows, int height);
+    void SetColumnCount(int columns, int width);
+    void SetFixedRowCount(int rows);
+    void SetFixedColumnCount(int columns);
+    void InsertRow(int before, int height);
+    void DeleteRow(int row);
+    void Clear();
+
+    bool IsValid(int row, int column) const {
+        return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount();
+    }
+    bool IsFixed(int row, int column) const { return row < m_fixedRows || column < m_fixedColumns; }
+    GridCell& Cell(int row, int column) { return m_rows[row][column]; }
+    const GridCell& Cell(int row, int column) const { return m_rows[row][column]; }
+    std::vector<GridCell>& Row(int row) { return m_rows[row]; }
+
+    int ColumnWidth(int column) const { return m_widths[column]; }
+    void SetColumnWidth(int column, int width);
+    int RowHeight(int row) const { return m_heights[row]; }
+    void SetRowHeight(int row, int height);
+
+    // Offsets from the grid's top left; index == count gives the total extent.
+    int RowTop(int row) const;
+    int ColumnLeft(int column) const;
+    int TotalHeight() const { return RowTop(RowCount()); }
+    int TotalWidth() const { return ColumnLeft(ColumnCount()); }
+    // The row or column that covers an offset, or -1; a column of width 0 covers nothing.
+    int RowAt(int y) const;
+    int ColumnAt(int x) const;
+
+    // Puts the rows first, first + 1, ... in the order given by `order`, a permutation of
+    // 0 .. count - 1 counted from `first`; anything else leaves the rows as they are.
+    void ReorderRows(int first, const std::vector<int>& order);
+
+private:
+    void Invalidate() { m_positionsValid = false; }
+    void UpdatePositions() const;
+    static bool IsPermutation(const std::vector<int>& order, int count);
+
+    std::vector<std::vector<GridCell>> m_rows;
+    std::vector<int> m_heights;
+    std::vector<int> m_widths;
+    int m_fixedRows = 0;
+    int m_fixedColumns = 0;
+    mutable std::vector<int> m_rowTops;
+    mutable std::vector<int> m_columnLefts;
+    mutable bool m_positionsValid = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/odbc/UserDataSource.h"
+
+#include <odbcinst.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QStringList>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Set when ODBCINI was put there by AlignUserIni, so that it keeps following HOME.
+bool g_iniFollowsHome = false;
+
+// Restores the installer's configuration mode on every path out of a registration.
+class UserConfigMode {
+public:
+    UserConfigMode() {
+        if (!SQLGetConfigMode(&m_previous)) m_previous = ODBC_BOTH_DSN;
+        SQLSetConfigMode(ODBC_USER_DSN);
+    }
+    ~UserConfigMode() { SQLSetConfigMode(m_previous); }
+    UserConfigMode(const UserConfigMode&) = delete;
+    UserConfigMode& operator=(const UserConfigMode&) = delete;
+
+private:
+    UWORD m_previous = ODBC_BOTH_DSN;
+};
+
+// A line break or NUL would end the "key=value" line early and let the rest of the text stand in
+// the file as lines of its own.
+bool BreaksLine(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
+}
+
+bool IsValidName(const QString& name) {
+    return !name.trimmed().isEmpty() && !BreaksLine(name) && !name.contains(QLatin1Char('['))
+           && !name.contains(QLatin1Char(']'));
+}
+
+bool IsValidKey(const QString& key) {
+    return !key.trimmed().isEmpty() && !BreaksLine(key) && !key.contains(QLatin1Char('='));
+}
+
+QString InstallerError(const QString& fallback) {
+    QStringList lines;
+    for (WORD record = 1; record <= 8; ++record) {
+        DWORD code = 0;
+        char message[SQL_MAX_MESSAGE_LENGTH] = {};
+        WORD length = 0;
+        const RETCODE rc = SQLInstallerError(record, &code, message, sizeof message, &length);
+        if (rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO) break;
+        lines << QString::fromUtf8(message);
+    }
+    return lines.isEmpty() ? fallback : lines.join(QLatin1Char('\n'));
+}
+
+QStringList InstalledDrivers() {
+    std::vector<char> buffer(16384);
+    WORD used = 0;
+    if (!SQLGetInstalledDrivers(buffer.data(), static_cast<WORD>(buffer.size()), &used)) return {};
+    buffer.back() = '\0';
+    QStringList drivers;
+    for (const char* name = buffer.data(); name < buffer.data() + buffer.size() && *name; name += qstrlen(name) + 1)
+        drivers << QString::fromUtf8(name);
+    return drivers;
+}
+
+}  // namespace
+
+bool UserDataSource::Register(const QString& name, const QString& driver, const std::vector<Attribute>& attributes,
+                              QString* error) {
+    auto fail = [error](const QString& reason) {
+        if (error) *error = reason;
+        return false;
+    };
+    AlignUserIni();
+    if (!IsValidName(name)) return fail(QStringLiteral("The data source name \"%1\" is not valid.").arg(name));
+    for (const Attribute& attribute : attributes) {
+        if (!IsValidKey(attribute.first) || BreaksLine(attribute.second))
+            return fail(QStringLiteral("The attribute \"%1\" cannot be stored in odbc.ini.").arg(attribute.first));
+    }
+    if (!IsDriverInstalled(driver)) return fail(QStringLiteral("The ODBC driver \"%1\" is not installed.").arg(driver));
+
+    UserConfigMode userMode;
+    const QByteArray dsn = name.toUtf8();
+    if (!SQLWriteDSNToIni(dsn.constData(), driver.toUtf8().constData()))
+        return fail(InstallerError(QStringLiteral("The data source could not be written.")));
+    for (const Attribute& attribute : attributes) {
+        if (!SQLWritePrivateProfileString(dsn.constData(), attribute.first.toUtf8().constData(),
+                                          attribute.second.toUtf8().constData(), "odbc.ini"))
+            return fail(InstallerError(QStringLiteral("The data source could not be written.")));
+    }
+    if (error) error->clear();
+    return true;
+}
+
+bool UserDataSource::IsDriverInstalled(const QString& driver) {
+    if (driver.trimmed().isEmpty() || BreaksLine(driver)) return false;
+    const QStringList drivers = InstalledDrivers();
+    return drivers.contains(driver, Qt::CaseInsensitive);
+}
+
+QString UserDataSource::UserIniPath() {
+    AlignUserIni();
+    if (const char* ini = std::getenv("ODBCINI"); ini && *ini) return QString::fromLocal8Bit(ini);
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/.odbc.ini") : QString();
+}
+
+void UserDataSource::AlignUserIni() {
+    const char* ini = std::getenv("ODBCINI");
+    if (ini && *ini && !g_iniFollowsHome) return;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return;
+    const QByteArray path = QByteArray(home) + "/.odbc.ini";
+    if (!ini || path != ini) setenv("ODBCINI", path.constData(), 1);
+    g_iniFollowsHome = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "QtPrinters.h"
+#include "TestCatalogue.h"
+#include "TestHome.h"
+#include "data/CAccessDatabase.h"
+#include "platform/RecordingMessageBoxes.h"
+#include "platform/odbc/OdbcError.h"
+#include "platform/odbc/UserDataSource.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QString kDsnText = QStringLiteral("DSN text 2013");
+const QString kDriver = QStringLiteral("SQLite3");
+const char* const kVehicleOne =
+    "SELECT [Codice Zelvo], Funzione, Note FROM Componente WHERE Veicolo = '1' ORDER BY [Codice Zelvo]";
+
+// The values of every row, row by row.
+std::vector<QStringList> Values(const CDatabaseAccess& db) {
+    std::vector<QStringList> values;
+    for (const CRecordRow& row : db.GetRows()) values.push_back(row.GetValues());
+    return values;
+}
+
+class AccessDatabaseTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_path = TestHome::NewFolder(QStringLiteral("db")) + QStringLiteral("/vbnxccop.dll");
+        ASSERT_TRUE(TestCatalogue::Create(m_path));
+    }
+
+    void Connect() {
+        ASSERT_TRUE(m_db.CreateDataSource(kDriver, m_path));
+        ASSERT_TRUE(m_db.OpenDatabase());
+    }
+
+    bool Query(const char* sql) { return m_db.ExecuteQuery(QString::fromUtf8(sql), true); }
+
+    QString m_path;
+    platform::RecordingMessageBoxes m_boxes;
+    CAccessDatabase m_db{kDsnText};
+};
+
+TEST_F(AccessDatabaseTest, ReadsEveryRowAsTextWithItsColumnNames) {
+    Connect();
+    ASSERT_TRUE(Query(kVehicleOne));
+
+    EXPECT_THAT(Values(m_db), ElementsAre(QStringList{"CO300", "Napinacz", "O'Brien"},
+                                          QStringList{"PV200", "Ремень генератора", "Żółć"},
+                                          QStringList{"TB100", "Rozrząd", ""}));
+    for (const CRecordRow& row : m_db.GetRows())
+        EXPECT_EQ(row.GetNames(), (QStringList{"Codice Zelvo", "Funzione", "Note"}));
+    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+}
+
+TEST_F(AccessDatabaseTest, ValuesArriveAsTheDriversText) {
+    struct Case {
+        const char* sql;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {"SELECT Note FROM Componente WHERE [Codice Zelvo] = 'TB100' AND Veicolo = '1'", {""}},
+        {"SELECT Note FROM Componente WHERE Veicolo = '2'", {""}},
+        {"SELECT 1 + 1, 2.5, NULL", {"2", "2.5", ""}},
+        {"SELECT [Codice Zelvo] FROM Componente WHERE Funzione = 'Ремень генератора'", {"PV200"}},
+        {"SELECT [Codice Zelvo] FROM Componente WHERE Funzione = 'rozrząd'", {"TB100"}},
+        {"SELECT Funzione FROM Componente WHERE Note = 'O''Brien'", {"Napinacz"}},
+    };
+    Connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        ASSERT_TRUE(Query(c.sql));
+        EXPECT_THAT(Values(m_db), ElementsAre(c.values));
+    }
+}
+
+TEST_F(AccessDatabaseTest, QueryWithoutMatchSucceedsWithNoRows) {
+    Connect();
+    ASSERT_TRUE(Query(kVehicleOne));
+    ASSERT_EQ(m_db.GetRows().size(), 3u);
+
+    EXPECT_TRUE(Query("SELECT Funzione FROM Componente WHERE Veicolo = '99'"));
+    EXPECT_THAT(m_db.GetRows(), IsEmpty());
+    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+}
+
+TEST_F(AccessDatabaseTest, SecondQueryReplacesTheRowsCompletely) {
+    Connect();
+    ASSERT_TRUE(Query(kVehicleOne));
+    ASSERT_TRUE(Query("SELECT Funzione, [Codice Zelvo] FROM Componente WHERE Veicolo = '2'"));
+
+    EXPECT_THAT(Values(m_db), ElementsAre(QStringList{"Distribuzione", "TB100"}));
+    EXPECT_EQ(m_db.GetRows().front().GetNames(), (QStringList{"Funzione", "Codice Zelvo"}));
+}
+
+TEST_F(AccessDatabaseTest, RejectedStatementWarnsAndLeavesNoRows) {
+    const char* const statements[] = {
+        "SELECT * FROM Missing",
+        "SELECT Missing FROM Componente",
+        "SELEKT * FROM Componente",
+        "SELECT * FROM Componente WHERE Funzione = 'unterminated",
+    };
+    Connect();
+    for (const char* sql : statements) {
+        SCOPED_TRACE(sql);
+        ASSERT_TRUE(Query(kVehicleOne));
+        m_boxes.Clear();
+
+        EXPECT_FALSE(Query(sql));
+        EXPECT_THAT(m_db.GetRows(), IsEmpty());
+        ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+        EXPECT_EQ(m_boxes.Boxes()[0].text, "Error opening recordset.");
+        EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    }
+    // The connection stays usable.
+    EXPECT_TRUE(Query(kVehicleOne));
+    EXPECT_EQ(m_db.GetRows().size(), 3u);
+}
+
+TEST_F(AccessDatabaseTest, DriverErrorWhileReadingThrowsAndLeavesNoRows) {
+    ASSERT_TRUE(m_db.CreateDataSource(kDriver, m_path));
+    // Row by row stepping makes the driver meet the error at the second row, after the
+    // statement was accepted.
+    ASSERT_TRUE(platform::UserDataSource::Register(QString::fromLatin1(CAccessDatabase::kDataSourceName), kDriver,
+                                                   {{"Database", m_path}, {"NoCreat", "1"}, {"StepAPI", "1"}},
+                                                   nullptr));
+    ASSERT_TRUE(m_db.OpenDatabase());
+    ASSERT_TRUE(Query(kVehicleOne));
+
+    try {
+        Query("SELECT CASE WHEN [Codice Zelvo] = 'PV200' THEN abs(-9223372036854775807 - 1) ELSE [Codice Zelvo] END "
+              "FROM Componente WHERE Veicolo = '1' ORDER BY [Codice Zelvo]");
+        ADD_FAILURE() << "no OdbcError";
+    } catch (const platform::OdbcError& error) {
+        EXPECT_THAT(error.Text().toStdString(), testing::HasSubstr("integer overflow"));
+        EXPECT_STREQ(error.what(), error.Text().toUtf8().constData());
+    }
+    EXPECT_THAT(m_db.GetRows(), IsEmpty());
+    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+    EXPECT_TRUE(Query(kVehicleOne));
+    EXPECT_EQ(m_db.GetRows().size(), 3u);
+}
+
+TEST_F(AccessDatabaseTest, LongValuesComeBackWhole) {
+    // Far longer than the fetch buffer, with two- and three-byte characters across its pieces.
+    const QString twoByte(5001, QChar(0x017C));
+    const QString threeByte = QString(3001, QChar(0x20AC)) + QStringLiteral("end");
+    ASSERT_TRUE(TestCatalogue::Execute(
+        m_path, QStringLiteral("CREATE TABLE Long (a TEXT, b TEXT); INSERT INTO Long VALUES ('%1', '%2');")
+                    .arg(twoByte, threeByte)));
+    Connect();
+    ASSERT_TRUE(Query("SELECT a, b, 'after' FROM Long"));
+    ASSERT_EQ(m_db.GetRows().size(), 1u);
+    EXPECT_EQ(m_db.GetRows()[0].GetValue(0), twoByte);
+    EXPECT_EQ(m_db.GetRows()[0].GetValue(1), threeByte);
+    EXPECT_EQ(m_db.GetRows()[0].GetValue(2), "after");
+}
+
+TEST_F(AccessDatabaseTest, FilterPassesValuesUnchanged) {
+    for (const QString& value : {QString(), QStringLiteral("0"), QStringLiteral(" O'Brien "), QStringLiteral("Żółć")})
+        EXPECT_EQ(CAccessDatabase::FilterFieldValue(value), value);
+    Connect();
+    ASSERT_TRUE(m_db.ExecuteQuery(QString::fromUtf8(kVehicleOne), false));
+    const std::vector<QStringList> unfiltered = Values(m_db);
+    ASSERT_TRUE(m_db.ExecuteQuery(QString::fromUtf8(kVehicleOne), true));
+    EXPECT_EQ(Values(m_db), unfiltered);
+}
+
+TEST_F(AccessDatabaseTest, QueryWithoutOpenConnectionFailsSilentlyAndKeepsTheRows) {
+    EXPECT_FALSE(Query(kVehicleOne));
+    EXPECT_THAT(m_db.GetRows(), IsEmpty());
+
+    Connect();
+    ASSERT_TRUE(Query(kVehicleOne));
+    m_db.Close();
+    EXPECT_FALSE(m_db.IsOpen());
+    EXPECT_FALSE(Query("SELECT Funzione FROM Componente WHERE Veicolo = '2'"));
+    EXPECT_EQ(m_db.GetRows().size(), 3u);
+    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+
+    // Closed is not final: the next open connects again.
+    ASSERT_TRUE(m_db.OpenDatabase());
+    EXPECT_TRUE(Query("SELECT Funzione FROM Componente WHERE Veicolo = '2'"));
+    EXPECT_THAT(Values(m_db), ElementsAre(QStringList{"Distribuzione"}));
+}
+
+TEST_F(AccessDatabaseTest, UnknownDriverShowsTheDsnTextThenOpenFailsSilently) {
+    EXPECT_FALSE(m_db.CreateDataSource(QStringLiteral("NoSuchDriver"), m_path));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, kDsnText);
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    EXPECT_FALSE(m_db.IsDataSourceCreated());
+
+    EXPECT_FALSE(m_db.OpenDatabase());
+    EXPECT_FALSE(Query(kVehicleOne));
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_FALSE(TestHome::OdbcIniText().contains("NoSuchDriver"));
+}
+
+TEST_F(AccessDatabaseTest, MissingDatabaseFileFailsToOpenWithoutCreatingOne) {
+    const QString missing = TestHome::NewFolder(QStringLiteral("empty")) + QStringLiteral("/vbnxccop.dll");
+    EXPECT_TRUE(m_db.CreateDataSource(kDriver, missing));
+    EXPECT_FALSE(m_db.OpenDatabase());
+
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, kDsnText);
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_FALSE(Query(kVehicleOne));
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+}
+
+TEST_F(AccessDatabaseTest, RegistrationWritesTheUserDataSourceOnlyUnderHome) {
+    const QFileInfo account(TestHome::AccountOdbcIni());
+    const bool existed = account.exists();
+    const QDateTime modified = account.lastModified();
+
+    ASSERT_TRUE(m_db.CreateDataSource(kDriver, m_path));
+
+    const QMap<QString, QString> keys = TestHome::OdbcIniSection(QStringLiteral("MicrosoftAccessDataSource"));
+    EXPECT_EQ(keys.value("Driver"), kDriver);
+    EXPECT_EQ(keys.value("Database"), m_path);
+    EXPECT_EQ(keys.value("NoCreat"), "1");
+    EXPECT_EQ(keys.value("Timeout"), "1000");
+    EXPECT_EQ(keys.size(), 4);
+    EXPECT_EQ(m_db.GetAttributes(), (QStringList{"Database=" + m_path, "NoCreat=1", "Timeout=1000"}));
+
+    const QFileInfo after(TestHome::AccountOdbcIni());
+    EXPECT_EQ(after.exists(), existed);
+    if (existed) {
+        EXPECT_EQ(after.lastModified(), modified);
+    }
+}
+
+TEST_F(AccessDatabaseTest, FolderNamesWithOddCharactersStillOpen) {
+    const char* const folders[] = {"with space", "semi;colon", "hash#and=equals", "[brackets]", "Zażółć gęślą",
+                                   "Юникод", "quote'and\"double"};
+    for (const char* folder : folders) {
+        SCOPED_TRACE(folder);
+        const QString path = TestHome::NewFolder(QString::fromUtf8(folder)) + QStringLiteral("/vbnxccop.dll");
+        ASSERT_TRUE(TestCatalogue::Create(path));
+        CAccessDatabase db(kDsnText);
+        ASSERT_TRUE(db.CreateDataSource(kDriver, path));
+        EXPECT_EQ(db.GetAttributes(), (QStringList{"Database=" + path, "NoCreat=1", "Timeout=1000"}));
+        ASSERT_TRUE(db.OpenDatabase());
+        ASSERT_TRUE(db.ExecuteQuery(QString::fromUtf8(kVehicleOne), true));
+        EXPECT_EQ(db.GetRows().size(), 3u);
+    }
+    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+}
+
+TEST_F(AccessDatabaseTest, FolderNameWithLineBreakIsRefused) {
+    const QString path = TestHome::NewFolder(QStringLiteral("line\nDriver=Evil")) + QStringLiteral("/vbnxccop.dll");
+    ASSERT_TRUE(TestCatalogue::Create(path));
+
+    EXPECT_FALSE(m_db.CreateDataSource(kDriver, path));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, kDsnText);
+    EXPECT_FALSE(TestHome::OdbcIniText().contains("Evil"));
+}
+
+TEST_F(AccessDatabaseTest, SeveralConnectionsReadTheSameWorkingCopy) {
+    Connect();
+    CAccessDatabase second(kDsnText);
+    ASSERT_TRUE(second.CreateDataSource(kDriver, m_path));
+    ASSERT_TRUE(second.OpenDatabase());
+
+    ASSERT_TRUE(Query(kVehicleOne));
+    ASSERT_TRUE(second.ExecuteQuery(QStringLiteral("SELECT Funzione FROM Componente WHERE Veicolo = '2'"), true));
+    EXPECT_EQ(m_db.GetRows().size(), 3u);
+    EXPECT_THAT(Values(second), ElementsAre(QStringList{"Distribuzione"}));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "QtPrinters.h"
+#include "TestCatalogue.h"
+#include "TestHome.h"
+#include "data/CAccessDatabase.h"
+#include "data/CConnectionSequence.h"
+#include "platform/RecordingMessageBoxes.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+const QString kDsnText = QStringLiteral("DSN text 2013");
+const QString kDriver = QStringLiteral("SQLite3");
+const QString kQuery = QStringLiteral("SELECT Funzione FROM Componente WHERE Veicolo = '1'");
+
+class ConnectionSequenceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString folder = TestHome::NewFolder(QStringLiteral("system"));
+        m_copy = folder + QStringLiteral("/vbnxccop.dll");
+        m_lock = folder + QStringLiteral("/vbnxccop.ldb");
+    }
+
+    bool Run(const QString& driver = kDriver) { return CConnectionSequence::Run(m_db, driver, m_copy, m_lock); }
+
+    QString m_copy;
+    QString m_lock;
+    platform::RecordingMessageBoxes m_boxes;
+    CAccessDatabase m_db{kDsnText};
+};
+
+TEST_F(ConnectionSequenceTest, MissingWorkingCopyIsReportedOnceAndLaterQueriesStaySilent) {
+    const QByteArray iniBefore = TestHome::OdbcIniText();
+
+    EXPECT_FALSE(Run());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(m_db.ExecuteQuery(kQuery, true));
+
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, "Error opening database file");
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Pravello");
+    EXPECT_THAT(m_db.GetRows(), IsEmpty());
+    EXPECT_FALSE(m_db.IsDataSourceCreated());
+    EXPECT_EQ(TestHome::OdbcIniText(), iniBefore);
+    EXPECT_FALSE(QFileInfo::exists(m_copy));
+}
+
+TEST_F(ConnectionSequenceTest, PresentWorkingCopyOpensWithoutMessages) {
+    ASSERT_TRUE(TestCatalogue::Create(m_copy));
+
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(m_db.IsOpen());
+    ASSERT_TRUE(m_db.ExecuteQuery(kQuery, true));
+    EXPECT_EQ(m_db.GetRows().size(), 3u);
+    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+    // An SQLite working copy has no lock file, and none is made.
+    EXPECT_FALSE(QFileInfo::exists(m_lock));
+}
+
+TEST_F(ConnectionSequenceTest, ExistingLockFileIsKeptToItsOwner) {
+    ASSERT_TRUE(TestCatalogue::Create(m_copy));
+    QFile lock(m_lock);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    ASSERT_TRUE(QFile::setPermissions(m_lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                  QFile::ReadOther));
+
+    EXPECT_TRUE(Run());
+    const QFile::Permissions unixBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                        QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(m_lock) & unixBits, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(ConnectionSequenceTest, UnknownDriverIsReportedOnceWithTheDsnText) {
+    ASSERT_TRUE(TestCatalogue::Create(m_copy));
+
+    EXPECT_FALSE(Run(QStringLiteral("NoSuchDriver")));
+    EXPECT_FALSE(m_db.ExecuteQuery(kQuery, true));
+
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, kDsnText);
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "TestHome.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> g_home;
+int g_folders = 0;
+
+}  // namespace
+
+void TestHome::Enter() {
+    g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pravello-data-XXXXXX"));
+    setenv("HOME", QFile::encodeName(g_home->path()).constData(), 1);
+    // A developer's own ODBCINI would otherwise take precedence over HOME.
+    unsetenv("ODBCINI");
+}
+
+void TestHome::Leave() { g_home.reset(); }
+
+QString TestHome::Path() { return g_home->path(); }
+
+QString TestHome::OdbcIni() { return Path() + QStringLiteral("/.odbc.ini"); }
+
+QString TestHome::AccountOdbcIni() {
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir ? QFile::decodeName(account->pw_dir) + QStringLiteral("/.odbc.ini") : QString();
+}
+
+QMap<QString, QString> TestHome::OdbcIniSection(const QString& section) {
+    QMap<QString, QString> keys;
+    QString current;
+    for (const QByteArray& raw : OdbcIniText().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            current = line.mid(1, line.size() - 2);
+        } else if (current == section && line.contains(QLatin1Char('='))) {
+            const int equals = line.indexOf(QLatin1Char('='));
+            keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        }
+    }
+    return keys;
+}
+
+QByteArray TestHome::OdbcIniText() {
+    QFile file(OdbcIni());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TestHome::NewFolder(const QString& name) {
+    const QString path = Path() + QStringLiteral("/%1-%2").arg(++g_folders).arg(name);
+    QDir().mkpath(path);
+    return path;
+}

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "TestHome.h"
+
+int main(int argc, char** argv) {
+    TestHome::Enter();
+    testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    TestHome::Leave();
+    return result;
+}

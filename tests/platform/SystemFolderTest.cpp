@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+#include <csignal>
+#include <sys/stat.h>
+
+#include "platform/InstanceLock.h"
+#include "platform/SystemFolder.h"
+
+using platform::SystemFolder;
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back afterwards.
+class Environment {
+public:
+    ~Environment() {
+        for (const auto& [name, value] : m_saved) {
+            if (value.isNull()) qunsetenv(name.constData());
+            else qputenv(name.constData(), value);
+        }
+    }
+
+    void Set(const char* name, const QString& value) {
+        Save(name);
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value.toUtf8());
+    }
+
+private:
+    void Save(const char* name) {
+        for (const auto& saved : m_saved)
+            if (saved.first == name) return;
+        m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+    }
+
+    std::vector<std::pair<QByteArray, QByteArray>> m_saved;
+};
+
+int ModeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+TEST(SystemFolder, ChosenFromTheEnvironmentAndMadePrivate) {
+    QTemporaryDir root;
+    const QString override = root.filePath(QStringLiteral("override"));
+    const QString runtime = root.filePath(QStringLiteral("run"));
+    const QString home = root.filePath(QStringLiteral("home"));
+    struct Case {
+        const char* name;
+        QString systemDir, runtimeDir;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"override wins", override, runtime, override + QStringLiteral("/")},
+        {"override with trailing slash", override + QStringLiteral("/"), QString(), override + QStringLiteral("/")},
+        {"runtime folder", QString(), runtime, runtime + QStringLiteral("/pravello/")},
+        {"empty runtime variable", QString(), QStringLiteral(""), home + QStringLiteral("/.cache/pravello/")},
+        {"home cache", QString(), QString(), home + QStringLiteral("/.cache/pravello/")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Environment environment;
+        environment.Set("PRAVELLO_SYSTEM_DIR", c.systemDir);
+        environment.Set("XDG_RUNTIME_DIR", c.runtimeDir);
+        environment.Set("HOME", home);
+        QDir(c.expected).removeRecursively();
+
+        EXPECT_EQ(SystemFolder::Path(), c.expected);
+        EXPECT_TRUE(QFileInfo(c.expected).isDir());
+        EXPECT_EQ(ModeOf(c.expected), 0700);
+    }
+}
+
+TEST(SystemFolder, ExistingFolderIsNarrowedToTheUser) {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    Environment environment;
+    environment.Set("PRAVELLO_SYSTEM_DIR", folder);
+    EXPECT_EQ(SystemFolder::Path(), folder + QStringLiteral("/"));
+    EXPECT_EQ(ModeOf(folder), 0700);
+}
+
+// Another copy of this test program, run with the system folder given.
+std::unique_ptr<QProcess> StartCopy(const QString& systemFolder, const QString& mode) {
+    auto copy = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PRAVELLO_SYSTEM_DIR"), systemFolder);
+    copy->setProcessEnvironment(environment);
+    copy->start(QCoreApplication::applicationFilePath(), {mode});
+    return copy;
+}
+
+// Exit code of a copy that tries to take the lock: 0 taken, 1 refused, -1 it did not run.
+int ProbeInAnotherProcess(const QString& systemFolder) {
+    std::unique_ptr<QProcess> probe = StartCopy(systemFolder, QStringLiteral("--instance-lock-probe"));
+    if (!probe->waitForFinished(60000) || probe->exitStatus() != QProcess::NormalExit) return -1;
+    return probe->exitCode();
+}
+
+TEST(InstanceLock, SecondCopyIsRefusedWhileTheFirstRunsAndAdmittedAfterItEnds) {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("system"));
+
+    EXPECT_EQ(ProbeInAnotherProcess(folder), 0);
+    EXPECT_EQ(ProbeInAnotherProcess(folder), 0) << "a copy that ended still holds the lock";
+
+    const struct {
+        const char* name;
+        bool crash;
+    } ends[] = {{"normal end", false}, {"killed", true}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        std::unique_ptr<QProcess> first = StartCopy(folder, QStringLiteral("--instance-lock-hold"));
+        ASSERT_TRUE(first->waitForReadyRead(60000));
+        ASSERT_EQ(first->readLine().trimmed(), QByteArray("held"));
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/4Y207KVQ70")));
+
+        EXPECT_EQ(ProbeInAnotherProcess(folder), 1);
+        if (end.crash) first->kill();
+        else first->closeWriteChannel();
+        ASSERT_TRUE(first->waitForFinished(60000));
+        EXPECT_EQ(ProbeInAnotherProcess(folder), 0) << "the system releases the lock when the holder ends";
+    }
+}
+
+TEST(InstanceLock, ProgramsStartedByTheHolderDoNotKeepTheLock) {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("system"));
+    std::unique_ptr<QProcess> first = StartCopy(folder, QStringLiteral("--instance-lock-start-program"));
+    ASSERT_TRUE(first->waitForFinished(60000));
+    ASSERT_EQ(first->exitCode(), 0);
+    const pid_t program = static_cast<pid_t>(first->readAllStandardOutput().trimmed().toLongLong());
+    ASSERT_GT(program, 0);
+
+    EXPECT_EQ(ProbeInAnotherProcess(folder), 0) << "the started program inherited the lock";
+    ::kill(program, SIGKILL);
+}
+
+TEST(InstanceLock, HeldForTheRestOfTheProcess) {
+    // One folder for the whole test run: the lock this process takes is never given back.
+    static QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("system"));
+    Environment environment;
+    environment.Set("PRAVELLO_SYSTEM_DIR", folder);
+
+    ASSERT_TRUE(platform::InstanceLock::TryAcquire());
+    EXPECT_TRUE(platform::InstanceLock::TryAcquire()) << "the holder asks again";
+    EXPECT_EQ(ProbeInAnotherProcess(folder), 1);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+#include "Manifest.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+// Splits a line at blanks; a value may be quoted to hold blanks (note="a b").
+QStringList tokenize(const QString& line)
+{
+    QStringList tokens;
+    QString current;
+    bool quoted = false;
+    bool any = false;
+    for (QChar c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && c.isSpace()) {
+            if (any)
+                tokens << current;
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any)
+        tokens << current;
+    return tokens;
+}
+
+bool parseSize(const QString& text, QSize& size)
+{
+    const QStringList parts = text.split('x');
+    if (parts.size() != 2)
+        return false;
+    bool okW = false, okH = false;
+    size = QSize(parts[0].toInt(&okW), parts[1].toInt(&okH));
+    return okW && okH && size.width() > 0 && size.height() > 0;
+}
+
+bool parseColour(const QString& text, QColor& colour)
+{
+    static const QRegularExpression hex("^#[0-9A-Fa-f]{6}$");
+    if (!hex.match(text).hasMatch())
+        return false;
+    colour = QColor(text);
+    return colour.isValid();
+}
+
+SourceRef parseSource(const QString& text)
+{
+    SourceRef ref;
+    const int q = text.indexOf('?');
+    ref.file = q < 0 ? text : text.left(q);
+    if (q >= 0) {
+        for (const QString& pair : text.mid(q + 1).split('&', Qt::SkipEmptyParts)) {
+            const int eq = pair.indexOf('=');
+            if (eq > 0)
+                ref.vars.insert(pair.left(eq), pair.mid(eq + 1));
+        }
+    }
+    return ref;
+}
+
+} // namespace
+
+QString ArtworkEntry::outputPath() const
+{
+    switch (kind) {
+    case Kind::Bitmap:
+    case Kind::Strip:
+        return QStringLiteral("bitmaps/%1.png").arg(id);
+    case Kind::Cursor:
+        return QStringLiteral("cursors/%1.png").arg(id);
+    case Kind::Icon:
+        return QStringLiteral("icons/%1.png").arg(id);
+    case Kind::Backdrop:
+        return QStringLiteral("backdrop/%1.jpg").arg(id);
+    }
+    return QString();
+}
+
+const ArtworkEntry* Manifest::find(const QString& id) const
+{
+    for (const ArtworkEntry& e : entries)
+        if (e.id == id && (e.kind == ArtworkEntry::Kind::Bitmap || e.kind == ArtworkEntry::Kind::Strip))
+            return &e;
+    return nullptr;
+}
+
+QString expandTemplate(const QString& text, const QMap<QString, QString>& vars, const QString& sourceDir,
+                       QStringList& missing, int depth)
+{
+    static const QRegularExpression var(R"(\$\{([A-Za-z_][A-Za-z0-9_]*)\})");
+    static const QRegularExpression include(R"(\{\{([^}]+)\}\})");
+
+    // Variables first, so that an include may be named by a variable: {{frag/${glyph}.frag}}.
+    QString out;
+    qsizetype last = 0;
+    for (auto it = var.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out += text.mid(last, m.capturedStart() - last);
+        const QString name = m.captured(1);
+        if (vars.contains(name)) {
+            out += vars.value(name);
+        } else {
+            if (!missing.contains(name))
+                missing << name;
+        }
+        last = m.capturedEnd();
+    }
+    out += text.mid(last);
+
+    if (depth > 6)
+        return out;
+    QString result;
+    last = 0;
+    for (auto it = include.globalMatch(out); it.hasNext();) {
+        const auto m = it.next();
+        result += out.mid(last, m.capturedStart() - last);
+        QFile f(sourceDir + '/' + m.captured(1).trimmed());
+        if (f.open(QIODevice::ReadOnly)) {
+            result += expandTemplate(QString::fromUtf8(f.readAll()), vars, sourceDir, missing, depth + 1);
+        } else {
+            missing << ("file " + m.captured(1).trimmed());
+        }
+        last = m.capturedEnd();
+    }
+    result += out.mid(last);
+    return result;
+}
+
+Manifest Manifest::read(const QString& path)
+{
+    Manifest manifest;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        manifest.errors << QStringLiteral("cannot read %1").arg(path);
+        return manifest;
+    }
+    QTextStream in(&file);
+    int lineNo = 0;
+    while (!in.atEnd()) {
+        QString raw = in.readLine();
+        ++lineNo;
+        const int hash = raw.indexOf(QStringLiteral(" # "));
+        if (raw.trimmed().startsWith('#'))
+            continue;
+        if (hash >= 0 && !raw.left(hash).contains('"'))
+            raw = raw.left(hash);
+        QStringList missing;
+        const QString line = expandTemplate(raw, manifest.globals, QString(), missing);
+        const QStringList tokens = tokenize(line);
+        if (tokens.isEmpty())
+            continue;
+        auto fail = [&](const QString& why) {
+            manifest.errors << QStringLiteral("%1:%2: %3").arg(QFileInfo(path).fileName()).arg(lineNo).arg(why);
+        };
+        if (!missing.isEmpty()) {
+            fail("unknown names " + missing.join(", "));
+            continue;
+        }
+        const QString& kind = tokens[0];
+        if (kind == "set") {
+            if (tokens.size() != 3) {
+                fail("set needs a name and a value");
+                continue;
+            }
+            manifest.globals.insert(tokens[1], tokens[2]);
+            continue;
+        }
+
+        ArtworkEntry e;
+        e.line = lineNo;
+        if (kind == "bitmap")
+            e.kind = ArtworkEntry::Kind::Bitmap;
+        else if (kind == "strip")
+            e.kind = ArtworkEntry::Kind::Strip;
+        else if (kind == "cursor")
+            e.kind = ArtworkEntry::Kind::Cursor;
+        else if (kind == "icon")
+            e.kind = ArtworkEntry::Kind::Icon;
+        else if (kind == "backdrop")
+            e.kind = ArtworkEntry::Kind::Backdrop;
+        else {
+            fail("unknown kind " + kind);
+            continue;
+        }
+        if (tokens.size() < 3 || !parseSize(tokens[2], e.size)) {
+            fail("needs an id and a size WxH");
+            continue;
+        }
+        e.id = tokens[1];
+        bool bad = false;
+        for (int i = 3; i < tokens.size() && !bad; ++i) {
+            const int eq = tokens[i].indexOf('=');
+            if (eq <= 0) {
+                fail("expected name=value: " + tokens[i]);
+                bad = true;
+                break;
+            }
+            const QString name = tokens[i].left(eq);
+            const QString value = tokens[i].mid(eq + 1);
+            if (name == "src") {
+                e.sources = {parseSource(value)};
+            } else if (name == "cells") {
+                e.sources.clear();
+                for (const QString& s : value.split(';', Qt::SkipEmptyParts))
+                    e.sources << parseSource(s);
+            } else if (name == "cell") {
+                bad = !parseSize(value, e.cell);
+            } else if (name == "key") {
+                bad = !parseColour(value, e.key);
+                e.keyed = true;
+            } else if (name == "under") {
+                bad = !parseColour(value, e.under);
+            } else if (name == "bg") {
+                bad = !parseColour(value, e.background);
+                e.hasBackground = true;
+            } else if (name == "sheet") {
+                bad = !parseColour(value, e.sheetBackground);
+            } else if (name == "base") {
+                const QStringList parts = value.split('+');
+                bad = parts.size() != 3;
+                if (!bad) {
+                    e.baseId = parts[0];
+                    e.baseOffset = QPoint(parts[1].toInt(), parts[2].toInt());
+                }
+            } else if (name == "hotspot") {
+                const QStringList parts = value.split(',');
+                bad = parts.size() != 2;
+                if (!bad)
+                    e.hotSpot = QPoint(parts[0].toInt(), parts[1].toInt());
+            } else if (name == "note") {
+                e.note = value;
+            } else {
+                e.vars.insert(name, value);
+            }
+            if (bad)
+                fail("bad value for " + name + ": " + value);
+        }
+        if (bad)
+            continue;
+        if (e.sources.isEmpty()) {
+            fail("no source (src= or cells=)");
+            continue;
+        }
+        if (e.keyed && !e.under.isValid())
+            e.under = e.key;
+        if (e.kind == ArtworkEntry::Kind::Strip) {
+            if (!e.cell.isValid() || e.cell.height() != e.size.height()
+                || e.cell.width() * e.sources.size() != e.size.width()) {
+                fail("a strip's size must be its cell size times the number of cells");
+                continue;
+            }
+        }
+        if (!e.sheetBackground.isValid())
+            e.sheetBackground = e.keyed ? e.under : QColor("#FFFFFF");
+        manifest.entries << e;
+    }
+    return manifest;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Manifest.h"
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+// Colours closer than this (Euclidean RGB distance) to a key colour would show as a fringe
+// around a colour-keyed picture: the renderer never leaves one.
+constexpr int kNearKeyRadius = 24;
+
+class Renderer {
+public:
+    Renderer(const Manifest& manifest, QString sourceDir);
+
+    // Renders one entry at its exact size. Keyed pictures come back opaque (RGB32) with every
+    // transparent pixel exactly the key colour; cursors keep their alpha channel.
+    QImage render(const ArtworkEntry& entry, QString* error);
+
+    // Renders an SVG text (already expanded) into a transparent image of the given size.
+    static QImage renderSvg(const QByteArray& svg, const QSize& size, QString* error);
+
+    // Puts antialiased art onto a key colour: coverage below one half becomes the key, the
+    // rest is blended over `under` (the colour that will sit under the picture on screen), and
+    // no pixel is left near the key colour.
+    static QImage keyOnto(const QImage& art, const QColor& key, const QColor& under);
+
+    // The image an entry was rendered to, for pictures drawn over a part of another one.
+    const QMap<QString, QImage>& rendered() const { return m_rendered; }
+
+private:
+    QImage renderSource(const SourceRef& source, const ArtworkEntry& entry, const QSize& size, QString* error);
+
+    const Manifest& m_manifest;
+    QString m_sourceDir;
+    QMap<QString, QImage> m_rendered;
+};
