@@ -86,18 +86,19 @@ bool CPravelloApp::LoadFontSettings() {
 
 // The working copy is the data file without its 10-byte header. It is written only once the
 // whole data file has been read, through a temporary file, so a failed or short copy never
-// leaves a partial database behind.
+// leaves a partial database behind; a stale copy of an earlier run is removed so that no screen
+// reads outdated data.
 bool CPravelloApp::CopyDatabase() {
     QFile source(QString::fromLatin1(kDataFile));
-    if (!source.open(QIODevice::ReadOnly)) {
-        ShowFrameworkMessage(QStringLiteral("Error opening database file"));
-        return false;
+    QByteArray data;
+    bool complete = false;
+    if (source.open(QIODevice::ReadOnly)) {
+        data = source.readAll();
+        complete = source.error() == QFileDevice::NoError && data.size() == source.size();
+        source.close();
     }
-    const QByteArray data = source.readAll();
-    const bool complete = source.error() == QFileDevice::NoError && data.size() == source.size();
-    source.close();
     if (!complete || data.size() <= kDataFileHeader) {
-        QFile::remove(GetDatabaseCopyPath());
+        platform::FileSystem::Remove(GetDatabaseCopyPath());
         ShowFrameworkMessage(QStringLiteral("Error opening database file"));
         return false;
     }

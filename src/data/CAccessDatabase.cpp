@@ -30,8 +30,7 @@ bool CAccessDatabase::CreateDataSource(const QString& driver, const QString& dat
     m_strAttributes.clear();
     for (const auto& attribute : attributes) m_strAttributes << attribute.first + QLatin1Char('=') + attribute.second;
 
-    QString error;
-    if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, &error)) {
+    if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, nullptr)) {
         Warn(m_strDsnErrorText);
         return false;
     }
@@ -67,26 +66,25 @@ bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
         Warn(QString::fromLatin1(kErrorOpeningRecordset));
         return false;
     }
-    try {
-        ReadRows(statement, bFilter);
-    } catch (...) {
-        m_rows.clear();
-        throw;
-    }
+    // Read completely before it replaces anything: a driver error part way leaves no rows.
+    m_rows = ReadRows(statement, bFilter);
     return true;
 }
 
-QString CAccessDatabase::FilterFieldValue(const QString& value) { return value; }
+QString CAccessDatabase::FilterFieldValue(QString value) { return value; }
 
-void CAccessDatabase::ReadRows(platform::Statement& statement, bool bFilter) {
+std::vector<CRecordRow> CAccessDatabase::ReadRows(platform::Statement& statement, bool bFilter) {
     const QStringList& names = statement.ColumnNames();
-    QStringList values;
-    while (statement.FetchRow(values)) {
+    std::vector<QStringList> values = statement.FetchAll();
+    std::vector<CRecordRow> rows;
+    rows.reserve(values.size());
+    for (QStringList& row : values) {
         if (bFilter) {
-            for (QString& value : values) value = FilterFieldValue(value);
+            for (QString& value : row) value = FilterFieldValue(std::move(value));
         }
-        m_rows.emplace_back(names, std::move(values));
+        rows.emplace_back(names, std::move(row));
     }
+    return rows;
 }
 
 void CAccessDatabase::Warn(const QString& text) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "data/CDatabaseAccess.h"
 
@@ -26,24 +27,27 @@ public:
 
     void SetDsnErrorText(const QString& text) { m_strDsnErrorText = text; }
 
-    // Registers the user data source for the driver with the database path; TRUE on success.
+    // Registers the user data source for the driver with the database path; true on success,
+    // else the DSN text in a "Warning" box.
     bool CreateDataSource(const QString& driver, const QString& databasePath) override;
-    // Opens the connection once the data source exists; TRUE when it is open.
+    // Opens the connection once the data source exists (false without a message before that);
+    // the DSN text in a "Warning" box when the driver refuses. A driver manager that gives no
+    // handles throws platform::OdbcError.
     bool OpenDatabase() override;
     void Close() override;
-    // Runs one SELECT and replaces the rows with its result. FALSE without a message when not
-    // open; FALSE after "Error opening recordset." when the driver rejects the statement (the
-    // rows are then empty). A driver error while reading the rows throws platform::OdbcError
-    // and leaves no rows.
+    // Runs one SELECT and replaces the rows with its result. False without a message (the rows
+    // kept) when not open; false after "Error opening recordset." when the driver rejects the
+    // statement, the rows then empty. A driver error while reading the rows throws
+    // platform::OdbcError and leaves no rows.
     bool ExecuteQuery(const QString& sql, bool bFilter) override;
 
     // The value hook of bFilter: returns the value unchanged.
-    static QString FilterFieldValue(const QString& value);
+    static QString FilterFieldValue(QString value);
 
     const QString& GetDsn() const { return m_strDsn; }
 
 private:
-    void ReadRows(platform::Statement& statement, bool bFilter);
+    static std::vector<CRecordRow> ReadRows(platform::Statement& statement, bool bFilter);
     void Warn(const QString& text) const;
 
     QString m_strDsn;

@@ -11,7 +11,8 @@ public:
     // Caption of the framework's own boxes: the application's name.
     static const char* const kApplicationName;
 
-    // TRUE when the database ended up open.
+    // True when the database ended up open. A driver manager that gives no handles throws
+    // platform::OdbcError, for the caller's dispatcher to report.
     static bool Run(CDatabaseAccess& database, const QString& driver, const QString& workingCopyPath,
                     const QString& lockPath);
 

@@ -10,7 +10,7 @@
 class CDatabaseAccess {
 public:
     CDatabaseAccess() = default;
-    // Virtual, unlike the classic interface: owners may hold the object through this base.
+    // Virtual: an owner may hold the object through this base.
     virtual ~CDatabaseAccess();
     CDatabaseAccess(const CDatabaseAccess&) = delete;
     CDatabaseAccess& operator=(const CDatabaseAccess&) = delete;

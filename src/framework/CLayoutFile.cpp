@@ -67,6 +67,7 @@ int CLayoutFile::WordValue(const QByteArray& word) {
     for (; at < word.size() && word.at(at) >= '0' && word.at(at) <= '9'; ++at)
         value = qMin(limit, value * 10 + (word.at(at) - '0'));
     if (negative) value = -value;
-    return static_cast<int>(qBound<long long>(std::numeric_limits<int>::min(), value,
-                                              std::numeric_limits<int>::max()));
+    const long long lowest = std::numeric_limits<int>::min();
+    const long long highest = std::numeric_limits<int>::max();
+    return static_cast<int>(qBound(lowest, value, highest));
 }

@@ -1,9 +1,8 @@
 #include "framework/CScreenHelper.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <cstdlib>
 
+#include "data/CConnectionSequence.h"
 #include "framework/CAppContext.h"
 #include "framework/CLayoutFile.h"
 #include "platform/MessageBoxes.h"
@@ -18,6 +17,7 @@ const COLORREF kBarBitmapKey = 0xFFFFFF;
 const int kWebLinkHeight = 22;
 const int kFooterHeight = 23;
 const int kFooterString = 2018;
+const int kDsnErrorString = 2013;
 
 CScreenHelper::FatalErrorHandler& FatalHandler() {
     static CScreenHelper::FatalErrorHandler handler;
@@ -59,7 +59,7 @@ struct CScreenHelper::BarButton {
 };
 
 CScreenHelper::CScreenHelper(QWidget* pParent, bool bNoBar, bool bOpenDb, bool bArrowOnPrintHome)
-    : m_pParent(pParent) {
+    : m_pParent(pParent), m_db(App().LoadString(kDsnErrorString)) {
     if (bOpenDb) ConnectDatabase();
     if (!bNoBar) CreateCommandBar(bArrowOnPrintHome);
 }
@@ -74,16 +74,7 @@ CScreenHelper::~CScreenHelper() {
 }
 
 void CScreenHelper::ConnectDatabase() {
-    const QString copy = App().GetDatabaseCopyPath();
-    if (!QFileInfo::exists(copy)) {
-        platform::MessageBoxes::Current().Inform(QStringLiteral("Error opening database file"),
-                                                 QCoreApplication::applicationName());
-        return;
-    }
-    // Each step reports its own failure; the window is still built without a connection.
-    // SQLite keeps no lock file beside the working copy, so there is none to hide afterwards.
-    m_db.CreateDataSource(App().GetOdbcDriver(), copy);
-    m_db.OpenDatabase();
+    CConnectionSequence::Run(m_db, App().GetOdbcDriver(), App().GetDatabaseCopyPath(), App().GetDatabaseLockPath());
 }
 
 void CScreenHelper::CreateCommandBar(bool bArrowOnPrintHome) {

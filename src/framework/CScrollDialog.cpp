@@ -139,10 +139,10 @@ QRect CScrollDialog::RescaledRect(const QRect& screenRect, const QSize& oldClien
 
 void CScrollDialog::RescaleControls(const std::vector<RescaleItem>& items, const QSize& designClient) {
     const QSize before = ClientSize();
-    PlaceWindow(QRect(QPoint(0, 0), designClient));
+    PlaceAtOrigin(designClient);
     for (const RescaleItem& item : items) {
-        const QRect screenRect = ControlScreenRect(item.id);
-        if (screenRect.isNull()) continue;
-        MoveControl(item.id, RescaledRect(screenRect, before, designClient, item.scaleSize, item.offset));
+        const std::optional<QRect> screenRect = ControlScreenRect(item.id);
+        if (screenRect)
+            MoveControl(item.id, RescaledRect(*screenRect, before, designClient, item.scaleSize, item.offset));
     }
 }

@@ -20,7 +20,7 @@ int EmForCellHeight(QFont font, int cellHeight) {
 
 QFont FontDescription::ToFont() const {
     QFont font;
-    if (!face.isEmpty()) font.setFamilies({face});
+    if (!face.isEmpty()) font.setFamily(face);
     if (swiss) font.setStyleHint(QFont::SansSerif);
     font.setWeight(static_cast<QFont::Weight>(qBound(1, weight == 0 ? int(kNormal) : weight, 1000)));
     font.setItalic(italic);

@@ -104,9 +104,15 @@ void ScreenDialog::PlaceWindow(const QRect& outer) {
     setGeometry(outer.marginsRemoved(frame));
 }
 
-QRect ScreenDialog::ControlScreenRect(int id) const {
+void ScreenDialog::PlaceAtOrigin(const QSize& clientSize) {
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    move(0, 0);
+    resize(clientSize);
+}
+
+std::optional<QRect> ScreenDialog::ControlScreenRect(int id) const {
     const QWidget* control = Control(id);
-    if (!control) return QRect();
+    if (!control) return std::nullopt;
     return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
 }
 

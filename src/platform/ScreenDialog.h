@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 #include "platform/Dialog.h"
 
@@ -41,8 +42,10 @@ public:
 
     // The outer rectangle of the window as its normal, shown placement.
     void PlaceWindow(const QRect& outer);
-    // The moved control's rectangle in screen coordinates; null for an unknown id.
-    QRect ControlScreenRect(int id) const;
+    // The frame's top-left corner at the screen's origin and the client of that size.
+    void PlaceAtOrigin(const QSize& clientSize);
+    // A control's rectangle in screen coordinates; nothing for an unknown id.
+    std::optional<QRect> ControlScreenRect(int id) const;
     // Moves a control to a rectangle in client coordinates.
     void MoveControl(int id, const QRect& rect);
 

@@ -164,6 +164,30 @@ TEST_F(AccessDatabaseTest, LongValuesComeBackWhole) {
     EXPECT_EQ(m_db.GetRows()[0].GetValue(2), "after");
 }
 
+TEST_F(AccessDatabaseTest, LongValueAfterManyRowsLeavesEveryRowOnce) {
+    // Rows come in blocks; a value too long for its slot late in the result must neither lose
+    // nor repeat the rows read before it.
+    ASSERT_TRUE(TestCatalogue::Execute(m_path, QStringLiteral(R"sql(
+        CREATE TABLE Many (n TEXT, v TEXT);
+        WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 200)
+        INSERT INTO Many SELECT printf('%03d', i), CASE WHEN i = 150 THEN printf('%.*c', 1000, 'x') || 'ż'
+                                                        WHEN i % 10 = 0 THEN NULL ELSE 'v' || i END FROM k;
+    )sql")));
+    Connect();
+    ASSERT_TRUE(Query("SELECT n, v FROM Many ORDER BY n"));
+
+    const std::vector<CRecordRow>& rows = m_db.GetRows();
+    ASSERT_EQ(rows.size(), 200u);
+    for (int i = 1; i <= 200; ++i) {
+        SCOPED_TRACE(i);
+        const QString expected = i == 150     ? QString(1000, QLatin1Char('x')) + QStringLiteral("ż")
+                                 : i % 10 == 0 ? QString()
+                                               : QStringLiteral("v%1").arg(i);
+        EXPECT_EQ(rows[i - 1].GetValue(0), QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(rows[i - 1].GetValue(1), expected);
+    }
+}
+
 TEST_F(AccessDatabaseTest, FilterPassesValuesUnchanged) {
     for (const QString& value : {QString(), QStringLiteral("0"), QStringLiteral(" O'Brien "), QStringLiteral("Żółć")})
         EXPECT_EQ(CAccessDatabase::FilterFieldValue(value), value);

@@ -1,6 +1,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QTextBlock>
 #include <QTextOption>
 #include <gtest/gtest.h>
 

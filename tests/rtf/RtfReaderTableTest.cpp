@@ -1,3 +1,4 @@
+#include <QTextBlock>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ QByteArray Row(const QList<QByteArray>& cells)
 TEST(RtfReaderTable, RowsAndCellsBecomeATableBetweenParagraphs)
 {
     RtfTestDocument document("{\\rtf1 before\\par " + Row({"A1", "A2"}) + Row({"B1", "{\\b B2}"}) +
-                             "\\pard after\\par}");
+                             "\\pard\\sb240 after\\par}");
     const QList<QTextTable*> tables = document.Tables();
     ASSERT_EQ(tables.size(), 1);
     QTextTable* table = tables.first();
@@ -33,7 +34,9 @@ TEST(RtfReaderTable, RowsAndCellsBecomeATableBetweenParagraphs)
     EXPECT_DOUBLE_EQ(widths[1].rawValue(), 192);  // 4320 - 1440 twips
     EXPECT_LT(document.Text().indexOf("before"), document.Text().indexOf("A1"));
     EXPECT_GT(document.Text().indexOf("after"), document.Text().indexOf("B2"));
-    EXPECT_EQ(document.BlockFormatAt("after").leftMargin(), 0);
+    // No blank line above the table, and the space the next paragraph asks for below it.
+    EXPECT_EQ(document.Document().findBlock(table->firstPosition()).previous().text(), "before");
+    EXPECT_DOUBLE_EQ(table->format().bottomMargin(), 16);
 }
 
 TEST(RtfReaderTable, CellHoldsSeveralParagraphs)

@@ -167,11 +167,12 @@ Manifest Manifest::read(const QString& path)
         }
         const QString& kind = tokens[0];
         if (kind == "set") {
-            if (tokens.size() != 3) {
+            if (tokens.size() < 3) {
                 fail("set needs a name and a value");
                 continue;
             }
-            manifest.globals.insert(tokens[1], tokens[2]);
+            // Several words make a group of name=value pairs to reuse on entry lines.
+            manifest.globals.insert(tokens[1], tokens.mid(2).join(' '));
             continue;
         }
 
@@ -260,7 +261,7 @@ Manifest Manifest::read(const QString& path)
             }
         }
         if (!e.sheetBackground.isValid())
-            e.sheetBackground = e.keyed ? e.under : QColor("#FFFFFF");
+            e.sheetBackground = e.keyed ? e.under : e.hasBackground ? e.background : QColor("#FFFFFF");
         manifest.entries << e;
     }
     return manifest;

@@ -35,13 +35,18 @@ FamilyFactory::VehicleClass FamilyFactory::classOf(const std::string& vehicleTyp
 
 int FamilyFactory::makeFamily(VehicleClass vehicleClass)
 {
+    return makeFamily(vehicleClass, Options());
+}
+
+int FamilyFactory::makeFamily(VehicleClass vehicleClass, const Options& options)
+{
     Rng rng(Rng::derive(m_seed, m_catalogue.families.size()));
     SampleCatalogue::Family family;
     switch (vehicleClass) {
     case VehicleClass::Car:
-        if (rng.percent(85))
-            addTimingDrive(family.fittings, rng);
-        addAccessoryDrive(family.fittings, rng);
+        if (rng.percent(85) || options.timingKit || options.pumpKit || options.miniKit)
+            addTimingDrive(family.fittings, options, rng);
+        addAccessoryDrive(family.fittings, options, rng);
         break;
     case VehicleClass::Heavy: addHeavyDrive(family.fittings, rng); break;
     case VehicleClass::Farm: addFarmDrive(family.fittings, rng); break;
@@ -76,7 +81,7 @@ int FamilyFactory::makeLargeFamily(int rows)
     return static_cast<int>(m_catalogue.families.size()) - 1;
 }
 
-void FamilyFactory::addTimingDrive(std::vector<Fitting>& rows, Rng& rng)
+void FamilyFactory::addTimingDrive(std::vector<Fitting>& rows, const Options& options, Rng& rng)
 {
     std::vector<int> belts{m_parts.draw(Pool::CarTiming, rng)};
     if (rng.percent(10))
@@ -85,10 +90,14 @@ void FamilyFactory::addTimingDrive(std::vector<Fitting>& rows, Rng& rng)
     for (int n = rng.between(0, 2); n > 0; --n)
         components.push_back(m_parts.draw(Pool::Idler, rng));
 
-    const int kit = rng.percent(75) ? makeKit("KZT", belts, components, rng) : -1;
-    const int pump = rng.percent(50) ? m_parts.draw(Pool::WaterPump, rng) : -1;
-    const int pumpKit = (kit >= 0 && pump >= 0 && rng.percent(60)) ? makePumpKit(kit, pump, rng) : -1;
-    const int miniKit = (pump >= 0 && rng.percent(30)) ? makeMiniKit(belts[0], pump, rng) : -1;
+    const bool wantKit = rng.percent(75) || options.timingKit || options.pumpKit;
+    const int kit = wantKit ? makeKit("KZT", belts, components, rng) : -1;
+    const bool wantPump = rng.percent(50) || options.pumpKit || options.miniKit;
+    const int pump = wantPump ? m_parts.draw(Pool::WaterPump, rng) : -1;
+    const bool wantPumpKit = rng.percent(60) || options.pumpKit;
+    const int pumpKit = (kit >= 0 && pump >= 0 && wantPumpKit) ? makePumpKit(kit, pump, rng) : -1;
+    const bool wantMiniKit = rng.percent(30) || options.miniKit;
+    const int miniKit = (pump >= 0 && wantMiniKit) ? makeMiniKit(belts[0], pump, rng) : -1;
 
     for (size_t i = 0; i < belts.size(); ++i) {
         Fitting row = fit("TIMING BELT", belts[i], i == 0 ? "" : "Injection pump drive");
@@ -117,11 +126,13 @@ void FamilyFactory::addTimingDrive(std::vector<Fitting>& rows, Rng& rng)
     }
 }
 
-void FamilyFactory::addAccessoryDrive(std::vector<Fitting>& rows, Rng& rng)
+void FamilyFactory::addAccessoryDrive(std::vector<Fitting>& rows, const Options& options, Rng& rng)
 {
     const int alternator = m_parts.draw(Pool::CarRibbed, rng);
-    const int tensioner = rng.percent(50) ? m_parts.draw(Pool::AutoTensioner, rng) : -1;
-    const int kit = (tensioner >= 0 && rng.percent(25) && countKits("KZP") < m_ribbedKitLimit)
+    const bool wantTensioner = rng.percent(50) || options.ribbedKit;
+    const int tensioner = wantTensioner ? m_parts.draw(Pool::AutoTensioner, rng) : -1;
+    const bool wantKit = rng.percent(25) || options.ribbedKit;
+    const int kit = (tensioner >= 0 && wantKit && countKits("KZP") < m_ribbedKitLimit)
                         ? makeKit("KZP", {alternator}, {tensioner}, rng)
                         : -1;
     if (rng.percent(50)) {

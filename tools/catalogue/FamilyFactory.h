@@ -17,9 +17,18 @@ public:
 
     FamilyFactory(SampleCatalogue& catalogue, PartFactory& parts, std::uint64_t seed);
 
+    // Kits that a family must have, for vehicles placed by hand.
+    struct Options {
+        bool timingKit = false;
+        bool pumpKit = false;
+        bool miniKit = false;
+        bool ribbedKit = false;
+    };
+
     static VehicleClass classOf(const std::string& vehicleType);
     // A new family for one engine of that class; returns its index.
     int makeFamily(VehicleClass vehicleClass);
+    int makeFamily(VehicleClass vehicleClass, const Options& options);
     int makeEmptyFamily();
     // A family of `rows` rows drawn from every pool, for the vehicle with a very long parts list.
     int makeLargeFamily(int rows);
@@ -30,8 +39,8 @@ private:
     using Fitting = SampleCatalogue::Fitting;
     using Pool = PartFactory::Pool;
 
-    void addTimingDrive(std::vector<Fitting>& rows, Rng& rng);
-    void addAccessoryDrive(std::vector<Fitting>& rows, Rng& rng);
+    void addTimingDrive(std::vector<Fitting>& rows, const Options& options, Rng& rng);
+    void addAccessoryDrive(std::vector<Fitting>& rows, const Options& options, Rng& rng);
     void addHeavyDrive(std::vector<Fitting>& rows, Rng& rng);
     void addFarmDrive(std::vector<Fitting>& rows, Rng& rng);
     void addScooterDrive(std::vector<Fitting>& rows, Rng& rng);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/grid/GridPrintLayout.h"
@@ -183,7 +184,7 @@ private:
     // Runs a handler for a cell inside the grid; false when the grid was destroyed meanwhile.
     bool Notify(const CellHandler& handler, GridCellRef cell);
     void PressCell(GridCellRef cell, Qt::KeyboardModifiers modifiers);
-    void MoveFocusByKey(GridCellRef target, Qt::KeyboardModifiers modifiers);
+    void MoveFocusByKey(GridCellRef target, bool extend);
     void SelectAllByKey();
     void MoveFocusTo(GridCellRef cell);
     void SelectCells(GridCellRef from, GridCellRef to, bool keepOthers);
@@ -193,6 +194,7 @@ private:
     bool CanEdit(GridCellRef cell) const;
     void FinishEdit(bool keep);
     void CancelEdit();
+    void PlaceEditor();
     bool ShowTitleTip(const QPoint& viewportPoint, const QPoint& globalPoint);
     void UpdateCursor(const QPoint& viewportPoint);
     int PageRowCount() const;
@@ -209,6 +211,7 @@ private:
     GridCellRef m_lastPressed;
     GridCellRef m_selectionAnchor;
     GridCellRef m_pendingEdit;
+    GridCellRef m_ensureOnShow;
     QPoint m_pressPoint;
     QStringList m_linkMarkers;
     CellHandler m_onSelectionChanging;

@@ -3,16 +3,29 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "platform/odbc/Connection.h"
 #include "platform/odbc/Diagnostics.h"
 #include "platform/odbc/OdbcError.h"
 
 namespace platform {
 
+static_assert(std::is_same_v<SQLLEN, long> && std::is_same_v<SQLULEN, unsigned long> &&
+                  std::is_same_v<SQLUSMALLINT, unsigned short>,
+              "the header keeps the driver manager's length types without its headers");
+
 namespace {
 
-// Large enough for every value of the catalogue in one call.
-const size_t kBufferSize = 4096;
+// A block of rows per driver call spares the driver manager's per-call work on every value;
+// the slot fits every value of the catalogue's usual queries. The driver pads each slot it
+// fills, so a wider slot costs time on every value.
+const SQLULEN kBlockRows = 64;
+const SQLLEN kCellBytes = 256;
+const size_t kBufferSize = 256;
+
+SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(value)); }
 
 }  // namespace
 
@@ -23,17 +36,16 @@ Statement::Statement(Connection& connection)
 
 bool Statement::Execute(const QString& sql) {
     m_names.clear();
-    m_hasRows = false;
-    QByteArray text = sql.toUtf8();
+    UnbindBlock();
     SQLFreeStmt(m_handle.Get(), SQL_CLOSE);
-    const SQLRETURN rc = SQLExecDirect(m_handle.Get(), reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
+    m_sql = sql.toUtf8();
+    const SQLRETURN rc = SQLExecDirect(m_handle.Get(), reinterpret_cast<SQLCHAR*>(m_sql.data()), SQL_NTS);
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
         m_error = Diagnostics::Read(m_handle, QStringLiteral("The statement was rejected."));
         return false;
     }
     m_error.clear();
     ReadColumnNames();
-    m_hasRows = !m_names.isEmpty();
     return true;
 }
 
@@ -56,18 +68,95 @@ QString Statement::ReadName(unsigned short column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(name), shown);
 }
 
-bool Statement::FetchRow(QStringList& values) {
-    values.clear();
-    if (!m_hasRows) return false;
-    const SQLRETURN rc = SQLFetch(m_handle.Get());
-    if (rc == SQL_NO_DATA) {
-        m_hasRows = false;
-        return false;
+std::vector<QStringList> Statement::FetchAll() {
+    std::vector<QStringList> rows;
+    if (m_names.isEmpty()) return rows;
+    if (BindBlock()) {
+        if (FetchBlocks(rows) == Outcome::Complete) return rows;
+        // Nothing has left this function yet: start again from the first row.
+        rows.clear();
+        RunAgain();
     }
-    if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("A row of the result could not be read."));
-    values.reserve(m_names.size());
-    for (int column = 1; column <= m_names.size(); ++column) values << ReadValue(static_cast<unsigned short>(column));
-    return true;
+    FetchValues(rows);
+    return rows;
+}
+
+bool Statement::BindBlock() {
+    void* const h = m_handle.Get();
+    const size_t columns = static_cast<size_t>(m_names.size());
+    m_cells.assign(columns * kBlockRows * kCellBytes, '\0');
+    m_lengths.assign(columns * kBlockRows, 0);
+    m_rowStatus.assign(kBlockRows, SQL_ROW_NOROW);
+    m_rowsFetched = 0;
+    SQLULEN granted = 0;
+    bool bound = SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, AsPointer(SQL_BIND_BY_COLUMN), 0))
+                 && SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, AsPointer(kBlockRows), 0) == SQL_SUCCESS
+                 && SQL_SUCCEEDED(SQLGetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, &granted, 0, nullptr))
+                 && granted == kBlockRows
+                 && SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &m_rowsFetched, 0))
+                 && SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, m_rowStatus.data(), 0));
+    for (size_t column = 0; bound && column < columns; ++column) {
+        bound = SQL_SUCCEEDED(SQLBindCol(h, static_cast<SQLUSMALLINT>(column + 1), SQL_C_CHAR,
+                                         &m_cells[column * kBlockRows * kCellBytes], kCellBytes,
+                                         &m_lengths[column * kBlockRows]));
+    }
+    if (!bound) UnbindBlock();
+    return bound;
+}
+
+void Statement::UnbindBlock() {
+    void* const h = m_handle.Get();
+    SQLFreeStmt(h, SQL_UNBIND);
+    SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, AsPointer(1), 0);
+    SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
+}
+
+Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
+    const int columns = m_names.size();
+    for (;;) {
+        const SQLRETURN rc = SQLFetch(m_handle.Get());
+        if (rc == SQL_NO_DATA) return Outcome::Complete;
+        if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("A row of the result could not be read."));
+        const SQLULEN fetched = qMin(m_rowsFetched, kBlockRows);
+        for (SQLULEN row = 0; row < fetched; ++row) {
+            if (m_rowStatus[row] == SQL_ROW_ERROR) Fail(QStringLiteral("A row of the result could not be read."));
+            QStringList values;
+            values.reserve(columns);
+            for (int column = 0; column < columns; ++column) {
+                const size_t slot = static_cast<size_t>(column) * kBlockRows + row;
+                const SQLLEN length = m_lengths[slot];
+                if (length == SQL_NULL_DATA) {
+                    values << QString();
+                } else if (length == SQL_NO_TOTAL || length < 0 || length >= kCellBytes) {
+                    return Outcome::Truncated;
+                } else {
+                    values << QString::fromUtf8(&m_cells[slot * kCellBytes], static_cast<int>(length));
+                }
+            }
+            rows.push_back(std::move(values));
+        }
+    }
+}
+
+void Statement::RunAgain() {
+    UnbindBlock();
+    SQLFreeStmt(m_handle.Get(), SQL_CLOSE);
+    const SQLRETURN rc = SQLExecDirect(m_handle.Get(), reinterpret_cast<SQLCHAR*>(m_sql.data()), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("The statement could not be run again."));
+}
+
+void Statement::FetchValues(std::vector<QStringList>& rows) {
+    const int columns = m_names.size();
+    for (;;) {
+        const SQLRETURN rc = SQLFetch(m_handle.Get());
+        if (rc == SQL_NO_DATA) return;
+        if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("A row of the result could not be read."));
+        QStringList values;
+        values.reserve(columns);
+        for (int column = 1; column <= columns; ++column) values << ReadValue(static_cast<unsigned short>(column));
+        rows.push_back(std::move(values));
+    }
 }
 
 QString Statement::ReadValue(unsigned short column) {

@@ -27,21 +27,34 @@ public:
     // statement gave no result set.
     const QStringList& ColumnNames() const { return m_names; }
 
-    // The next row's values as text in column order, NULL as ""; false past the last row.
-    // A driver error while reading throws OdbcError.
-    bool FetchRow(QStringList& values);
+    // Every remaining row as text in column order, NULL as "". Rows are fetched in blocks into
+    // bound buffers; when a value does not fit, the statement runs again and is read value by
+    // value, so it must be a query without side effects. A driver error throws OdbcError.
+    std::vector<QStringList> FetchAll();
 
 private:
+    enum class Outcome { Complete, Truncated };
+
     void ReadColumnNames();
     QString ReadName(unsigned short column);
+    bool BindBlock();
+    void UnbindBlock();
+    Outcome FetchBlocks(std::vector<QStringList>& rows);
+    void FetchValues(std::vector<QStringList>& rows);
     QString ReadValue(unsigned short column);
+    void RunAgain();
     [[noreturn]] void Fail(const QString& fallback) const;
 
     Handle m_handle;
+    QByteArray m_sql;
     QStringList m_names;
     QString m_error;
-    bool m_hasRows = false;
-    // Reused for every value: most values fit, a longer one is read on in pieces.
+    // The bound block: column by column, each cell a fixed slot; the driver fills the lengths.
+    std::vector<char> m_cells;
+    std::vector<long> m_lengths;
+    std::vector<unsigned short> m_rowStatus;
+    unsigned long m_rowsFetched = 0;
+    // Reused for every value read one at a time; a longer value is read on in pieces.
     std::vector<char> m_buffer;
     QByteArray m_longValue;
 };

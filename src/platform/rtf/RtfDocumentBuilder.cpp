@@ -46,6 +46,7 @@ void RtfDocumentBuilder::InsertText(const QString& text, const QTextCharFormat& 
 void RtfDocumentBuilder::EndParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark)
 {
     EnterPendingCell();
+    SpaceBelowTable(block);
     m_cursor.setBlockFormat(block);
     m_cursor.setBlockCharFormat(mark);
     m_cursor.insertBlock(block, mark);
@@ -59,6 +60,7 @@ void RtfDocumentBuilder::Finish(const QTextBlockFormat& block, const QTextCharFo
         m_cursor.deletePreviousChar();
         return;
     }
+    SpaceBelowTable(block);
     m_cursor.setBlockFormat(block);
     m_cursor.setBlockCharFormat(mark);
 }
@@ -66,6 +68,10 @@ void RtfDocumentBuilder::Finish(const QTextBlockFormat& block, const QTextCharFo
 void RtfDocumentBuilder::StartTable(const QVector<double>& columnWidths)
 {
     EndTable();
+    // Qt starts a table after the paragraph it is inserted into; the empty one that the last
+    // \par began would stand as a blank line above the table.
+    if (m_paragraphEnded)
+        m_cursor.deletePreviousChar();
     const int columns = std::clamp(static_cast<int>(columnWidths.size()), 1, kMaxColumns);
     m_table = m_cursor.insertTable(1, columns, TableFormat(columnWidths, columns));
     m_row = 0;
@@ -99,10 +105,23 @@ void RtfDocumentBuilder::EndTable()
     const int usedRows = m_cellPending && m_column == 0 ? m_row : m_row + 1;
     if (usedRows < m_reservedRows)
         m_table->removeRows(usedRows, m_reservedRows - usedRows);
+    m_tableAbove = m_table;
     m_table = nullptr;
     m_cellPending = false;
     // Qt keeps a paragraph after every table; writing goes on there, at the document's end.
     m_cursor.movePosition(QTextCursor::End);
+}
+
+// Qt's layout drops the top margin of the paragraph that follows a table; the table's own
+// bottom margin keeps the space the paragraph asks for.
+void RtfDocumentBuilder::SpaceBelowTable(const QTextBlockFormat& block)
+{
+    if (!m_tableAbove || InTable())
+        return;
+    QTextTableFormat format = m_tableAbove->format();
+    format.setBottomMargin(std::max(format.bottomMargin(), block.topMargin()));
+    m_tableAbove->setFormat(format);
+    m_tableAbove = nullptr;
 }
 
 void RtfDocumentBuilder::EnterPendingCell()

@@ -33,11 +33,13 @@ public:
     static constexpr int kMaxColumns = 32;
 
 private:
+    void SpaceBelowTable(const QTextBlockFormat& block);
     void EnterPendingCell();
     void MoveToCell(int row, int column);
 
     QTextCursor m_cursor;
-    QTextTable* m_table = nullptr;  // owned by the document
+    QTextTable* m_table = nullptr;       // owned by the document, as is the next
+    QTextTable* m_tableAbove = nullptr;  // the table right above the current paragraph
     int m_row = 0;
     int m_column = 0;
     int m_reservedRows = 0;

@@ -78,7 +78,9 @@ void RtfParser::Run()
     for (RtfToken token = m_lexer.Next(); token.kind != RtfToken::Kind::End; token = m_lexer.Next())
         Dispatch(token);
     FlushText();
-    m_builder.Finish(BlockFormat(State().paragraph), CharFormat(State().chars));
+    // The last paragraph often ends with the document's group rather than with \par.
+    const RtfGroupState& last = m_stack.size() == 1 && m_documentClosed ? m_documentEnd : State();
+    m_builder.Finish(BlockFormat(last.paragraph), CharFormat(last.chars));
 }
 
 void RtfParser::Dispatch(const RtfToken& token)
@@ -140,6 +142,10 @@ void RtfParser::CloseGroup()
         return;  // a stray closing brace
     const RtfGroupState closing = m_stack.back();
     m_stack.pop_back();
+    if (m_stack.size() == 1) {
+        m_documentEnd = closing;
+        m_documentClosed = true;
+    }
     if (closing.destination == RtfGroupState::Destination::FontTable &&
         State().destination != RtfGroupState::Destination::FontTable)
         CommitFont();

@@ -77,6 +77,8 @@ private:
     RtfLexer m_lexer;
     RtfDocumentBuilder& m_builder;
     std::vector<RtfGroupState> m_stack;
+    RtfGroupState m_documentEnd;  // the state in which the outermost group closed
+    bool m_documentClosed = false;
     int m_overflowDepth = 0;     // groups opened beyond kMaxGroupDepth, read past unseen
     int m_pendingFallback = 0;   // characters after \uN still to skip
 

@@ -1,0 +1,354 @@
+// The catalogue's SELECTs through CAccessDatabase (unixODBC and the SQLite3 driver) against the
+// same SELECTs through the SQLite C API, both producing the same rows of text.
+//
+// The full catalogue is the folder in PRAVELLO_BENCH_CATALOGUE ("dati.prv" there: 10 bytes, then
+// the SQLite database). Without it the benchmark makes a catalogue of the same shape itself: one
+// vehicle with 5,000 fitted parts among about 100,000 part rows.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/CAccessDatabase.h"
+#include "data/CRecordRow.h"
+#include "data/CSqlLiteral.h"
+
+namespace {
+
+const int kHeaderBytes = 10;
+const int kLargeVehicleParts = 5000;
+const int kOtherVehicles = 4000;
+const int kPartsPerOtherVehicle = 24;
+const double kPartsTargetMs = 20.0;
+const double kRatioTarget = 2.5;
+
+struct Query {
+    std::string name;
+    QString sql;
+};
+
+// ---- the working copy -------------------------------------------------------------------------
+
+// Copies the data file without its first 10 bytes, in pieces: the full catalogue is large.
+bool CopyWithoutHeader(const QString& source, const QString& target) {
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < kHeaderBytes || !out.open(QIODevice::WriteOnly)) return false;
+    in.seek(kHeaderBytes);
+    while (!in.atEnd()) {
+        const QByteArray piece = in.read(1 << 20);
+        if (piece.isEmpty() || out.write(piece) != piece.size()) return false;
+    }
+    return true;
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
+    std::fprintf(stderr, "SQLite: %s\n", error ? error : "?");
+    sqlite3_free(error);
+    return false;
+}
+
+const char* const kSchema = R"sql(
+CREATE TABLE Casa (Casa TEXT COLLATE NOCASE, [Tipo Veicolo] TEXT COLLATE NOCASE, Nazione TEXT COLLATE NOCASE);
+CREATE TABLE Veicolo (ID TEXT COLLATE NOCASE, Casa TEXT COLLATE NOCASE, Modello TEXT COLLATE NOCASE,
+  Motore TEXT COLLATE NOCASE, Data TEXT COLLATE NOCASE, [Tipo Veicolo] TEXT COLLATE NOCASE,
+  [Modello Completo] TEXT COLLATE NOCASE);
+CREATE TABLE Componente (Veicolo TEXT COLLATE NOCASE, Funzione TEXT COLLATE NOCASE, Note TEXT COLLATE NOCASE,
+  Modello TEXT COLLATE NOCASE, Data TEXT COLLATE NOCASE, [Codice Zelvo] TEXT COLLATE NOCASE,
+  [Tipo Componente] TEXT COLLATE NOCASE, [Dimensioni Zelvo] TEXT COLLATE NOCASE, [Tooth or Rib] TEXT COLLATE NOCASE,
+  [Size Zelvo] TEXT COLLATE NOCASE, [Length Zelvo] TEXT COLLATE NOCASE, ProfiloZE TEXT COLLATE NOCASE,
+  ProfiloIS TEXT COLLATE NOCASE, BarcodeZE TEXT COLLATE NOCASE, BarcodeIS TEXT COLLATE NOCASE,
+  Kit TEXT COLLATE NOCASE, TZWP TEXT COLLATE NOCASE, KZTWP TEXT COLLATE NOCASE,
+  [Esiste OE Componente] TEXT COLLATE NOCASE, [Esiste OE Kit] TEXT COLLATE NOCASE, Disegno TEXT COLLATE NOCASE);
+)sql";
+
+const char* const kIndexes = R"sql(
+CREATE INDEX CasaTipo ON Casa ([Tipo Veicolo]);
+CREATE INDEX VeicoloID ON Veicolo (ID);
+CREATE INDEX VeicoloCasa ON Veicolo (Casa, [Tipo Veicolo]);
+CREATE INDEX VeicoloModello ON Veicolo (Modello);
+CREATE INDEX ComponenteVeicolo ON Componente (Veicolo);
+CREATE INDEX ComponenteCodice ON Componente ([Codice Zelvo]);
+)sql";
+
+void BindText(sqlite3_stmt* statement, int column, const QByteArray& text) {
+    sqlite3_bind_text(statement, column, text.constData(), text.size(), SQLITE_TRANSIENT);
+}
+
+void InsertVehicles(sqlite3* db) {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Veicolo VALUES (?, ?, ?, ?, ?, 'A', ?)", -1, &insert, nullptr);
+    for (int id = 1; id <= kOtherVehicles + 1; ++id) {
+        const QByteArray maker = QStringLiteral("Vantara %1").arg(id % 40, 2, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray model = QStringLiteral("Orbis %1").arg(id).toUtf8();
+        const QByteArray engine = QStringLiteral("1.%1 16V").arg(id % 9 + 1).toUtf8();
+        const QByteArray year = QStringLiteral("03/%1 - 12/%2").arg(1995 + id % 20).arg(2000 + id % 20).toUtf8();
+        BindText(insert, 1, QByteArray::number(id));
+        BindText(insert, 2, maker);
+        BindText(insert, 3, model);
+        BindText(insert, 4, engine);
+        BindText(insert, 5, year);
+        BindText(insert, 6, model + " " + engine);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Exec(db, "INSERT INTO Casa SELECT DISTINCT Casa, 'A', 'Italia' FROM Veicolo ORDER BY Casa");
+}
+
+// One part row: 21 text values of realistic length, some of them empty.
+std::vector<QByteArray> PartRow(int vehicle, int n) {
+    const QByteArray code = (n % 3 == 0 ? "6PK" : "CT") + QByteArray::number(800 + n % 1700);
+    const QByteArray ean = QByteArray("80") + QByteArray::number(10000000000LL + vehicle * 977LL + n).right(11);
+    const char* const functions[] = {"Distribuzione", "Alternatore", "KIT distribuzione", "Servosterzo",
+                                     "Pompa acqua", "Tendicinghia"};
+    return {QByteArray::number(vehicle),
+            functions[n % 6],
+            n % 5 == 0 ? QByteArray() : QByteArray("Motore 1.9 JTD 16V - dal 03/2004, senza climatizzatore"),
+            "Orbis " + QByteArray::number(vehicle),
+            "03/2004 - 12/2010",
+            code,
+            n % 3 == 0 ? "PV" : "CO",
+            QByteArray::number(n % 200 + 6) + "x" + QByteArray::number(n % 2000 + 700),
+            QByteArray::number(n % 200 + 6),
+            "25,4",
+            QByteArray::number(n % 2000 + 700),
+            "PK",
+            "PK",
+            ean,
+            ean,
+            n % 4 == 0 ? "KT" + QByteArray::number(1000 + n % 900) : QByteArray(),
+            n % 7 == 0 ? "TZ" + QByteArray::number(200 + n % 90) : QByteArray(),
+            n % 9 == 0 ? "WP" + QByteArray::number(300 + n % 80) : QByteArray(),
+            n % 2 == 0 ? "1" : "0",
+            n % 4 == 0 ? "1" : "0",
+            n % 3 == 0 ? "0" : "1"};
+}
+
+void InsertParts(sqlite3* db) {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Componente VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert,
+                       nullptr);
+    for (int vehicle = 1; vehicle <= kOtherVehicles + 1; ++vehicle) {
+        const int parts = vehicle == 1 ? kLargeVehicleParts : kPartsPerOtherVehicle;
+        for (int n = 0; n < parts; ++n) {
+            const std::vector<QByteArray> row = PartRow(vehicle, n);
+            for (int column = 0; column < static_cast<int>(row.size()); ++column) {
+                if (row[column].isNull())
+                    sqlite3_bind_null(insert, column + 1);
+                else
+                    BindText(insert, column + 1, row[column]);
+            }
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+    }
+    sqlite3_finalize(insert);
+}
+
+bool MakeCatalogue(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) return false;
+    bool ok = Exec(db, kSchema) && Exec(db, "BEGIN");
+    if (ok) {
+        InsertVehicles(db);
+        InsertParts(db);
+        ok = Exec(db, "COMMIT") && Exec(db, kIndexes);
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+// ---- the direct path --------------------------------------------------------------------------
+
+// The same rows as CAccessDatabase makes: names read once, every value as text, NULL as "".
+bool DirectQuery(sqlite3* db, const QString& sql, std::vector<CRecordRow>& rows) {
+    rows.clear();
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) return false;
+    const int columns = sqlite3_column_count(statement);
+    QStringList names;
+    for (int column = 0; column < columns; ++column) names << QString::fromUtf8(sqlite3_column_name(statement, column));
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        QStringList values;
+        values.reserve(columns);
+        for (int column = 0; column < columns; ++column) {
+            const char* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            values << QString::fromUtf8(value, sqlite3_column_bytes(statement, column));
+        }
+        rows.emplace_back(names, std::move(values));
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+QString DirectValue(sqlite3* db, const QString& sql, int column = 0) {
+    std::vector<CRecordRow> rows;
+    return DirectQuery(db, sql, rows) && !rows.empty() ? rows.front().GetValue(column) : QString();
+}
+
+// ---- the queries ------------------------------------------------------------------------------
+
+QString Quoted(const QString& value) { return QLatin1Char('\'') + CSqlLiteral::Escape(value) + QLatin1Char('\''); }
+
+std::vector<Query> CatalogueQueries(sqlite3* db, int* largeVehicleParts) {
+    std::vector<CRecordRow> rows;
+    DirectQuery(db, QStringLiteral("SELECT Veicolo, COUNT(*) AS n FROM Componente GROUP BY Veicolo "
+                                   "ORDER BY n DESC LIMIT 1"),
+                rows);
+    const QString vehicle = rows.empty() ? QString() : rows.front().GetValue(0);
+    *largeVehicleParts = rows.empty() ? 0 : rows.front().GetValue(1).toInt();
+    DirectQuery(db, QStringLiteral("SELECT Casa, [Tipo Veicolo], Modello, Motore, Data FROM Veicolo WHERE ID = ")
+                        + Quoted(vehicle), rows);
+    const CRecordRow info = rows.empty() ? CRecordRow() : rows.front();
+    const QString maker = info.GetValue(0), type = info.GetValue(1);
+
+    std::vector<Query> queries = {
+        {"parts_of_vehicle",
+         QStringLiteral("SELECT [Funzione], [Note], [Codice Zelvo], [Dimensioni Zelvo], ProfiloZE, BarcodeZE, [Kit], "
+                        "TZWP, KZTWP, [Esiste OE Componente], [Esiste OE Kit], Disegno FROM Componente WHERE "
+                        "Veicolo = ") + Quoted(vehicle)},
+        {"vehicle_id", QStringLiteral("SELECT ID FROM Veicolo WHERE Modello = ") + Quoted(info.GetValue(2))
+                           + QStringLiteral(" AND Motore = ") + Quoted(info.GetValue(3))
+                           + QStringLiteral(" AND Data = ") + Quoted(info.GetValue(4))},
+        {"makers_of_type", QStringLiteral("SELECT Casa FROM Casa WHERE [Tipo Veicolo] = ") + Quoted(type)},
+        {"makers_with_vehicles", QStringLiteral("SELECT DISTINCT Casa FROM Veicolo WHERE [Tipo Veicolo] = ") + Quoted(type)},
+        {"models_of_maker", QStringLiteral("Select DISTINCT Modello, Motore, Data FROM Veicolo WHERE Casa = ")
+                                + Quoted(maker) + QStringLiteral(" AND [Tipo Veicolo] = ") + Quoted(type)},
+    };
+    if (!DirectValue(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Corrispondenza Tutta'")).isEmpty())
+        queries.push_back({"cross_reference_makers",
+                           QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE [Tipo Componente] = 'CO'")});
+    return queries;
+}
+
+bool SameRows(const std::vector<CRecordRow>& a, const std::vector<CRecordRow>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].GetNames() != b[i].GetNames() || a[i].GetValues() != b[i].GetValues()) return false;
+    }
+    return true;
+}
+
+// ---- reporting --------------------------------------------------------------------------------
+
+// The console output, plus each run's time kept for the comparison at the end.
+class ComparingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    double Ms(const std::string& name) const {
+        const auto found = m_ms.find(name);
+        return found == m_ms.end() ? 0.0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> m_ms;
+};
+
+void PrintComparison(const ComparingReporter& reporter, const std::vector<Query>& queries, int rows,
+                     int largeVehicleParts) {
+    std::printf("\n%-24s %12s %12s %8s\n", "query", "odbc ms", "direct ms", "ratio");
+    for (const Query& query : queries) {
+        const double odbc = reporter.Ms("odbc/" + query.name);
+        const double direct = reporter.Ms("direct/" + query.name);
+        std::printf("%-24s %12.3f %12.3f %8.2f\n", query.name.c_str(), odbc, direct, direct > 0 ? odbc / direct : 0.0);
+    }
+    const double odbc = reporter.Ms("odbc/parts_of_vehicle");
+    const double direct = reporter.Ms("direct/parts_of_vehicle");
+    const double ratio = direct > 0 ? odbc / direct : 0.0;
+    std::printf("\nparts of the largest vehicle: %d rows x 12 columns (%d fitted)\n", rows, largeVehicleParts);
+    std::printf("  through ODBC %.2f ms (target < %.0f ms): %s\n", odbc, kPartsTargetMs,
+                odbc < kPartsTargetMs ? "met" : "MISSED");
+    std::printf("  ODBC / direct %.2f (target <= %.1f): %s\n", ratio, kRatioTarget,
+                ratio <= kRatioTarget ? "met" : "MISSED");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The data source goes to a temporary HOME: the user's own ODBC files are never touched.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pravello-bench-XXXXXX"));
+    setenv("HOME", QFile::encodeName(home.path()).constData(), 1);
+    unsetenv("ODBCINI");
+
+    const QString copy = home.path() + QStringLiteral("/vbnxccop.dll");
+    const char* folder = std::getenv("PRAVELLO_BENCH_CATALOGUE");
+    if (folder && *folder) {
+        const QString data = QFile::decodeName(folder) + QStringLiteral("/dati.prv");
+        if (!CopyWithoutHeader(data, copy)) {
+            std::fprintf(stderr, "cannot make the working copy of %s\n", qPrintable(data));
+            return 1;
+        }
+        std::printf("catalogue: %s\n", qPrintable(data));
+    } else {
+        if (!MakeCatalogue(copy)) return 1;
+        std::printf("catalogue: made here (PRAVELLO_BENCH_CATALOGUE not set): %d-part vehicle, %d part rows\n",
+                    kLargeVehicleParts, kLargeVehicleParts + kOtherVehicles * kPartsPerOtherVehicle);
+    }
+
+    sqlite3* direct = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &direct, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return 1;
+    CAccessDatabase odbc(QStringLiteral("The data source could not be registered or opened."));
+    if (!odbc.CreateDataSource(QStringLiteral("SQLite3"), copy) || !odbc.OpenDatabase()) return 1;
+
+    int largeVehicleParts = 0;
+    const std::vector<Query> queries = CatalogueQueries(direct, &largeVehicleParts);
+    int partsRows = 0;
+    for (const Query& query : queries) {
+        std::vector<CRecordRow> rows;
+        if (!odbc.ExecuteQuery(query.sql, true) || !DirectQuery(direct, query.sql, rows) ||
+            !SameRows(odbc.GetRows(), rows)) {
+            std::fprintf(stderr, "%s: the two paths disagree\n", query.name.c_str());
+            return 1;
+        }
+        if (query.name == "parts_of_vehicle") partsRows = static_cast<int>(rows.size());
+    }
+
+    for (const Query& query : queries) {
+        benchmark::RegisterBenchmark(("odbc/" + query.name).c_str(), [&odbc, query](benchmark::State& state) {
+            for (auto _ : state) {
+                if (!odbc.ExecuteQuery(query.sql, true)) state.SkipWithError("query failed");
+                benchmark::DoNotOptimize(odbc.GetRows().data());
+            }
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("direct/" + query.name).c_str(), [direct, query](benchmark::State& state) {
+            std::vector<CRecordRow> rows;
+            for (auto _ : state) {
+                if (!DirectQuery(direct, query.sql, rows)) state.SkipWithError("query failed");
+                benchmark::DoNotOptimize(rows.data());
+            }
+        })->Unit(benchmark::kMillisecond);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    ComparingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintComparison(reporter, queries, partsRows, largeVehicleParts);
+
+    odbc.Close();
+    sqlite3_close(direct);
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "cart/CCartFile.h"
+
+#include <algorithm>
+
+#include "cart/CCartTotal.h"
+#include "platform/FileSystem.h"
+
+using platform::FileSystem;
+
+namespace {
+
+const QChar kSeparator = QLatin1Char('$');
+const QChar kEscape = QLatin1Char('\\');
+const QString kEmptyCell = QStringLiteral("0");
+constexpr int kFieldsPerLine = 3;
+
+}  // namespace
+
+const char CCartFile::kFileName[] = "carrello.dat";
+const char CCartFile::kDamagedMessage[] = "Errore nel file carrello.dat";
+
+CCartFile::LoadResult CCartFile::Load(const QString& path) {
+    if (!FileSystem::Exists(path)) return {{}, Status::Missing};
+    const std::optional<QByteArray> bytes = FileSystem::ReadAll(path);
+    if (!bytes) return {{}, Status::Unreadable};
+    return Decode(*bytes);
+}
+
+QString CCartFile::Save(const QString& path, const std::vector<CCartItem>& items) {
+    return FileSystem::SaveFile(path, Encode(items));
+}
+
+QString CCartFile::Append(const QString& path, const CCartItem& item) {
+    LoadResult cart = Load(path);
+    // Writing over a file we could not read would throw away the cart it holds.
+    if (cart.status == Status::Unreadable) return QStringLiteral("%1 cannot be read").arg(path);
+    cart.items.push_back(item);
+    return Save(path, cart.items);
+}
+
+CCartFile::LoadResult CCartFile::Decode(const QByteArray& bytes) {
+    const std::vector<QString> fields = SplitFields(FileSystem::DecodeText(bytes));
+    if (fields.empty()) return {};
+
+    const qint64 present = static_cast<qint64>(fields.size()) - 1;
+    const qint64 count = CCartTotal::ValueOf(fields.front()).Clamp(0, present + 1);
+    const qint64 started = (present + kFieldsPerLine - 1) / kFieldsPerLine;
+
+    LoadResult cart;
+    cart.status = count > present / kFieldsPerLine ? Status::Damaged : Status::Ok;
+    const qint64 lines = std::min(count, started);
+    cart.items.reserve(static_cast<size_t>(lines));
+    auto cell = [&](qint64 index) {
+        return index < present ? CellOf(fields[static_cast<size_t>(index + 1)]) : QString();
+    };
+    for (qint64 line = 0; line < lines; ++line) {
+        const qint64 first = line * kFieldsPerLine;
+        cart.items.emplace_back(cell(first), cell(first + 1), cell(first + 2));
+    }
+    return cart;
+}
+
+QByteArray CCartFile::Encode(const std::vector<CCartItem>& items) {
+    QString text = QString::number(items.size()) + kSeparator;
+    for (const CCartItem& item : items) {
+        for (const QString* cell : {&item.m_strCode, &item.m_strBarcode, &item.m_strQuantity})
+            text += FieldOf(*cell) + kSeparator;
+    }
+    return text.toUtf8();
+}
+
+// Every field ends at an unescaped "$"; text after the last one is a field too, so a file whose
+// final "$" was lost keeps its last value.
+std::vector<QString> CCartFile::SplitFields(const QString& text) {
+    std::vector<QString> fields;
+    QString field;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        const bool escaped = c == kEscape && at + 1 < text.size() &&
+                             (text.at(at + 1) == kSeparator || text.at(at + 1) == kEscape);
+        if (escaped) {
+            field += text.at(++at);
+        } else if (c == kSeparator) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty()) fields.push_back(field);
+    return fields;
+}
+
+QString CCartFile::CellOf(const QString& field) { return field == kEmptyCell ? QString() : field; }
+
+QString CCartFile::FieldOf(const QString& cell) {
+    if (cell.isEmpty()) return kEmptyCell;
+    QString field;
+    field.reserve(cell.size());
+    for (const QChar c : cell) {
+        if (c == kSeparator || c == kEscape) field += kEscape;
+        field += c;
+    }
+    return field;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "cart/CCartItem.h"
+
+// The cart file "carrello.dat": the number of lines in decimal and "$", then for every line its
+// code, barcode and quantity, each followed by "$"; no line ends. An empty cell is written "0" and
+// a field that is exactly "0" (or empty) reads back as an empty cell. A "$" or "\" inside a value
+// is written with a "\" before it, so that a value can never shift the fields after it; a "\"
+// before any other character is an ordinary character. Written as UTF-8; a file that is not
+// valid UTF-8 is read as Windows-1252.
+//
+// The cart window and the add-to-cart of every search screen read and write it only through here.
+class CCartFile {
+public:
+    enum class Status {
+        Ok,
+        Missing,     // no file: an empty cart
+        Damaged,     // fewer fields than the count promises: the lines read are kept
+        Unreadable,  // the file is there but cannot be read: an empty cart
+    };
+    struct LoadResult {
+        std::vector<CCartItem> items;
+        Status status = Status::Ok;
+    };
+
+    static const char kFileName[];        // "carrello.dat"
+    static const char kDamagedMessage[];  // shown with the caption "Warning" for Status::Damaged
+
+    // The whole file, never trusting its count: a count beyond the lines present shows only
+    // those (Status::Damaged), a negative count is an empty cart.
+    static LoadResult Load(const QString& path);
+    // Replaces the file with the cart; the error text, empty on success (the old file stays).
+    static QString Save(const QString& path, const std::vector<CCartItem>& items);
+    // Adds one line at the end of the cart the file holds (an absent file is an empty cart) and
+    // replaces the file; the error text, empty on success. An unreadable file is left alone.
+    static QString Append(const QString& path, const CCartItem& item);
+
+    // The codec itself; Decode gives Status::Ok or Status::Damaged.
+    static LoadResult Decode(const QByteArray& bytes);
+    static QByteArray Encode(const std::vector<CCartItem>& items);
+
+private:
+    static std::vector<QString> SplitFields(const QString& text);
+    static QString CellOf(const QString& field);
+    static QString FieldOf(const QString& cell);
+};

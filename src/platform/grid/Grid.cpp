@@ -1,0 +1,967 @@
+#include "platform/grid/Grid.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+#include <exception>
+
+#include "platform/grid/GridCellEditor.h"
+#include "platform/grid/GridCellPainter.h"
+#include "platform/grid/GridNavigation.h"
+#include "platform/grid/GridPrinter.h"
+#include "platform/grid/GridSort.h"
+#include "platform/grid/GridStyle.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridViewGeometry.h"
+
+namespace platform {
+
+namespace {
+
+const char* const kDefaultFamily = "Arial";
+constexpr int kDefaultFontPixels = 12;
+constexpr int kMinimumRowHeight = 21;
+// A press that moves further than this before the release is no click that starts an edit.
+constexpr int kClickSlop = 4;
+
+QColor ColourOf(GridRgb rgb) {
+    return QColor::fromRgb(0xFF000000u | (rgb & 0xFFFFFFu));
+}
+
+std::optional<GridRgb> RgbOf(const QColor& colour) {
+    if (!colour.isValid()) return std::nullopt;
+    return colour.rgb() & 0xFFFFFFu;
+}
+
+QFont ToQFont(const GridFont& font, const QFont& base) {
+    QFont result = base;
+    if (!font.family.isEmpty()) result.setFamily(font.family);
+    if (font.pixelSize > 0) result.setPixelSize(font.pixelSize);
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    return result;
+}
+
+GridFont FromQFont(const QFont& font) {
+    GridFont result;
+    result.family = font.family();
+    result.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    result.bold = font.bold();
+    result.italic = font.italic();
+    result.underline = font.underline();
+    return result;
+}
+
+// Reports a handler's exception here: it must not travel on into Qt's event loop.
+void RunHandler(const Grid::CellHandler& handler, GridCellRef cell) {
+    try {
+        handler(cell.row, cell.column);
+    } catch (const std::exception& error) {
+        qWarning("Grid notification ended by an exception: %s", error.what());
+    } catch (...) {
+        qWarning("Grid notification ended by an exception");
+    }
+}
+
+}  // namespace
+
+Grid::Grid(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      m_table(std::make_unique<GridTable>()),
+      m_style(std::make_unique<GridStyle>()) {
+    m_style->font = QFont(QString::fromLatin1(kDefaultFamily));
+    m_style->font.setPixelSize(kDefaultFontPixels);
+    const QFontMetrics metrics(m_style->font);
+    m_defaultRowHeight = std::max(metrics.height() + 6, kMinimumRowHeight);
+    m_defaultColumnWidth = 10 * metrics.averageCharWidth() + 2 * m_style->margin;
+
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateScrollBars();
+}
+
+Grid::~Grid() {
+    // The editor goes first and quietly: its loss of focus must not call back into a grid that
+    // is half destroyed.
+    if (GridCellEditor* editor = m_editor.data()) {
+        editor->SetFinishedHandler(nullptr);
+        delete editor;
+    }
+}
+
+// --- Rows and columns ---------------------------------------------------------------------------
+
+int Grid::RowCount() const { return m_table->RowCount(); }
+int Grid::ColumnCount() const { return m_table->ColumnCount(); }
+int Grid::FixedRowCount() const { return m_table->FixedRowCount(); }
+int Grid::FixedColumnCount() const { return m_table->FixedColumnCount(); }
+
+void Grid::SetRowCount(int rows) {
+    CancelEdit();
+    m_table->SetRowCount(rows, m_defaultRowHeight);
+    StructureChanged();
+}
+
+void Grid::SetColumnCount(int columns) {
+    CancelEdit();
+    m_table->SetColumnCount(columns, m_defaultColumnWidth);
+    StructureChanged();
+}
+
+void Grid::SetFixedRowCount(int rows) {
+    CancelEdit();
+    m_table->SetFixedRowCount(rows);
+    StructureChanged();
+}
+
+void Grid::SetFixedColumnCount(int columns) {
+    CancelEdit();
+    m_table->SetFixedColumnCount(columns);
+    StructureChanged();
+}
+
+int Grid::InsertRow(const QString& firstText, int before) {
+    CancelEdit();
+    if (before < 0 || before > RowCount()) before = RowCount();
+    m_table->InsertRow(before, m_defaultRowHeight);
+    if (ColumnCount() > 0) m_table->Cell(before, 0).text = firstText;
+    for (GridCellRef* cell : {&m_focus, &m_selectionAnchor}) {
+        if (cell->IsSet() && cell->row >= before) ++cell->row;
+    }
+    StructureChanged();
+    return before;
+}
+
+bool Grid::DeleteRow(int row) {
+    if (row < 0 || row >= RowCount()) return false;
+    CancelEdit();
+    m_table->DeleteRow(row);
+    for (GridCellRef* cell : {&m_focus, &m_selectionAnchor}) {
+        if (cell->row == row) *cell = {};
+        else if (cell->row > row) --cell->row;
+    }
+    StructureChanged();
+    return true;
+}
+
+void Grid::Clear() {
+    CancelEdit();
+    m_table->Clear();
+    m_focus = {};
+    m_selectionAnchor = {};
+    m_pendingEdit = {};
+    StructureChanged();
+}
+
+bool Grid::IsValidCell(int row, int column) const {
+    return m_table->IsValid(row, column);
+}
+
+// --- Sizes --------------------------------------------------------------------------------------
+
+bool Grid::SetColumnWidth(int column, int width) {
+    if (column < 0 || column >= ColumnCount() || width < 0) return false;
+    m_table->SetColumnWidth(column, width);
+    StructureChanged();
+    return true;
+}
+
+int Grid::ColumnWidth(int column) const {
+    return column >= 0 && column < ColumnCount() ? m_table->ColumnWidth(column) : -1;
+}
+
+bool Grid::SetRowHeight(int row, int height) {
+    if (row < 0 || row >= RowCount() || height < 0) return false;
+    m_table->SetRowHeight(row, height);
+    StructureChanged();
+    return true;
+}
+
+int Grid::RowHeight(int row) const {
+    return row >= 0 && row < RowCount() ? m_table->RowHeight(row) : -1;
+}
+
+void Grid::SetDefaultRowHeight(int height) {
+    if (height > 0) m_defaultRowHeight = height;
+}
+
+void Grid::SetDefaultColumnWidth(int width) {
+    if (width >= 0) m_defaultColumnWidth = width;
+}
+
+void Grid::ExpandColumnsToFit() {
+    const int spare = ClientWidth() - m_table->TotalWidth();
+    int shown = 0;
+    for (int column = 0; column < ColumnCount(); ++column) shown += m_table->ColumnWidth(column) > 0;
+    if (spare <= 0 || shown == 0) return;
+    // The pixels that do not divide evenly go one each to the first columns.
+    int extra = spare % shown;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const int width = m_table->ColumnWidth(column);
+        if (width == 0) continue;
+        m_table->SetColumnWidth(column, width + spare / shown + (extra-- > 0 ? 1 : 0));
+    }
+    StructureChanged();
+}
+
+int Grid::ClientWidth() const {
+    const QRect inside = contentsRect();
+    const bool needsVertical = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                               (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                                m_table->TotalHeight() > inside.height());
+    return inside.width() - (needsVertical ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+// --- Cells --------------------------------------------------------------------------------------
+
+const GridCell* Grid::CellIfValid(int row, int column) const {
+    return m_table->IsValid(row, column) ? &m_table->Cell(row, column) : nullptr;
+}
+
+GridCell* Grid::CellIfValid(int row, int column) {
+    return m_table->IsValid(row, column) ? &m_table->Cell(row, column) : nullptr;
+}
+
+bool Grid::SetCellText(int row, int column, const QString& text) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->text = text;
+    viewport()->update();
+    return true;
+}
+
+QString Grid::CellText(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    return cell ? cell->text : QString();
+}
+
+bool Grid::SetCellImage(int row, int column, int image) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->image = image < 0 ? -1 : image;
+    viewport()->update();
+    return true;
+}
+
+int Grid::CellImage(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    return cell ? cell->image : -1;
+}
+
+bool Grid::SetCellLink(int row, int column, bool link) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->link = link;
+    return true;
+}
+
+bool Grid::IsCellLink(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    return cell && cell->link;
+}
+
+bool Grid::SetCellState(int row, int column, unsigned state) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    if (!m_selectionEnabled) state &= ~static_cast<unsigned>(kCellSelected);
+    cell->state = state;
+    viewport()->update();
+    return true;
+}
+
+unsigned Grid::CellState(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    return cell ? cell->state : 0;
+}
+
+bool Grid::SetCellBackground(int row, int column, GridRgb colour) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->background = ColourOf(colour);
+    viewport()->update();
+    return true;
+}
+
+std::optional<GridRgb> Grid::CellBackground(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    return cell ? RgbOf(cell->background) : std::nullopt;
+}
+
+bool Grid::SetCellForeground(int row, int column, GridRgb colour) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->foreground = ColourOf(colour);
+    viewport()->update();
+    return true;
+}
+
+std::optional<GridRgb> Grid::CellForeground(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    return cell ? RgbOf(cell->foreground) : std::nullopt;
+}
+
+bool Grid::SetCellFont(int row, int column, const GridFont& font) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->font = ToQFont(font, m_style->font);
+    viewport()->update();
+    return true;
+}
+
+GridFont Grid::CellFont(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    return FromQFont(cell ? FontOf(*cell) : m_style->font);
+}
+
+bool Grid::SetCellAlignment(int row, int column, Qt::Alignment alignment) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->alignment = alignment;
+    viewport()->update();
+    return true;
+}
+
+bool Grid::SetCellMargin(int row, int column, int margin) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->margin = std::max(margin, -1);
+    viewport()->update();
+    return true;
+}
+
+bool Grid::SetCellData(int row, int column, qint64 data) {
+    GridCell* cell = CellIfValid(row, column);
+    if (!cell) return false;
+    cell->data = data;
+    return true;
+}
+
+qint64 Grid::CellData(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    return cell ? cell->data : 0;
+}
+
+QFont Grid::FontOf(const GridCell& cell) const {
+    return cell.font ? *cell.font : m_style->font;
+}
+
+// --- Look ---------------------------------------------------------------------------------------
+
+void Grid::SetImageList(const ImageList& images) {
+    m_images = images;
+    viewport()->update();
+}
+
+void Grid::SetGridLines(GridLines lines) {
+    m_style->lines = lines;
+    viewport()->update();
+}
+
+void Grid::SetGridLineColour(GridRgb colour) {
+    m_style->lineColour = ColourOf(colour);
+    viewport()->update();
+}
+
+void Grid::SetGridBackground(GridRgb colour) {
+    m_style->gridBackground = ColourOf(colour);
+    viewport()->update();
+}
+
+void Grid::SetDefaultCellBackground(GridRgb colour) {
+    m_style->cellBackground = ColourOf(colour);
+    viewport()->update();
+}
+
+void Grid::SetFixedCellBackground(GridRgb colour) {
+    m_style->fixedBackground = ColourOf(colour);
+    viewport()->update();
+}
+
+void Grid::SetSelectionColours(GridRgb background, GridRgb text) {
+    m_style->selectionBackground = ColourOf(background);
+    m_style->selectionText = ColourOf(text);
+    viewport()->update();
+}
+
+void Grid::SetDefaultFont(const GridFont& font) {
+    m_style->font = ToQFont(font, m_style->font);
+    viewport()->update();
+}
+
+void Grid::SetFocusFrame(bool show) {
+    m_style->focusFrame = show;
+    viewport()->update();
+}
+
+void Grid::SetTitleTips(bool enabled) {
+    m_titleTips = enabled;
+}
+
+void Grid::SetLinkCursor(bool enabled) {
+    m_linkCursor = enabled;
+    if (!enabled) viewport()->unsetCursor();
+}
+
+void Grid::SetLinkTextMarkers(const QStringList& markers) {
+    m_linkMarkers = markers;
+}
+
+bool Grid::ShowsLinkCursor(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    if (!m_linkCursor || !cell) return false;
+    if (cell->image != -1 && cell->link) return true;
+    return std::any_of(m_linkMarkers.begin(), m_linkMarkers.end(), [cell](const QString& marker) {
+        return !marker.isEmpty() && cell->text.contains(marker, Qt::CaseSensitive);
+    });
+}
+
+// --- Selection and focus ------------------------------------------------------------------------
+
+void Grid::SetListMode(bool listMode) {
+    m_listMode = listMode;
+}
+
+void Grid::SetSingleRowSelection(bool single) {
+    m_singleRowSelection = single;
+}
+
+void Grid::SetSelectionEnabled(bool enabled) {
+    ClearSelection();
+    m_selectionEnabled = enabled;
+}
+
+void Grid::SetFocusCell(int row, int column) {
+    if (GridCell* old = CellIfValid(m_focus.row, m_focus.column))
+        old->state &= ~static_cast<unsigned>(kCellFocused);
+    m_focus = IsValidCell(row, column) ? GridCellRef{row, column} : GridCellRef{};
+    if (GridCell* cell = CellIfValid(m_focus.row, m_focus.column)) cell->state |= kCellFocused;
+    viewport()->update();
+}
+
+void Grid::ClearSelection() {
+    for (int row = 0; row < RowCount(); ++row) {
+        for (GridCell& cell : m_table->Row(row)) cell.state &= ~static_cast<unsigned>(kCellSelected);
+    }
+    viewport()->update();
+}
+
+void Grid::SelectAll() {
+    if (!m_selectionEnabled) return;
+    for (int row = FixedRowCount(); row < RowCount(); ++row) {
+        for (int column = FixedColumnCount(); column < ColumnCount(); ++column)
+            m_table->Cell(row, column).state |= kCellSelected;
+    }
+    viewport()->update();
+}
+
+bool Grid::IsCellSelected(int row, int column) const {
+    return CellState(row, column) & kCellSelected;
+}
+
+std::vector<int> Grid::SelectedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < RowCount(); ++row) {
+        for (int column = 0; column < ColumnCount(); ++column) {
+            if (m_table->Cell(row, column).state & kCellSelected) {
+                rows.push_back(row);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+void Grid::SelectCells(GridCellRef from, GridCellRef to, bool keepOthers) {
+    if (!m_selectionEnabled) return;
+    if (!keepOthers) ClearSelection();
+    const int firstRow = std::min(from.row, to.row);
+    const int lastRow = std::max(from.row, to.row);
+    const int firstColumn = m_listMode ? FixedColumnCount() : std::min(from.column, to.column);
+    const int lastColumn = m_listMode ? ColumnCount() - 1 : std::max(from.column, to.column);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            SetSelectedBit({row, column}, true);
+    }
+    viewport()->update();
+}
+
+void Grid::ToggleCell(GridCellRef cell) {
+    const bool selected = !IsCellSelected(cell.row, cell.column);
+    if (m_listMode) {
+        for (int column = FixedColumnCount(); column < ColumnCount(); ++column)
+            SetSelectedBit({cell.row, column}, selected);
+    } else {
+        SetSelectedBit(cell, selected);
+    }
+    viewport()->update();
+}
+
+void Grid::SetSelectedBit(GridCellRef cell, bool selected) {
+    GridCell* target = CellIfValid(cell.row, cell.column);
+    if (!target || !m_selectionEnabled) return;
+    if (selected) target->state |= kCellSelected;
+    else target->state &= ~static_cast<unsigned>(kCellSelected);
+}
+
+void Grid::MoveFocusTo(GridCellRef cell) {
+    SetFocusCell(cell.row, cell.column);
+    EnsureVisible(cell.row, cell.column);
+}
+
+// --- Notifications and user input ---------------------------------------------------------------
+
+bool Grid::Notify(const CellHandler& handler, GridCellRef cell) {
+    if (!handler || !IsValidCell(cell.row, cell.column)) return true;
+    const QPointer<Grid> alive(this);
+    // A copy runs, so that a handler that replaces itself or deletes this grid keeps its own
+    // closure alive until it returns.
+    const CellHandler call = handler;
+    RunHandler(call, cell);
+    return !alive.isNull();
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    m_pendingEdit = {};
+    if (event->button() != Qt::LeftButton) return;
+    const QPointer<Grid> alive(this);
+    FinishEdit(true);
+    if (!alive) return;
+    setFocus(Qt::MouseFocusReason);
+    const QPoint point = event->position().toPoint();
+    const GridCellRef cell = CellAt(point);
+    if (!cell.IsSet() || m_table->IsFixed(cell.row, cell.column)) return;
+    if (HitsEditableText(cell, point)) {
+        // A press on the focus cell's own text prepares an edit instead of a new selection.
+        m_pendingEdit = cell;
+        m_pressPoint = point;
+        return;
+    }
+    PressCell(cell, event->modifiers());
+}
+
+void Grid::PressCell(GridCellRef cell, Qt::KeyboardModifiers modifiers) {
+    m_lastPressed = cell;
+    if (!Notify(m_onSelectionChanging, cell)) return;
+    if (!IsValidCell(cell.row, cell.column)) return;  // the handler emptied or refilled the grid
+    const bool extend = (modifiers & Qt::ShiftModifier) && !m_singleRowSelection &&
+                        IsValidCell(m_selectionAnchor.row, m_selectionAnchor.column);
+    const bool toggle = (modifiers & Qt::ControlModifier) && !m_singleRowSelection;
+    if (extend) {
+        SelectCells(m_selectionAnchor, cell, false);
+    } else {
+        if (toggle) ToggleCell(cell);
+        else SelectCells(cell, cell, false);
+        m_selectionAnchor = cell;
+    }
+    MoveFocusTo(cell);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const GridCellRef pending = std::exchange(m_pendingEdit, GridCellRef{});
+    if (event->button() != Qt::LeftButton || !pending.IsSet()) return;
+    const QPoint point = event->position().toPoint();
+    if ((point - m_pressPoint).manhattanLength() > kClickSlop || CellAt(point) != pending) return;
+    EditCell(pending.row, pending.column);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    m_pendingEdit = {};
+    if (event->button() != Qt::LeftButton) return;
+    const GridCellRef cell = CellAt(event->position().toPoint());
+    if (!cell.IsSet() || m_table->IsFixed(cell.row, cell.column)) return;
+    if (!Notify(m_onDoubleClick, cell)) return;
+    if (cell == m_focus && CanEdit(cell)) EditCell(cell.row, cell.column);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    UpdateCursor(event->position().toPoint());
+}
+
+void Grid::UpdateCursor(const QPoint& viewportPoint) {
+    const GridCellRef cell = CellAt(viewportPoint);
+    if (ShowsLinkCursor(cell.row, cell.column)) viewport()->setCursor(Qt::PointingHandCursor);
+    else viewport()->unsetCursor();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const QPointer<Grid> alive(this);
+    // Keys the editor leaves alone (Up, Down, Page keys) end the edit and then move.
+    FinishEdit(true);
+    if (!alive) return;
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAllByKey();
+        return;
+    }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (CanEdit(m_focus) && plain) {
+        const bool startKey = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
+                              event->key() == Qt::Key_Enter;
+        const QString typed = event->text();
+        if (startKey || (!typed.isEmpty() && typed.at(0).isPrint())) {
+            EditCell(m_focus.row, m_focus.column);
+            if (!startKey && m_editor) {
+                m_editor->clear();
+                m_editor->insert(typed);  // insert() applies the validator
+                // A refused character must not leave an empty editor that would blank the cell.
+                if (m_editor->text().isEmpty()) CancelEdit();
+            }
+            return;
+        }
+    }
+    GridNavigation::Options options;
+    options.listMode = m_listMode;
+    options.pageRows = PageRowCount();
+    const GridCellRef target =
+        GridNavigation::Target(*m_table, m_focus, event->key(), event->modifiers(), options);
+    if (!target.IsSet()) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const bool isTab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    MoveFocusByKey(target, (event->modifiers() & Qt::ShiftModifier) && !isTab);
+}
+
+void Grid::MoveFocusByKey(GridCellRef target, bool extend) {
+    if (target == m_focus) return;  // an edge: the focus stays, nothing to tell
+    if (extend) {
+        if (!IsValidCell(m_selectionAnchor.row, m_selectionAnchor.column)) m_selectionAnchor = m_focus;
+        SelectCells(m_singleRowSelection ? target : m_selectionAnchor, target, false);
+        MoveFocusTo(target);
+        return;
+    }
+    if (!Notify(m_onSelectionChanging, target)) return;
+    if (!IsValidCell(target.row, target.column)) return;
+    SelectCells(target, target, false);
+    m_selectionAnchor = target;
+    MoveFocusTo(target);
+}
+
+void Grid::SelectAllByKey() {
+    if (!Notify(m_onSelectionChanging, m_lastPressed)) return;
+    SelectAll();
+}
+
+bool Grid::focusNextPrevChild(bool next) {
+    if (IsEditing()) {
+        FinishEdit(true);
+        return true;
+    }
+    // Outside list mode Tab moves between the cells, so the grid keeps it.
+    if (!m_listMode) return false;
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+int Grid::PageRowCount() const {
+    const GridViewGeometry geometry = Geometry();
+    return geometry.RowsFittingFrom(geometry.VisibleRows().first);
+}
+
+bool Grid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (!ShowTitleTip(help->pos(), help->globalPos())) {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Leave) viewport()->unsetCursor();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+bool Grid::ShowTitleTip(const QPoint& viewportPoint, const QPoint& globalPoint) {
+    if (!m_titleTips || IsEditing()) return false;
+    const GridCellRef ref = CellAt(viewportPoint);
+    const GridCell* cell = CellIfValid(ref.row, ref.column);
+    if (!cell) return false;
+    const QRect rect = Geometry().CellRect(ref.row, ref.column);
+    const int margin = cell->margin >= 0 ? cell->margin : m_style->margin;
+    if (!GridCellPainter::Overflows(rect, *cell, FontOf(*cell), margin, m_images)) return false;
+    QToolTip::showText(globalPoint, cell->text, viewport(), Geometry().VisibleCellRect(ref.row, ref.column));
+    return true;
+}
+
+// --- Editing ------------------------------------------------------------------------------------
+
+void Grid::SetEditable(bool editable) {
+    if (!editable) CancelEdit();
+    m_editable = editable;
+}
+
+bool Grid::CanEdit(GridCellRef cell) const {
+    const GridCell* target = CellIfValid(cell.row, cell.column);
+    return m_editable && target && !m_table->IsFixed(cell.row, cell.column) &&
+           !(target->state & kCellReadOnly);
+}
+
+bool Grid::HitsEditableText(GridCellRef cell, const QPoint& point) const {
+    if (cell != m_focus || !CanEdit(cell)) return false;
+    const GridCell& target = m_table->Cell(cell.row, cell.column);
+    if (target.text.isEmpty()) return true;  // an empty cell has no text to miss
+    const QRect rect = Geometry().CellRect(cell.row, cell.column);
+    const int margin = target.margin >= 0 ? target.margin : m_style->margin;
+    int left = rect.left() + margin;
+    const QPixmap image = m_images.Image(target.image);
+    if (!image.isNull()) left += image.width() + margin;
+    const int width = QFontMetrics(FontOf(target)).horizontalAdvance(target.text);
+    if (target.alignment & Qt::AlignLeft) return point.x() >= left && point.x() <= left + width;
+    return rect.contains(point);
+}
+
+bool Grid::EditCell(int row, int column) {
+    const QPointer<Grid> alive(this);
+    FinishEdit(true);
+    if (!alive || !CanEdit({row, column})) return false;
+    EnsureVisible(row, column);
+    auto* editor = new GridCellEditor(viewport());  // owned by the viewport
+    if (m_editInput == GridEditInput::DigitsOnly) editor->AcceptDigitsOnly();
+    const GridCell& cell = m_table->Cell(row, column);
+    editor->setFont(FontOf(cell));
+    editor->setText(cell.text);
+    editor->selectAll();
+    editor->setGeometry(Geometry().CellRect(row, column).adjusted(0, 0, -1, -1));
+    editor->SetFinishedHandler([this](bool keep) { FinishEdit(keep); });
+    m_editor = editor;
+    m_editCell = {row, column};
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void Grid::FinishEdit(bool keep) {
+    GridCellEditor* editor = m_editor.data();
+    if (!editor) return;
+    m_editor = nullptr;
+    editor->SetFinishedHandler(nullptr);
+    const QString text = editor->text();
+    const GridCellRef cell = std::exchange(m_editCell, GridCellRef{});
+    const bool editorHadFocus = editor->hasFocus();
+    editor->hide();
+    editor->deleteLater();
+    if (editorHadFocus) setFocus(Qt::OtherFocusReason);
+    viewport()->update();
+    GridCell* target = CellIfValid(cell.row, cell.column);
+    if (!keep || !target || target->text == text) return;
+    target->text = text;
+    target->state |= kCellModified;
+    Notify(m_onEditEnded, cell);
+}
+
+void Grid::CancelEdit() {
+    FinishEdit(false);
+}
+
+// --- Sorting ------------------------------------------------------------------------------------
+
+bool Grid::SortByColumn(int column, bool ascending, const Compare& compare) {
+    if (column < 0 || column >= ColumnCount()) return false;
+    CancelEdit();
+    ClearSelection();
+    SetFocusCell(-1, -1);
+    const int first = FixedRowCount();
+    const int count = RowCount() - first;
+    std::vector<QString> texts;
+    texts.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int row = first; row < RowCount(); ++row) texts.push_back(m_table->Cell(row, column).text);
+
+    const QPointer<Grid> alive(this);
+    std::vector<int> order;
+    try {
+        if (compare) {
+            const Compare call = compare;
+            order = GridSort::StableOrder(count, [&](int a, int b) {
+                return ascending ? call(texts[a], texts[b]) < 0 : call(texts[b], texts[a]) < 0;
+            });
+        } else {
+            std::vector<QByteArray> keys;
+            keys.reserve(texts.size());
+            for (const QString& text : texts) keys.push_back(text.toUtf8());
+            order = GridSort::StableOrder(count, [&](int a, int b) {
+                return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+            });
+        }
+    } catch (...) {
+        return false;  // a comparison that throws leaves the rows as they were
+    }
+    // A comparison may have touched the grid itself; the order then no longer fits its rows.
+    if (!alive || RowCount() - first != count) return false;
+    m_table->ReorderRows(first, order);
+    viewport()->update();
+    return true;
+}
+
+// --- Geometry -----------------------------------------------------------------------------------
+
+GridViewGeometry Grid::Geometry() const {
+    return GridViewGeometry(*m_table,
+                            QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
+                            viewport()->size());
+}
+
+QRect Grid::CellRect(int row, int column) const {
+    return Geometry().VisibleCellRect(row, column);
+}
+
+QRect Grid::CellScreenRect(int row, int column) const {
+    const QRect rect = CellRect(row, column);
+    if (rect.isEmpty()) return rect;
+    return QRect(viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+GridCellRef Grid::CellAt(const QPoint& viewportPoint) const {
+    return Geometry().CellAt(viewportPoint);
+}
+
+void Grid::EnsureVisible(int row, int column) {
+    if (!IsValidCell(row, column)) return;
+    // Before the grid is first shown its viewport has no final size yet; the scroll is redone then.
+    if (!isVisible()) m_ensureOnShow = {row, column};
+    const QPoint scroll = Geometry().ScrollToShow(row, column);
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
+}
+
+void Grid::Refresh() {
+    viewport()->update();
+}
+
+void Grid::StructureChanged() {
+    ForgetCellsOutside();
+    UpdateScrollBars();
+    PlaceEditor();
+    viewport()->update();
+}
+
+void Grid::ForgetCellsOutside() {
+    for (GridCellRef* cell : {&m_focus, &m_selectionAnchor, &m_pendingEdit, &m_ensureOnShow}) {
+        if (cell->IsSet() && !IsValidCell(cell->row, cell->column)) *cell = {};
+    }
+}
+
+void Grid::UpdateScrollBars() {
+    const QSize size = viewport()->size();
+    const GridViewGeometry geometry = Geometry();
+    verticalScrollBar()->setRange(0, std::max(0, m_table->TotalHeight() - size.height()));
+    verticalScrollBar()->setPageStep(std::max(1, size.height() - geometry.FixedHeight()));
+    verticalScrollBar()->setSingleStep(m_defaultRowHeight);
+    horizontalScrollBar()->setRange(0, std::max(0, m_table->TotalWidth() - size.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, size.width() - geometry.FixedWidth()));
+    horizontalScrollBar()->setSingleStep(std::max(1, m_defaultColumnWidth / 4));
+}
+
+void Grid::PlaceEditor() {
+    if (GridCellEditor* editor = m_editor.data())
+        editor->setGeometry(Geometry().CellRect(m_editCell.row, m_editCell.column).adjusted(0, 0, -1, -1));
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+    PlaceEditor();
+    if (isVisible() && m_ensureOnShow.IsSet()) {
+        const GridCellRef cell = std::exchange(m_ensureOnShow, GridCellRef{});
+        EnsureVisible(cell.row, cell.column);
+    }
+}
+
+void Grid::scrollContentsBy(int, int) {
+    PlaceEditor();
+    viewport()->update();
+}
+
+// --- Painting -----------------------------------------------------------------------------------
+
+void Grid::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), m_style->gridBackground);
+    const GridViewGeometry geometry = Geometry();
+    const auto [firstRow, endRow] = geometry.VisibleRows();
+    const auto [firstColumn, endColumn] = geometry.VisibleColumns();
+    const int fixedRows = FixedRowCount();
+    const int fixedColumns = FixedColumnCount();
+    const QRect scrolling = geometry.ScrollingArea();
+    const int fixedWidth = geometry.FixedWidth();
+    const int fixedHeight = geometry.FixedHeight();
+    const QRect clip = event->rect();
+
+    PaintArea(painter, firstRow, endRow, firstColumn, endColumn, scrolling.intersected(clip));
+    PaintArea(painter, 0, fixedRows, firstColumn, endColumn,
+              QRect(fixedWidth, 0, scrolling.width(), fixedHeight).intersected(clip));
+    PaintArea(painter, firstRow, endRow, 0, fixedColumns,
+              QRect(0, fixedHeight, fixedWidth, scrolling.height()).intersected(clip));
+    PaintArea(painter, 0, fixedRows, 0, fixedColumns,
+              QRect(0, 0, fixedWidth, fixedHeight).intersected(clip));
+}
+
+void Grid::PaintArea(QPainter& painter, int firstRow, int endRow, int firstColumn, int endColumn,
+                     const QRect& clip) const {
+    if (clip.isEmpty() || firstRow >= endRow || firstColumn >= endColumn) return;
+    painter.setClipRect(clip);
+    const GridViewGeometry geometry = Geometry();
+    const bool horizontal = m_style->lines == GridLines::Horizontal || m_style->lines == GridLines::Both;
+    const bool vertical = m_style->lines == GridLines::Vertical || m_style->lines == GridLines::Both;
+    const bool showFocus = m_style->focusFrame && hasFocus() && !IsEditing();
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const QRect rect = geometry.CellRect(row, column);
+            if (rect.isEmpty() || !rect.intersects(clip)) continue;
+            const GridCell& cell = m_table->Cell(row, column);
+            const bool fixed = m_table->IsFixed(row, column);
+            const bool selected = (cell.state & kCellSelected) && !fixed;
+            GridCellLook look;
+            look.background = selected                   ? m_style->selectionBackground
+                              : cell.background.isValid() ? cell.background
+                              : fixed                    ? m_style->fixedBackground
+                                                         : m_style->cellBackground;
+            look.text = selected                   ? m_style->selectionText
+                        : cell.foreground.isValid() ? cell.foreground
+                                                   : m_style->textColour;
+            look.font = FontOf(cell);
+            look.line = fixed ? m_style->fixedLineColour : m_style->lineColour;
+            look.lineRight = fixed || vertical;
+            look.lineBottom = fixed || horizontal;
+            look.focusFrame = showFocus && m_focus == GridCellRef{row, column};
+            look.margin = cell.margin >= 0 ? cell.margin : m_style->margin;
+            GridCellPainter::Paint(painter, rect, cell, look, m_images);
+        }
+    }
+    painter.setClipping(false);
+}
+
+// --- Printing -----------------------------------------------------------------------------------
+
+bool Grid::Print(QPagedPaintDevice& device, const GridPrintLayout& layout) const {
+    GridPrinter printer(*m_table, *m_style, m_images, layout);
+    return printer.Print(device);
+}
+
+bool Grid::PrintWithDialog(const GridPrintLayout& layout) {
+    QPrinter printer(QPrinter::HighResolution);
+    // On the heap and watched: the dialog runs its own event loop, in which this grid, and the
+    // dialog with it, may be deleted.
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, this);
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog->setPrintRange(QAbstractPrintDialog::AllPages);
+    const QPointer<Grid> alive(this);
+    const int answer = dialog->exec();
+    if (!alive || !dialog) return false;
+    delete dialog.data();
+    if (answer != QDialog::Accepted) return false;
+    return Print(printer, layout);
+}
+
+}  // namespace platform

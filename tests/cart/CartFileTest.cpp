@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "CartFilesTestSupport.h"
+#include "cart/CCartFile.h"
+
+namespace {
+
+using Status = CCartFile::Status;
+using Items = std::vector<CCartItem>;
+
+class CartFileTest : public CartFolderTest {};
+
+const QString kCart = QStringLiteral("carrello.dat");
+
+TEST_F(CartFileTest, LoadingKeepsWhatTheFileHoldsAndSavingGivesItBack) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        Items items;
+        Status status;
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {"empty file, as left at start", "", {}, Status::Ok, "0$"},
+        {"no lines", "0$", {}, Status::Ok, "0$"},
+        {"one line", "1$A1$8001$3$", {{"A1", "8001", "3"}}, Status::Ok, "1$A1$8001$3$"},
+        {"two lines", "2$A1$8001$3$B2$8002$4$", {{"A1", "8001", "3"}, {"B2", "8002", "4"}}, Status::Ok,
+         "2$A1$8001$3$B2$8002$4$"},
+        {"empty barcode", "1$A1$0$3$", {{"A1", "", "3"}}, Status::Ok, "1$A1$0$3$"},
+        {"quantity 0 reads back empty", "1$A1$8001$0$", {{"A1", "8001", ""}}, Status::Ok, "1$A1$8001$0$"},
+        {"empty quantity of an older append", "1$A1$8001$$", {{"A1", "8001", ""}}, Status::Ok,
+         "1$A1$8001$0$"},
+        {"count larger than the lines", "3$A1$8001$3$B2$8002$4$", {{"A1", "8001", "3"}, {"B2", "8002", "4"}},
+         Status::Damaged, "2$A1$8001$3$B2$8002$4$"},
+        {"last line cut short", "2$A1$8001$3$B2$", {{"A1", "8001", "3"}, {"B2", "", ""}}, Status::Damaged,
+         "2$A1$8001$3$B2$0$0$"},
+        {"count far too large", "99999999999999999999$A1$8001$3$", {{"A1", "8001", "3"}}, Status::Damaged,
+         "1$A1$8001$3$"},
+        {"largest int count and no lines", "2147483647$", {}, Status::Damaged, "0$"},
+        {"count without its $", "5", {}, Status::Damaged, "0$"},
+        {"negative count", "-2$A1$8001$3$", {}, Status::Ok, "0$"},
+        {"count without digits", "x$A1$8001$3$", {}, Status::Ok, "0$"},
+        {"count smaller than the lines", "1$A1$8001$3$B2$8002$4$", {{"A1", "8001", "3"}}, Status::Ok,
+         "1$A1$8001$3$"},
+        {"final $ lost", "1$A1$8001$3", {{"A1", "8001", "3"}}, Status::Ok, "1$A1$8001$3$"},
+        {"$ and \\ inside values", "1$A\\$1$80\\\\01$\\$\\$$", {{"A$1", "80\\01", "$$"}}, Status::Ok,
+         "1$A\\$1$80\\\\01$\\$\\$$"},
+        {"\\ before another character", "1$A\\B$8001\\$$3$", {{"A\\B", "8001$", "3"}}, Status::Ok,
+         "1$A\\B$8001\\$$3$"},
+        {"Polish and Russian", "2$ŁÓDŹ-12$ЖЁЛТЫЙ$2$Привод$5901234123457$1$",
+         {{"ŁÓDŹ-12", "ЖЁЛТЫЙ", "2"}, {"Привод", "5901234123457", "1"}}, Status::Ok,
+         "2$ŁÓDŹ-12$ЖЁЛТЫЙ$2$Привод$5901234123457$1$"},
+        {"legacy Windows-1252", "1$Pi\xe8" "ce \x80$8001$2$", {{"Pièce €", "8001", "2"}}, Status::Ok,
+         "1$Pièce €$8001$2$"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(kCart, c.file);
+        const CCartFile::LoadResult loaded = CCartFile::Load(kCart);
+        EXPECT_EQ(loaded.items, c.items);
+        EXPECT_EQ(loaded.status, c.status);
+
+        ASSERT_EQ(CCartFile::Save(kCart, loaded.items), QString());
+        EXPECT_EQ(Read(kCart), c.saved);
+        const CCartFile::LoadResult reloaded = CCartFile::Load(kCart);
+        EXPECT_EQ(reloaded.items, c.items);
+        EXPECT_EQ(reloaded.status, Status::Ok);
+    }
+}
+
+TEST_F(CartFileTest, ValuesHoldingTheSeparatorsReadBackExactly) {
+    const Items items = {
+        {"$", "\\", "\\$"},
+        {"$$", "a\\", "\\\\"},
+        {"A$B$C", "$0", "0$"},
+        {"\\0", " ", "12 pieces"},
+    };
+    ASSERT_EQ(CCartFile::Save(kCart, items), QString());
+    const CCartFile::LoadResult loaded = CCartFile::Load(kCart);
+    EXPECT_EQ(loaded.items, items);
+    EXPECT_EQ(loaded.status, Status::Ok);
+}
+
+// A cart larger than the 6,000 bytes an older reader took.
+TEST_F(CartFileTest, ALongCartIsReadWhole) {
+    QByteArray file = "300$";
+    Items items;
+    for (int i = 1; i <= 300; ++i) {
+        const QString code = QStringLiteral("ŁĄCZNIK-%1").arg(i, 3, 10, QLatin1Char('0'));
+        const QString barcode = QStringLiteral("5901234%1").arg(i, 6, 10, QLatin1Char('0'));
+        items.emplace_back(code, barcode, QString::number(i));
+        file += (code + QLatin1Char('$') + barcode + QLatin1Char('$') + QString::number(i) + QLatin1Char('$')).toUtf8();
+    }
+    ASSERT_GT(file.size(), 6000);
+    Write(kCart, file);
+
+    const CCartFile::LoadResult loaded = CCartFile::Load(kCart);
+    EXPECT_EQ(loaded.status, Status::Ok);
+    EXPECT_EQ(loaded.items, items);
+    ASSERT_EQ(CCartFile::Save(kCart, loaded.items), QString());
+    EXPECT_EQ(Read(kCart), file);
+}
+
+TEST_F(CartFileTest, AMissingOrUnreadableFileIsAnEmptyCartWithItsOwnStatus) {
+    const CCartFile::LoadResult missing = CCartFile::Load(QStringLiteral("absent.dat"));
+    EXPECT_TRUE(missing.items.empty());
+    EXPECT_EQ(missing.status, Status::Missing);
+
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("folder.dat")));
+    const CCartFile::LoadResult unreadable = CCartFile::Load(QStringLiteral("folder.dat"));
+    EXPECT_TRUE(unreadable.items.empty());
+    EXPECT_EQ(unreadable.status, Status::Unreadable);
+
+    EXPECT_STREQ(CCartFile::kDamagedMessage, "Errore nel file carrello.dat");
+    EXPECT_STREQ(CCartFile::kFileName, "carrello.dat");
+}
+
+TEST_F(CartFileTest, TenAppendsKeepEveryLineInOrder) {
+    Write(kCart, "");
+    Items items;
+    for (int i = 1; i <= 10; ++i) {
+        const QString code = i == 4 ? QStringLiteral("KIT$4") : QStringLiteral("CT%1").arg(1000 + i);
+        const QString quantity = i == 7 ? QString() : QString::number(i);
+        items.emplace_back(code, QStringLiteral("80012345%1").arg(i, 5, 10, QLatin1Char('0')), quantity);
+        ASSERT_EQ(CCartFile::Append(kCart, items.back()), QString()) << i;
+    }
+    EXPECT_EQ(Read(kCart), Expected(QStringLiteral("carrello/ten-appends.dat")));
+    const CCartFile::LoadResult loaded = CCartFile::Load(kCart);
+    EXPECT_EQ(loaded.status, Status::Ok);
+    EXPECT_EQ(loaded.items, items);
+}
+
+TEST_F(CartFileTest, AppendingStartsAMissingFileAndMendsADamagedOne) {
+    ASSERT_EQ(CCartFile::Append(kCart, {"A1", "8001", "3"}), QString());
+    EXPECT_EQ(Read(kCart), QByteArray("1$A1$8001$3$"));
+
+    Write(kCart, "3$A1$8001$3$B2$");
+    ASSERT_EQ(CCartFile::Append(kCart, {"C3", "8003", "1"}), QString());
+    EXPECT_EQ(Read(kCart), QByteArray("3$A1$8001$3$B2$0$0$C3$8003$1$"));
+}
+
+// Stops every write of this process beyond a size until it goes out of scope, the way a full
+// disk does; it holds for root as well, which no folder permission does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+// True when files can still be made in the folder (root passes over folder permissions).
+bool CanCreateIn(const QString& folder) {
+    QFile probe(folder + QStringLiteral("/probe"));
+    const bool created = probe.open(QIODevice::WriteOnly);
+    if (created) probe.remove();
+    return created;
+}
+
+TEST_F(CartFileTest, AnAppendThatCannotWriteIsReportedAndLeavesTheOldFile) {
+    const QByteArray old = "1$A1$8001$3$";
+    const CCartItem item("B2", "8002", "4");
+
+    {
+        SCOPED_TRACE("unwritable folder");
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("locked")));
+        const QString path = QStringLiteral("locked/carrello.dat");
+        Write(path, old);
+        QFile::setPermissions(QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (CanCreateIn(QStringLiteral("locked"))) {
+            std::printf("[ NOTE     ] folder permissions do not bind this user; the full-disk case stands in\n");
+        } else {
+            EXPECT_NE(CCartFile::Append(path, item), QString());
+            EXPECT_EQ(Read(path), old);
+        }
+        QFile::setPermissions(QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+    }
+    {
+        SCOPED_TRACE("disk full");
+        Write(kCart, old);
+        QString error;
+        {
+            const FileSizeLimit limit(old.size() + 2);
+            error = CCartFile::Append(kCart, item);
+        }
+        EXPECT_NE(error, QString());
+        EXPECT_EQ(Read(kCart), old);
+        EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kCart}) << "no temporary file is left behind";
+    }
+    {
+        SCOPED_TRACE("cart name taken by a folder");
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("taken.dat")));
+        EXPECT_NE(CCartFile::Append(QStringLiteral("taken.dat"), item), QString());
+        EXPECT_TRUE(QFileInfo(QStringLiteral("taken.dat")).isDir());
+    }
+    {
+        SCOPED_TRACE("folder missing");
+        EXPECT_NE(CCartFile::Append(QStringLiteral("nowhere/carrello.dat"), item), QString());
+        EXPECT_NE(CCartFile::Save(QStringLiteral("nowhere/carrello.dat"), {item}), QString());
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("nowhere")));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "cart/CCartItem.h"
+#include "cart/CUserData.h"
+
+// Runs each test inside a fresh folder, as the program runs in its catalogue folder.
+class CartFolderTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void Write(const QString& path, const QByteArray& bytes);
+    // The file's bytes, or "<missing>" when it cannot be read.
+    static QByteArray Read(const QString& path);
+    // An expected file under the test data folder.
+    static QByteArray Expected(const QString& name);
+
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+void PrintTo(const CCartItem& item, std::ostream* out);
+void PrintTo(const CUserData& data, std::ostream* out);

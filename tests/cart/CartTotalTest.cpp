@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "cart/CCartTotal.h"
+
+namespace {
+
+TEST(CartTotalTest, QuantityCountsItsLeadingDigitsAfterBlanksAndSign) {
+    struct Case {
+        const char* text;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"3", "3"},
+        {"", "0"},
+        {"abc", "0"},
+        {"-", "0"},
+        {"12abc", "12"},
+        {"  \t7", "7"},
+        {"+5", "5"},
+        {"-4", "-4"},
+        {"-0", "0"},
+        {"007", "7"},
+        {"000", "0"},
+        {"4 5", "4"},
+        {"x9", "0"},
+        {"99999999999999999999999999", "99999999999999999999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CCartTotal::ValueOf(QString::fromUtf8(c.text)).ToString(), QString::fromUtf8(c.value));
+    }
+}
+
+TEST(CartTotalTest, SumsOfAnyLengthAreExact) {
+    struct Case {
+        std::vector<const char*> quantities;
+        const char* total;
+    };
+    const Case cases[] = {
+        {{}, "0"},
+        {{"3", "5"}, "8"},
+        {{"2147483647", "1"}, "2147483648"},
+        {{"9223372036854775807", "9223372036854775807"}, "18446744073709551614"},
+        {{"99999999999999999999", "1"}, "100000000000000000000"},
+        {{"5", "-8"}, "-3"},
+        {{"-5", "-8"}, "-13"},
+        {{"-5", "5"}, "0"},
+        {{"1000000000000000000000", "-1"}, "999999999999999999999"},
+        {{"", "abc", "2"}, "2"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CCartItem> items;
+        for (const char* quantity : c.quantities) items.emplace_back("A", "B", QString::fromUtf8(quantity));
+        SCOPED_TRACE(c.total);
+        EXPECT_EQ(CCartTotal::Of(items).ToString(), QString::fromUtf8(c.total));
+    }
+}
+
+TEST(CartTotalTest, RemovingALineSubtractsItsQuantity) {
+    CCartTotal total = CCartTotal::ValueOf(QStringLiteral("3"));
+    total.Add(CCartTotal::ValueOf(QStringLiteral("99999999999999999999")));
+    total.Subtract(CCartTotal::ValueOf(QStringLiteral("3")));
+    EXPECT_EQ(total.ToString(), QStringLiteral("99999999999999999999"));
+    total.Subtract(CCartTotal::ValueOf(QStringLiteral("100000000000000000000")));
+    EXPECT_EQ(total.ToString(), QStringLiteral("-1"));
+    EXPECT_TRUE(total.IsNegative());
+    total.Subtract(CCartTotal::ValueOf(QStringLiteral("-1")));
+    EXPECT_EQ(total, CCartTotal());
+    EXPECT_FALSE(total.IsNegative());
+}
+
+TEST(CartTotalTest, ClampingKeepsValuesWithinBounds) {
+    const qint64 max = std::numeric_limits<qint64>::max();
+    struct Case {
+        const char* text;
+        qint64 clamped;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"-12", 0},
+        {"100", 50},
+        {"123456789012345678", 50},
+        {"99999999999999999999999", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CCartTotal::ValueOf(QString::fromUtf8(c.text)).Clamp(0, 50), c.clamped);
+    }
+    EXPECT_EQ(CCartTotal::ValueOf(QStringLiteral("123456789012345678")).Clamp(0, max), 123456789012345678);
+    EXPECT_EQ(CCartTotal::ValueOf(QStringLiteral("-99999999999999999999")).Clamp(-7, max), -7);
+}
+
+}  // namespace

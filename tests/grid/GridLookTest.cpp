@@ -1,0 +1,230 @@
+#include <QHelpEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include "GridWindow.h"
+#include "platform/grid/ImageList.h"
+
+namespace {
+
+QImage Shot(platform::Grid& grid) {
+    return grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb Rgb(platform::GridRgb rgb) { return 0xFF000000u | rgb; }
+
+// A strip of three 10 x 8 images: red, green, blue squares on white, with a white border.
+QImage Strip() {
+    QImage strip(30, 8, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    for (int i = 0; i < 3; ++i) {
+        for (int y = 2; y < 6; ++y)
+            for (int x = 2; x < 8; ++x) strip.setPixel(i * 10 + x, y, colours[i]);
+    }
+    return strip;
+}
+
+// The tooltip text the grid shows for a pause of the pointer at `point`, or empty for none.
+QString TitleTipAt(platform::Grid& grid, const QPoint& point) {
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, point, grid.viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(grid.viewport(), &event);
+    if (!event.isAccepted() || !QToolTip::isVisible()) return QString();
+    return QToolTip::text();
+}
+
+Qt::CursorShape CursorAt(platform::Grid& grid, const QPoint& point) {
+    QMouseEvent move(QEvent::MouseMove, point, grid.viewport()->mapToGlobal(point), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &move);
+    return grid.viewport()->cursor().shape();
+}
+
+}  // namespace
+
+TEST(GridLook, ImageListCutsTheStripAndDropsTheKeyColour) {
+    const platform::ImageList list = platform::ImageList::FromStrip(Strip(), 10, 0xFFFFFF);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.ImageSize(), QSize(10, 8));
+    const QImage blue = list.Image(2).toImage();
+    EXPECT_EQ(qAlpha(blue.pixel(0, 0)), 0);
+    EXPECT_EQ(blue.pixel(4, 4), qRgb(0, 0, 255));
+    EXPECT_TRUE(list.Image(3).isNull());
+    EXPECT_TRUE(list.Image(-1).isNull());
+    // A strip that does not divide evenly keeps only whole images.
+    EXPECT_EQ(platform::ImageList::FromStrip(Strip(), 12, std::nullopt).Count(), 2);
+    EXPECT_TRUE(platform::ImageList::FromFile("no such file.bmp", 10, 0xFFFFFF).IsEmpty());
+}
+
+TEST(GridLook, UserSeesSelectionColoursImagesAndGridLines) {
+    GridWindow window(5, 3);
+    platform::Grid& grid = window.Grid();
+    grid.SetImageList(platform::ImageList::FromStrip(Strip(), 10, 0xFFFFFF));
+    grid.SetCellText(1, 0, QString());
+    grid.SetCellImage(1, 0, 1);
+    grid.SetCellBackground(3, 1, 0xFFFF00);
+    grid.SetGridLines(platform::GridLines::Horizontal);
+    grid.SetGridLineColour(0xDCDCDC);
+    grid.SetFocusFrame(false);
+    window.Click(2, 1);
+
+    const QImage shot = Shot(grid);
+    const QRect selected = grid.CellRect(2, 2);
+    EXPECT_EQ(shot.pixel(selected.center()), Rgb(0x003366));
+    const QRect yellow = grid.CellRect(3, 1);
+    EXPECT_EQ(shot.pixel(yellow.left() + 1, yellow.top() + 2), Rgb(0xFFFF00));
+    // The icon alone is centred in its cell, its key colour showing the cell's background.
+    const QPoint iconCentre = grid.CellRect(1, 0).center();
+    EXPECT_EQ(shot.pixel(iconCentre), qRgb(0, 255, 0));
+    const QRect icon = grid.CellRect(1, 0);
+    EXPECT_EQ(shot.pixel(icon.left() + 2, icon.center().y()), Rgb(0xFFFFFF));
+    // Horizontal lines only: the last pixel row of a cell is the line, the last column is not.
+    const QRect plain = grid.CellRect(4, 1);
+    EXPECT_EQ(shot.pixel(plain.left() + 5, plain.bottom()), Rgb(0xDCDCDC));
+    EXPECT_EQ(shot.pixel(plain.right(), plain.top() + 3), Rgb(0xFFFFFF));
+    // Text is drawn: some dark pixels inside an unselected text cell.
+    int dark = 0;
+    for (int x = plain.left(); x < plain.right(); ++x)
+        for (int y = plain.top(); y < plain.bottom(); ++y) dark += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 10);
+}
+
+TEST(GridLook, FixedHeaderRowIsGreyStaysOnTopAndTakesNoClicks) {
+    GridWindow window(30, 3);
+    platform::Grid& grid = window.Grid();
+    grid.SetFixedRowCount(1);
+    grid.verticalScrollBar()->setValue(100);
+    EXPECT_EQ(grid.CellRect(0, 0).top(), 0);
+    EXPECT_EQ(Shot(grid).pixel(grid.CellRect(0, 1).center() + QPoint(30, 0)), Rgb(0xDCDCDC));
+    window.Click(0, 1);
+    EXPECT_TRUE(window.selectionChanging.empty());
+    // The first scrolled row under the header is the one clicked there.
+    const QPoint underHeader(10, grid.RowHeight(0) + 2);
+    window.ClickAt(underHeader);
+    ASSERT_EQ(window.selectionChanging.size(), 1u);
+    EXPECT_EQ(window.selectionChanging[0].row, grid.CellAt(underHeader).row);
+    EXPECT_GT(window.selectionChanging[0].row, 1);
+}
+
+TEST(GridLook, HiddenColumnCannotBeReached) {
+    GridWindow window(3, 6, 0);
+    platform::Grid& grid = window.Grid();
+    const int widths[] = {35, 0, 100, 60, 0, 0};
+    for (int column = 0; column < 6; ++column) grid.SetColumnWidth(column, widths[column]);
+    for (int x = 0; x < 200; ++x) {
+        window.ClickAt(QPoint(x, 5));
+        ASSERT_FALSE(window.selectionChanging.empty());
+        EXPECT_NE(window.selectionChanging.back().column, 1) << "x = " << x;
+    }
+    EXPECT_EQ(window.selectionChanging.front().column, 0);
+    EXPECT_EQ(window.selectionChanging.back().column, 3);
+    EXPECT_TRUE(grid.CellRect(0, 1).isEmpty());
+    // End goes to the last column that can be seen, Home to the first.
+    window.selectionChanging.clear();
+    window.Key(Qt::Key_Home);
+    window.Key(Qt::Key_End);
+    ASSERT_EQ(window.selectionChanging.size(), 2u);
+    EXPECT_EQ(window.selectionChanging[0].column, 0);
+    EXPECT_EQ(window.selectionChanging[1].column, 3);
+}
+
+TEST(GridLook, TitleTipShowsTheWholeTextOnlyWhenItIsCut) {
+    GridWindow window(3, 2, 60);
+    platform::Grid& grid = window.Grid();
+    const QString longText = "A belt description far too long for sixty pixels";
+    grid.SetCellText(0, 0, longText);
+    grid.SetCellText(1, 0, "Short");
+    struct Case {
+        const char* name;
+        int row;
+        bool tipsOn;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"text that fits", 1, true, QString()},
+        {"text that is cut", 0, true, longText},
+        {"title tips off", 0, false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetTitleTips(c.tipsOn);
+        EXPECT_EQ(TitleTipAt(grid, window.CellCentre(c.row, 0)), c.expected);
+    }
+    QToolTip::hideText();
+}
+
+TEST(GridLook, HandCursorOverLinksAndMarkedTexts) {
+    GridWindow window(5, 2);
+    platform::Grid& grid = window.Grid();
+    grid.SetImageList(platform::ImageList::FromStrip(Strip(), 10, 0xFFFFFF));
+    grid.SetLinkTextMarkers({"KZT", "KZP", "TZWP"});
+    grid.SetCellImage(0, 0, 0);
+    grid.SetCellLink(0, 0, true);
+    grid.SetCellImage(1, 0, 0);  // an image without the link flag
+    grid.SetCellText(2, 0, "AB-KZT123");
+    grid.SetCellText(3, 0, "ab-kzt123");
+    struct Case {
+        const char* name;
+        int row;
+        bool linkCursorOn;
+        Qt::CursorShape expected;
+    };
+    const Case cases[] = {
+        {"link image", 0, true, Qt::PointingHandCursor},
+        {"image without link", 1, true, Qt::ArrowCursor},
+        {"kit code after other text", 2, true, Qt::PointingHandCursor},
+        {"kit code in lower case", 3, true, Qt::ArrowCursor},
+        {"plain text", 4, true, Qt::ArrowCursor},
+        {"link cursor off", 0, false, Qt::ArrowCursor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetLinkCursor(c.linkCursorOn);
+        EXPECT_EQ(CursorAt(grid, window.CellCentre(c.row, 0)), c.expected);
+    }
+}
+
+TEST(GridLook, ExpandColumnsToFitSpreadsSpareWidthOverShownColumns) {
+    struct Case {
+        const char* name;
+        int rows;
+    };
+    for (const Case& c : {Case{"no scroll bar", 3}, Case{"with a vertical scroll bar", 40}}) {
+        SCOPED_TRACE(c.name);
+        GridWindow window(c.rows, 4);
+        platform::Grid& grid = window.Grid();
+        const int widths[] = {101, 0, 100, 0};
+        for (int column = 0; column < 4; ++column) grid.SetColumnWidth(column, widths[column]);
+        grid.ExpandColumnsToFit();
+        EXPECT_EQ(grid.ColumnWidth(1), 0);
+        EXPECT_EQ(grid.ColumnWidth(3), 0);
+        EXPECT_EQ(grid.ColumnWidth(0) + grid.ColumnWidth(2), grid.viewport()->width());
+        EXPECT_LE(std::abs(grid.ColumnWidth(0) - grid.ColumnWidth(2)), 2);
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    }
+}
+
+TEST(GridLook, RowsInsertedAndDeletedKeepTheFocusOnItsCell) {
+    GridWindow window(4, 2);
+    platform::Grid& grid = window.Grid();
+    window.Click(2, 1);
+    EXPECT_EQ(grid.InsertRow("new", 0), 0);
+    EXPECT_EQ(grid.CellText(0, 0), "new");
+    EXPECT_EQ(grid.CellText(3, 0), "r2c0");
+    EXPECT_EQ(grid.FocusCell(), (platform::GridCellRef{3, 1}));
+    EXPECT_EQ(grid.InsertRow(), 5);
+    EXPECT_TRUE(grid.DeleteRow(0));
+    EXPECT_EQ(grid.FocusCell(), (platform::GridCellRef{2, 1}));
+    EXPECT_TRUE(grid.DeleteRow(2));
+    EXPECT_FALSE(grid.FocusCell().IsSet());
+    EXPECT_FALSE(grid.DeleteRow(10));
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_FALSE(grid.SetCellText(4, 0, "x"));
+    EXPECT_FALSE(grid.SetColumnWidth(2, 10));
+    EXPECT_EQ(grid.CellText(-1, 0), QString());
+}

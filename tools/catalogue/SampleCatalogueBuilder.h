@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CatalogueSize.h"
+#include "FamilyFactory.h"
+#include "PartFactory.h"
+#include "SampleCatalogue.h"
+#include "VehicleFactory.h"
+
+#include <string>
+
+// Builds the invented catalogue of a size: countries, makers, vehicles and their
+// engine families, the maker's parts and kits, competitor brands, and a handful
+// of hand-placed vehicles and codes for the branches the screens take.
+class SampleCatalogueBuilder {
+public:
+    explicit SampleCatalogueBuilder(CatalogueSize size);
+
+    SampleCatalogue build();
+
+private:
+    struct Volumes {
+        int modelScale;          // models per maker type = the small count times this
+        int generatedMakers;
+        int generatedBrands;
+        size_t minVehicles;
+        size_t minApplicationRows;
+        size_t minReferences;
+        int largeFamilyRows;
+        int newEnginePercent;
+        int competitorsPerCode;
+        PartFactory::PoolSizes pools;
+    };
+
+    static Volumes volumesFor(CatalogueSize size);
+    void addCountries();
+    void addBrands();
+    void addMakers(VehicleFactory& vehicles);
+    void addFixedVehicles(VehicleFactory& vehicles, FamilyFactory& families, PartFactory& parts);
+    void addKitPictureCases(FamilyFactory& families, VehicleFactory& vehicles);
+    void topUp(VehicleFactory& vehicles);
+    void sortVehicles();
+    void collectUses();
+    void markMixedFlags();
+    void addExtraReferences();
+    void sizeCompetitorReferences();
+    int makerIndex(const std::string& name) const;
+    int lastKitOf(int family) const;
+
+    Volumes m_volumes;
+    SampleCatalogue m_catalogue;
+    std::vector<int> m_partUses;
+    std::vector<int> m_kitUses;
+};

@@ -1,0 +1,13 @@
+#include "StandardOutputs.h"
+
+#include "DatabaseStep.h"
+#include "ResourceCopyStep.h"
+
+std::vector<std::unique_ptr<CatalogueStep>> StandardOutputs::create()
+{
+    std::vector<std::unique_ptr<CatalogueStep>> steps;
+    steps.push_back(std::make_unique<DatabaseStep>());
+    steps.push_back(ResourceCopyStep::helpDocuments());
+    steps.push_back(ResourceCopyStep::languageFiles());
+    return steps;
+}
