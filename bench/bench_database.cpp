@@ -272,7 +272,8 @@ void PrintComparison(const ComparingReporter& reporter, const std::vector<Query>
     for (const Query& query : queries) {
         const double odbc = reporter.Ms("odbc/" + query.name);
         const double direct = reporter.Ms("direct/" + query.name);
-        std::printf("%-24s %12.3f %12.3f %8.2f\n", query.name.c_str(), odbc, direct, direct > 0 ? odbc / direct : 0.0);
+        if (odbc <= 0 || direct <= 0) continue;  // left out by --benchmark_filter
+        std::printf("%-24s %12.3f %12.3f %8.2f\n", query.name.c_str(), odbc, direct, odbc / direct);
     }
     const double odbc = reporter.Ms("odbc/parts_of_vehicle");
     const double direct = reporter.Ms("direct/parts_of_vehicle");
@@ -282,6 +283,7 @@ void PrintComparison(const ComparingReporter& reporter, const std::vector<Query>
                 odbc < kPartsTargetMs ? "met" : "MISSED");
     std::printf("  ODBC / direct %.2f (target <= %.1f): %s\n", ratio, kRatioTarget,
                 ratio <= kRatioTarget ? "met" : "MISSED");
+    std::printf("registering and connecting once: %.3f ms\n", reporter.Ms("odbc/connect"));
 }
 
 }  // namespace
@@ -341,6 +343,15 @@ int main(int argc, char** argv) {
             }
         })->Unit(benchmark::kMillisecond);
     }
+
+    // What every window with a helper pays when it opens: register the data source and connect.
+    benchmark::RegisterBenchmark("odbc/connect", [&copy](benchmark::State& state) {
+        for (auto _ : state) {
+            CAccessDatabase db(QStringLiteral("The data source could not be registered or opened."));
+            if (!db.CreateDataSource(QStringLiteral("SQLite3"), copy) || !db.OpenDatabase())
+                state.SkipWithError("connection failed");
+        }
+    })->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     ComparingReporter reporter;

@@ -27,17 +27,19 @@ bool CScrollDialog::FitToWorkArea() {
     m_rcOriginal = QRect(QPoint(0, 0), ClientSize());
     QRect work;
     if (!GetWorkArea(work)) return false;
-    const std::optional<QRect> outer = FittedRect(m_rcOriginal.size(), work, ScrollBarExtent(), ScrollBarExtent());
+    // The window's frame needs room in the work area as well as the client.
+    const QSize window = m_rcOriginal.size() + FrameExtent();
+    const std::optional<QRect> outer = FittedRect(window, work, ScrollBarExtent(), ScrollBarExtent());
     if (outer) PlaceWindow(*outer);
     return true;
 }
 
-std::optional<QRect> CScrollDialog::FittedRect(const QSize& client, const QRect& workArea, int nVBarWidth,
+std::optional<QRect> CScrollDialog::FittedRect(const QSize& window, const QRect& workArea, int nVBarWidth,
                                                int nHBarHeight) {
-    const bool hOverflow = workArea.width() < client.width();
-    const bool vOverflow = workArea.height() < client.height();
+    const bool hOverflow = workArea.width() < window.width();
+    const bool vOverflow = workArea.height() < window.height();
     if (!hOverflow && !vOverflow) return std::nullopt;
-    int left = 0, width = client.width(), top = 0, height = client.height();
+    int left = 0, width = window.width(), top = 0, height = window.height();
     // The bar that will appear in the overflowing direction takes room in the other one.
     if (vOverflow && !hOverflow) width += nVBarWidth;
     if (hOverflow && !vOverflow) height += nHBarHeight;

@@ -55,8 +55,9 @@ public:
 
     // How far one scroll message moves the contents, or nothing when it does not act.
     static std::optional<int> ScrollStep(ScrollCode code, int nPos, int nRange, int nThumb);
-    // The outer rectangle that fits a client into the work area, or nothing when it fits already.
-    static std::optional<QRect> FittedRect(const QSize& client, const QRect& workArea, int nVBarWidth,
+    // The outer rectangle that fits a window (the client with its frame) into the work area, or
+    // nothing when it fits already.
+    static std::optional<QRect> FittedRect(const QSize& window, const QRect& workArea, int nVBarWidth,
                                            int nHBarHeight);
     // Where a control goes at another resolution, from its rectangle in screen coordinates.
     static QRect RescaledRect(const QRect& screenRect, const QSize& oldClient, const QSize& designClient,

@@ -82,6 +82,13 @@ QString FileSystem::SaveFile(const QString& name, const QByteArray& data) {
         file.cancelWriting();
         return error;
     }
+    // Written bytes are buffered: a full disk shows only when they are flushed, and the partial
+    // file must not replace the user's file.
+    if (!file.flush()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
     if (!file.commit()) return file.errorString();
     return QString();
 }

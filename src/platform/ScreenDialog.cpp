@@ -31,8 +31,9 @@ ScreenDialog::ScrollCode CodeOf(int action) {
     }
 }
 
-// A bar whose size changes reports the size again; a few rounds settle any layout.
-const int kMaxReportDepth = 3;
+// Showing or hiding the bars settles within two rounds; the bound only guards against a handler
+// that keeps changing them.
+const int kMaxReportRounds = 4;
 
 }  // namespace
 
@@ -98,7 +99,14 @@ QPoint ScreenDialog::ContentOffset(const QWidget* window) {
     return screen ? screen->ContentOffset() : QPoint();
 }
 
+QSize ScreenDialog::FrameExtent() {
+    create();  // the window system's frame is known only once the window exists
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 void ScreenDialog::PlaceWindow(const QRect& outer) {
+    create();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     setGeometry(outer.marginsRemoved(frame));
@@ -170,12 +178,22 @@ void ScreenDialog::LayoutScrollBars() {
 }
 
 void ScreenDialog::ReportSize() {
-    if (isMinimized() || m_reportDepth >= kMaxReportDepth) return;
-    ++m_reportDepth;
-    const QSize client = ClientSize();
-    const SizeType type = isMaximized() ? SizeType::Maximized : SizeType::Restored;
-    Dispatch([&] { OnSize(type, client.width(), client.height()); });
-    --m_reportDepth;
+    if (isMinimized()) return;
+    // A bar that appears or goes while the size is being handled changes the client area; the
+    // new size is reported once the handler has returned, so that it never works on a stale one.
+    if (m_reporting) {
+        m_reportPending = true;
+        return;
+    }
+    m_reporting = true;
+    for (int round = 0; round < kMaxReportRounds; ++round) {
+        m_reportPending = false;
+        const QSize client = ClientSize();
+        const SizeType type = isMaximized() ? SizeType::Maximized : SizeType::Restored;
+        Dispatch([&] { OnSize(type, client.width(), client.height()); });
+        if (!m_reportPending) break;
+    }
+    m_reporting = false;
 }
 
 }  // namespace platform

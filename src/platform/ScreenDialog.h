@@ -40,6 +40,8 @@ public:
     QPoint ContentOffset() const { return m_offset; }
     static QPoint ContentOffset(const QWidget* window);
 
+    // How much the window system's frame adds to the client area (nothing when it is not known).
+    QSize FrameExtent();
     // The outer rectangle of the window as its normal, shown placement.
     void PlaceWindow(const QRect& outer);
     // The frame's top-left corner at the screen's origin and the client of that size.
@@ -70,7 +72,8 @@ private:
     QScrollBar* m_hBar = nullptr;  // children of the dialog
     QScrollBar* m_vBar = nullptr;
     QPoint m_offset;
-    int m_reportDepth = 0;
+    bool m_reporting = false;
+    bool m_reportPending = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 
 #include "CartFilesTestSupport.h"
@@ -52,7 +53,7 @@ TEST_F(CartFileTest, LoadingKeepsWhatTheFileHoldsAndSavingGivesItBack) {
         {"$ and \\ inside values", "1$A\\$1$80\\\\01$\\$\\$$", {{"A$1", "80\\01", "$$"}}, Status::Ok,
          "1$A\\$1$80\\\\01$\\$\\$$"},
         {"\\ before another character", "1$A\\B$8001\\$$3$", {{"A\\B", "8001$", "3"}}, Status::Ok,
-         "1$A\\B$8001\\$$3$"},
+         "1$A\\\\B$8001\\$$3$"},
         {"Polish and Russian", "2$ŁÓDŹ-12$ЖЁЛТЫЙ$2$Привод$5901234123457$1$",
          {{"ŁÓDŹ-12", "ЖЁЛТЫЙ", "2"}, {"Привод", "5901234123457", "1"}}, Status::Ok,
          "2$ŁÓDŹ-12$ЖЁЛТЫЙ$2$Привод$5901234123457$1$"},
@@ -185,25 +186,13 @@ TEST_F(CartFileTest, AnAppendThatCannotWriteIsReportedAndLeavesTheOldFile) {
         Write(path, old);
         QFile::setPermissions(QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         if (CanCreateIn(QStringLiteral("locked"))) {
-            std::printf("[ NOTE     ] folder permissions do not bind this user; the full-disk case stands in\n");
+            std::printf("[ NOTE     ] folder permissions do not bind this user; the full-disk test stands in\n");
         } else {
             EXPECT_NE(CCartFile::Append(path, item), QString());
             EXPECT_EQ(Read(path), old);
         }
         QFile::setPermissions(QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                             QFileDevice::ExeOwner);
-    }
-    {
-        SCOPED_TRACE("disk full");
-        Write(kCart, old);
-        QString error;
-        {
-            const FileSizeLimit limit(old.size() + 2);
-            error = CCartFile::Append(kCart, item);
-        }
-        EXPECT_NE(error, QString());
-        EXPECT_EQ(Read(kCart), old);
-        EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kCart}) << "no temporary file is left behind";
     }
     {
         SCOPED_TRACE("cart name taken by a folder");
@@ -217,6 +206,20 @@ TEST_F(CartFileTest, AnAppendThatCannotWriteIsReportedAndLeavesTheOldFile) {
         EXPECT_NE(CCartFile::Save(QStringLiteral("nowhere/carrello.dat"), {item}), QString());
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("nowhere")));
     }
+}
+
+// A write cut short half way (full disk, quota) must not replace the cart with its first bytes.
+TEST_F(CartFileTest, AnAppendOnAFullDiskIsReportedAndLeavesTheOldFile) {
+    const QByteArray old = "1$A1$8001$3$";
+    Write(kCart, old);
+    QString error;
+    {
+        const FileSizeLimit limit(old.size() + 2);
+        error = CCartFile::Append(kCart, {"B2", "8002", "4"});
+    }
+    EXPECT_NE(error, QString());
+    EXPECT_EQ(Read(kCart), old);
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kCart}) << "no temporary file is left behind";
 }
 
 }  // namespace

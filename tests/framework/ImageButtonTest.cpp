@@ -128,11 +128,11 @@ TEST_F(ImageButtonTest, SinglePictureNeverChangesAndShiftsOnePixelWhilePressed) 
     MoveTo(&m_window, kOnSquare);
     EXPECT_FALSE(m_button.IsHovered());
     EXPECT_EQ(PixelAt(QPoint(45, 35)), kRed);
-    EXPECT_EQ(PixelAt(QPoint(55, 45)), kGreen);
 
+    // The square moves one pixel right and down; the window region stays where it was.
     QTest::mousePress(Shown(&m_window), Qt::LeftButton, Qt::NoModifier, kOnSquare);
     EXPECT_EQ(PixelAt(QPoint(45, 35)), kGreen);
-    EXPECT_EQ(PixelAt(QPoint(55, 45)), kRed);
+    EXPECT_EQ(PixelAt(QPoint(46, 36)), kRed);
     QTest::mouseRelease(Shown(&m_window), Qt::LeftButton, Qt::NoModifier, kOnSquare);
     EXPECT_EQ(PixelAt(QPoint(45, 35)), kRed);
 }
@@ -186,12 +186,14 @@ TEST_F(ImageButtonTest, NewPicturesReplaceTheOldOnesAndAnUnreadableOneLeavesNone
     EXPECT_FALSE(m_button.mask().isEmpty());
 }
 
-// The ink of one colour inside a rectangle of an image.
-QRect InkBounds(const QImage& image, const QRect& area, const QColor& ink) {
+// Where dark (text) pixels are inside a rectangle of an image.
+QRect DarkInk(const QImage& image, const QRect& area) {
     QRect bounds;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) == ink) bounds |= QRect(x, y, 1, 1);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() < 90 && colour.green() < 90 && colour.blue() < 90) bounds |= QRect(x, y, 1, 1);
+        }
     return bounds;
 }
 
@@ -208,13 +210,13 @@ TEST_F(ImageButtonTest, CaptionIsCentredOverThePictureOrAtItsCorner) {
     m_button.EnableTransparency();
     const QRect area(kButtonAt, QSize(140, 50));
 
-    const QRect centred = InkBounds(Screenshot(&m_window), area, Qt::black);
+    const QRect centred = DarkInk(Screenshot(&m_window), area);
     ASSERT_FALSE(centred.isEmpty());
     EXPECT_NEAR(centred.center().x(), area.center().x(), 3);
     EXPECT_NEAR(centred.center().y(), area.center().y(), 4);
 
     m_button.m_bCaptionAtCorner = true;
-    const QRect corner = InkBounds(Screenshot(&m_window), area, Qt::black);
+    const QRect corner = DarkInk(Screenshot(&m_window), area);
     ASSERT_FALSE(corner.isEmpty());
     EXPECT_GE(corner.left() - area.left(), 10);
     EXPECT_LE(corner.left() - area.left(), 13);

@@ -35,10 +35,10 @@ protected:
     QString ShownToolTip() {
         Shown(&m_window);
         QToolTip::hideText();
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), m_label.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&m_label, &help);
         const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
         return text;
     }
 

@@ -1,4 +1,6 @@
 #include <QLineEdit>
+#include <QPointer>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -7,34 +9,44 @@
 namespace {
 
 // A cart-like grid: code and barcode read-only, the quantity (column 2) editable.
+void MakeCart(GridWindow& window) {
+    platform::Grid& grid = window.Grid();
+    grid.SetEditable(true);
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        grid.SetCellState(row, 0, platform::kCellReadOnly);
+        grid.SetCellState(row, 1, platform::kCellReadOnly);
+        grid.SetCellText(row, 2, QString::number(row + 2));
+    }
+}
+
+// The open editor; an ended one may linger hidden until the event loop deletes it.
+QLineEdit* EditorOf(platform::Grid& grid) {
+    for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible()) return editor;
+    }
+    return nullptr;
+}
+
+QPoint TextPoint(platform::Grid& grid, int row, int column) {
+    return grid.CellRect(row, column).topLeft() + QPoint(6, 10);
+}
+
+// Clicks the cell twice: the first press selects it, the second, on its text, opens the editor.
+QLineEdit* OpenEditor(GridWindow& window, int row, int column) {
+    window.Click(row, column);
+    QTest::mouseClick(window.Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      TextPoint(window.Grid(), row, column));
+    return window.Grid().IsEditing() ? EditorOf(window.Grid()) : nullptr;
+}
+
 class CartGrid : public ::testing::Test {
 protected:
-    void SetUp() override {
-        grid().SetEditable(true);
-        for (int row = 0; row < 3; ++row) {
-            grid().SetCellState(row, 0, platform::kCellReadOnly);
-            grid().SetCellState(row, 1, platform::kCellReadOnly);
-            grid().SetCellText(row, 2, QString::number(row + 2));
-        }
-    }
+    void SetUp() override { MakeCart(window); }
 
     platform::Grid& grid() { return window.Grid(); }
-    // The open editor; an ended one may linger hidden until the event loop deletes it.
-    QLineEdit* Editor() {
-        for (QLineEdit* editor : grid().viewport()->findChildren<QLineEdit*>()) {
-            if (editor->isVisible()) return editor;
-        }
-        return nullptr;
-    }
-    // Clicks the cell twice: the first press selects it, the second opens the editor.
-    QLineEdit* OpenEditor(int row, int column) {
-        window.Click(row, column);
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, TextPoint(row, column));
-        return grid().IsEditing() ? Editor() : nullptr;
-    }
-    QPoint TextPoint(int row, int column) {
-        return grid().CellRect(row, column).topLeft() + QPoint(6, 10);
-    }
+    QLineEdit* Editor() { return EditorOf(grid()); }
+    QLineEdit* OpenEditor(int row, int column) { return ::OpenEditor(window, row, column); }
+    QPoint TextPoint(int row, int column) { return ::TextPoint(grid(), row, column); }
 
     GridWindow window{3, 3};
 };
@@ -140,6 +152,46 @@ TEST_F(CartGrid, EditEndHandlerMayEmptyTheGrid) {
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid().RowCount(), 0);
     grid().repaint();
+}
+
+TEST(GridEdit, EditEndHandlerMayDeleteTheWindow) {
+    struct Case {
+        const char* name;
+        std::function<void(GridWindow&, QLineEdit*)> end;
+    };
+    const Case cases[] = {
+        {"Enter in the editor", [](GridWindow&, QLineEdit* editor) { QTest::keyPress(editor, Qt::Key_Return); }},
+        {"focus taken by another window", [](GridWindow&, QLineEdit*) {
+             QLineEdit other;
+             other.show();
+             other.activateWindow();
+             (void)QTest::qWaitForWindowActive(&other);
+         }},
+        {"a press on another row", [](GridWindow& window, QLineEdit*) {
+             QTest::mousePress(window.Grid().viewport(), Qt::LeftButton, Qt::NoModifier, window.CellCentre(2, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridWindow window(3, 3);
+        MakeCart(window);
+        QLineEdit* editor = OpenEditor(window, 0, 2);
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "6");
+        QWidget* screen = window.ReleaseWindow();
+        const QPointer<platform::Grid> alive(&window.Grid());
+        int calls = 0;
+        window.Grid().SetEditEndedHandler([screen, &calls](int, int) {
+            ++calls;
+            delete screen;
+        });
+        c.end(window, editor);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(alive.isNull());
+    }
 }
 
 TEST(GridEdit, NotEditableGridOpensNoEditor) {

@@ -14,6 +14,7 @@ public:
     struct MakerSpec {
         const char* name;
         const char* country; // Italian country name, "" for none, nullptr for a NULL country
+        int firstModel;      // where its model names start in modelNames()
         std::vector<TypeWeight> types;
     };
     struct BrandSpec {

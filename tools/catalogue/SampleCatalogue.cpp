@@ -13,7 +13,9 @@ const char* SampleCatalogue::typeCode(PartType type)
 
 std::string SampleCatalogue::vehicleId(size_t vehicleIndex)
 {
-    return std::to_string(vehicleIndex + 1);
+    // Ids of one width: as texts they sort like numbers, so an index over the
+    // vehicle column keeps the rows of a part in the order they were written.
+    return std::to_string(100001 + vehicleIndex);
 }
 
 size_t SampleCatalogue::applicationRowCount() const

@@ -21,6 +21,7 @@ public:
         std::string country;      // Italian country name; "" for none
         bool countryNull = false; // the country is a database NULL rather than ""
         std::vector<std::string> vehicleTypes; // 'A', 'VC', 'AU', 'C', 'T', 'M'
+        int firstModel = 0; // where its model names start in NameBank::modelNames()
     };
 
     struct Vehicle {
@@ -109,7 +110,7 @@ public:
     std::uint64_t seed = 0;
     std::vector<Country> countries;
     std::vector<Maker> makers;
-    std::vector<Vehicle> vehicles; // vehicle i has the ID i + 1
+    std::vector<Vehicle> vehicles; // vehicle i has the ID vehicleId(i)
     std::vector<Family> families;
     std::vector<Part> parts;
     std::vector<Kit> kits;

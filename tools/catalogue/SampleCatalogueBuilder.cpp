@@ -33,7 +33,7 @@ SampleCatalogueBuilder::Volumes SampleCatalogueBuilder::volumesFor(CatalogueSize
 {
     if (size == CatalogueSize::Full) {
         // Poly-V codes, belts and kits together, stay under the 1000 of the sorted code list.
-        return {90, 40, 68, 40000, 400000, 1000000, 5000, 25, 50,
+        return {90, 40, 68, 40000, 400000, 1000000, 5000, 25, 30,
                 {3000, 520, 200, 300, 500, 2500, 2500, 1500, 1200, 1300}};
     }
     return {1, 0, 0, 0, 0, 0, 120, 50, 3, {36, 30, 14, 8, 8, 16, 14, 10, 8, 10}};
@@ -88,6 +88,7 @@ void SampleCatalogueBuilder::addMakers(VehicleFactory& vehicles)
         maker.name = spec.name;
         maker.country = spec.country ? spec.country : "";
         maker.countryNull = spec.country == nullptr;
+        maker.firstModel = spec.firstModel;
         for (const NameBank::TypeWeight& weight : spec.types)
             maker.vehicleTypes.push_back(weight.type);
         m_catalogue.makers.push_back(maker);
@@ -102,6 +103,7 @@ void SampleCatalogueBuilder::addMakers(VehicleFactory& vehicles)
         maker.name = name;
         maker.country = m_catalogue.countries[1 + static_cast<size_t>(n) % (m_catalogue.countries.size() - 1)].names[0];
         maker.vehicleTypes = typeSets[static_cast<size_t>(n) % typeSets.size()];
+        maker.firstModel = n * 7;
         m_catalogue.makers.push_back(maker);
         for (const std::string& type : maker.vehicleTypes)
             vehicles.addModels(static_cast<int>(m_catalogue.makers.size()) - 1, type, 30);

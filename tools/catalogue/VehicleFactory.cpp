@@ -118,7 +118,8 @@ std::string VehicleFactory::modelName(int maker, const std::string& type, int in
 {
     const std::vector<std::string>& bases = NameBank::modelNames();
     const std::vector<std::string>& suffixes = NameBank::modelSuffixes();
-    const size_t base = (static_cast<size_t>(maker) * 5 + static_cast<size_t>(index)) % bases.size();
+    const size_t first = static_cast<size_t>(m_catalogue.makers[static_cast<size_t>(maker)].firstModel);
+    const size_t base = (first + static_cast<size_t>(index)) % bases.size();
     const size_t round = static_cast<size_t>(index) / bases.size();
     const std::string series = round < suffixes.size() ? suffixes[round] : " " + std::to_string(round);
     if (type == "A")

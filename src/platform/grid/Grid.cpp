@@ -734,23 +734,34 @@ bool Grid::EditCell(int row, int column) {
     editor->setText(cell.text);
     editor->selectAll();
     editor->setGeometry(Geometry().CellRect(row, column).adjusted(0, 0, -1, -1));
-    editor->SetFinishedHandler([this](bool keep) { FinishEdit(keep); });
+    editor->SetFinishedHandler([this](GridCellEditor::End end) {
+        // Focus taken by another widget or window is Qt's focus change still under way; a
+        // handler that deleted windows inside it would pull them out from under Qt.
+        FinishEdit(end != GridCellEditor::End::Drop, end == GridCellEditor::End::FocusLost);
+    });
     m_editor = editor;
     m_editCell = {row, column};
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
+    // A press elsewhere in the grid then leaves the focus where it is, and the edit ends in the
+    // grid's own press handler rather than inside Qt's focus change.
+    setFocusProxy(editor);
     return true;
 }
 
-void Grid::FinishEdit(bool keep) {
+void Grid::FinishEdit(bool keep, bool later) {
     GridCellEditor* editor = m_editor.data();
     if (!editor) return;
     m_editor = nullptr;
+    setFocusProxy(nullptr);
     editor->SetFinishedHandler(nullptr);
     const QString text = editor->text();
     const GridCellRef cell = std::exchange(m_editCell, GridCellRef{});
     const bool editorHadFocus = editor->hasFocus();
     editor->hide();
+    // Out of the grid before anyone hears of the end: the editor may still be inside its own key
+    // or focus event, and a handler that deletes the grid must not take the editor with it.
+    editor->setParent(nullptr);
     editor->deleteLater();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
     viewport()->update();
@@ -758,6 +769,11 @@ void Grid::FinishEdit(bool keep) {
     if (!keep || !target || target->text == text) return;
     target->text = text;
     target->state |= kCellModified;
+    if (later) {
+        // Queued on this grid: dropped when the grid is gone before the loop comes round.
+        QMetaObject::invokeMethod(this, [this, cell] { Notify(m_onEditEnded, cell); }, Qt::QueuedConnection);
+        return;
+    }
     Notify(m_onEditEnded, cell);
 }
 

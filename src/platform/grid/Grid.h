@@ -192,7 +192,8 @@ private:
     void SetSelectedBit(GridCellRef cell, bool selected);
     bool HitsEditableText(GridCellRef cell, const QPoint& point) const;
     bool CanEdit(GridCellRef cell) const;
-    void FinishEdit(bool keep);
+    // Ends the edit; with `later` the notification waits for the next turn of the event loop.
+    void FinishEdit(bool keep, bool later = false);
     void CancelEdit();
     void PlaceEditor();
     bool ShowTitleTip(const QPoint& viewportPoint, const QPoint& globalPoint);

@@ -17,10 +17,10 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Finish(true);
+        Finish(End::Keep);
         return;
     case Qt::Key_Escape:
-        Finish(false);
+        Finish(End::Drop);
         return;
     default:
         QLineEdit::keyPressEvent(event);
@@ -30,14 +30,14 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
 void GridCellEditor::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // The editor's own context menu takes the focus for a moment; that is no end of the edit.
-    if (event->reason() != Qt::PopupFocusReason) Finish(true);
+    if (event->reason() != Qt::PopupFocusReason) Finish(End::FocusLost);
 }
 
-void GridCellEditor::Finish(bool keep) {
+void GridCellEditor::Finish(End end) {
     // Taken out first: the handler hides this editor, which moves the focus and comes back here.
     FinishedHandler handler = std::move(m_finished);
     m_finished = nullptr;
-    if (handler) handler(keep);
+    if (handler) handler(end);
 }
 
 }  // namespace platform

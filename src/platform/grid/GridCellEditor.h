@@ -10,7 +10,8 @@ class GridCellEditor : public QLineEdit {
     Q_OBJECT
 
 public:
-    using FinishedHandler = std::function<void(bool keep)>;
+    enum class End { Keep, Drop, FocusLost };
+    using FinishedHandler = std::function<void(End end)>;
 
     explicit GridCellEditor(QWidget* parent);
 
@@ -23,7 +24,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Finish(bool keep);
+    void Finish(End end);
 
     FinishedHandler m_finished;
 };

@@ -61,7 +61,7 @@ void DrawLine(QPainter& painter, const QRect& rect, const QFont& font, const QSt
               Qt::Alignment alignment) {
     if (text.isEmpty() || rect.width() <= 0) return;
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(font, painter.device());
     const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
     painter.drawText(rect, static_cast<int>(alignment) | Qt::TextSingleLine, shown);
 }
@@ -164,7 +164,9 @@ GridPrinter::PageFrame GridPrinter::FramePage(const QPagedPaintDevice& device) {
     frame.height = static_cast<int>(device.height() / frame.scale);
 
     frame.headerTop = frame.line;
-    frame.headerHeight = std::max(kHeaderLines * frame.line, HeaderContentHeight());
+    // Header lines beyond half a page are cut off rather than crowd the rows off the paper.
+    frame.headerHeight = std::min(std::max(kHeaderLines * frame.line, HeaderContentHeight()),
+                                  std::max(kHeaderLines * frame.line, frame.height / 2));
     frame.captionTop = frame.headerTop + frame.headerHeight + frame.line;
     frame.captionHeight = frame.line + frame.line / 2;
     frame.rowsTop = frame.captionTop + frame.captionHeight + m_table.RowTop(m_table.FixedRowCount());
@@ -222,6 +224,8 @@ void GridPrinter::PaintPage(QPainter& painter, const GridPage& page, int pageNum
 
 void GridPrinter::PaintHeader(QPainter& painter) const {
     const int top = m_frame.headerTop;
+    painter.save();
+    painter.setClipRect(QRect(0, top, m_frame.width, m_frame.headerHeight));
     int textTop = top;
     if (!m_leftLogo.isNull()) {
         painter.drawImage(QPoint(m_frame.left, top), m_leftLogo);
@@ -237,6 +241,7 @@ void GridPrinter::PaintHeader(QPainter& painter) const {
                  m_headerFont, text, Qt::AlignLeft | Qt::AlignVCenter);
         textTop += line;
     }
+    painter.restore();
     painter.fillRect(QRect(m_frame.left, top + m_frame.headerHeight, m_frame.right - m_frame.left, 1),
                      Qt::black);
 }

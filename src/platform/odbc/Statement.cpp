@@ -30,7 +30,7 @@ SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(static
 }  // namespace
 
 Statement::Statement(Connection& connection)
-    : m_handle(SQL_HANDLE_STMT, connection.Native()), m_buffer(kBufferSize) {
+    : m_buffer(kBufferSize), m_handle(SQL_HANDLE_STMT, connection.Native()) {
     if (!m_handle.IsValid()) throw OdbcError(QStringLiteral("The connection gave no statement."));
 }
 

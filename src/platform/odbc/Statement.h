@@ -45,7 +45,6 @@ private:
     void RunAgain();
     [[noreturn]] void Fail(const QString& fallback) const;
 
-    Handle m_handle;
     QByteArray m_sql;
     QStringList m_names;
     QString m_error;
@@ -57,6 +56,8 @@ private:
     // Reused for every value read one at a time; a longer value is read on in pieces.
     std::vector<char> m_buffer;
     QByteArray m_longValue;
+    // Last, so that it is freed before the buffers bound to it.
+    Handle m_handle;
 };
 
 }  // namespace platform
