@@ -9,15 +9,18 @@ cd "$(dirname "$0")/.."
 build=${PRAVELLO_FUZZ_BUILD:-build/fuzz}
 seconds=${PRAVELLO_FUZZ_TIME:-60}
 
+# Only the fuzz target is built here, so test programs still being written need not stop it.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPRAVELLO_FUZZ=ON -DPRAVELLO_SANITIZE=ON -DPRAVELLO_BENCH=OFF
+  -DPRAVELLO_FUZZ=ON -DPRAVELLO_SANITIZE=ON -DPRAVELLO_BENCH=OFF -DPRAVELLO_SKIP_INCOMPLETE_TESTS=ON
 cmake --build "$build" --target fuzz_rtf_reader -j "$(nproc)"
 
 # New inputs go to a corpus of the build's own; the seeds in the source tree stay as they are.
 corpus="$build/fuzz-corpus/rtf"
+seeds="$build/fuzz-seeds/rtf"
 artifacts="$build/fuzz-artifacts/"
-mkdir -p "$corpus" "$artifacts"
+mkdir -p "$corpus" "$seeds" "$artifacts"
+cp resources/help/*.rtf "$seeds/"
 ASAN_OPTIONS=detect_leaks=1 QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/fuzz_rtf_reader" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -dict=tests/fuzz/rtf.dict -artifact_prefix="$artifacts" \
-  "$corpus" resources/help
+  "$corpus" "$seeds"

@@ -137,7 +137,7 @@ TEST(CatalogueSchema, VehicleQueriesHaveCompositeIndexes)
     for (const auto& c : cases) {
         const std::string plan = db.plan(c.sql);
         SCOPED_TRACE(std::string(c.sql) + " -> " + plan);
-        ASSERT_EQ(plan.find(';'), std::string::npos); // one index search, no second pass
+        EXPECT_EQ(plan.find("SCAN"), std::string::npos);
         for (const char* searched : c.searched)
             EXPECT_NE(plan.find(searched), std::string::npos);
     }

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "FrameworkTest.h"
 #include "framework/CImageButton.h"

@@ -169,10 +169,15 @@ TEST_F(LinkLabelTest, WebLinkOfTheCommandBarOpensTheMakersAddress) {
     m_window.resize(850, 605);
     WriteLayout("IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
                 "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n");
+    m_app.m_strWebAddress = "www.pravello-transmission.example/catalogue/aftermarket";
     CScreenHelper helper(&m_window, false, false, false);
+    // Too long for its rectangle: its start shows, the whole address is the tooltip and opens.
+    EXPECT_TRUE(helper.m_pWebLink->ShownText().endsWith("..."));
+    EXPECT_TRUE(m_app.GetWebAddress().startsWith(helper.m_pWebLink->ShownText().chopped(3)));
     ClickAt(&m_window, QPoint(835, 555));
     ASSERT_EQ(m_shell.Opens().size(), 1u);
     EXPECT_EQ(m_shell.Opens().front().target, "http://" + m_app.GetWebAddress());
+    EXPECT_EQ(helper.m_pWebLink->toolTip(), m_app.GetWebAddress());
 }
 
 }  // namespace

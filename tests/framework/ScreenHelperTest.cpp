@@ -1,4 +1,6 @@
 #include <QCursor>
+#include <cstdio>
+#include <cstdlib>
 #include <QFile>
 #include <QPointer>
 #include <memory>
@@ -166,17 +168,24 @@ TEST_F(ScreenHelperTest, WindowWithoutBarNeedsNoLayoutFile) {
 
 using ScreenHelperDeathTest = ScreenHelperTest;
 
+// Tells what a box would have shown on the error output, where the death test can read it.
+class PrintingMessageBoxes : public platform::RecordingMessageBoxes {
+public:
+    void Inform(const QString& text, const QString& caption) override {
+        std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
+    }
+};
+
 TEST_F(ScreenHelperDeathTest, LayoutErrorWithoutHandlerShowsWarningAndExitsWithFailure) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     CScreenHelper::SetFatalErrorHandler(nullptr);
     EXPECT_EXIT(
         {
-            platform::RecordingMessageBoxes boxes;
+            PrintingMessageBoxes boxes;
             CScreenHelper helper(&m_window, false, false, false);
-            // Reached only when the program went on after the error.
-            std::exit(boxes.Boxes().empty() ? 3 : 2);
+            std::exit(3);  // reached only when the program went on after the error
         },
-        ::testing::ExitedWithCode(1), "");
+        ::testing::ExitedWithCode(1), "\\[Warning\\] Error loading config.ini");
 }
 
 TEST_F(ScreenHelperTest, MissingWorkingCopyIsReportedOnceAndTheWindowIsStillBuilt) {

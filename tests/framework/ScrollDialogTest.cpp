@@ -217,10 +217,11 @@ TEST_F(ScrollDialogTest, DraggingTheThumbMovesTheContentsOnlyWhenItIsReleased) {
     QScrollBar* vertical = screen->ScrollBar(Qt::Vertical);
     const QPoint grip = Thumb(vertical).center();
     QTest::mousePress(vertical, Qt::LeftButton, Qt::NoModifier, grip);
-    QTest::mouseMove(vertical, grip + QPoint(0, 200));
+    QTest::mouseMove(vertical, grip + QPoint(0, 700));
+    EXPECT_GT(vertical->sliderPosition(), 0);  // the thumb follows the pointer
     EXPECT_EQ(screen->m_control.pos(), QPoint(800, 560));
     EXPECT_EQ(screen->m_nVScrollPos, 0);
-    QTest::mouseRelease(vertical, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 200));
+    QTest::mouseRelease(vertical, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 700));
     const int range = vertical->maximum();
     EXPECT_EQ(screen->m_nVScrollPos, range);
     EXPECT_EQ(vertical->value(), range);

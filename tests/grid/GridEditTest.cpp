@@ -194,6 +194,17 @@ TEST(GridEdit, EditEndHandlerMayDeleteTheWindow) {
     }
 }
 
+TEST(GridEdit, WindowClosedDuringAnEditTakesTheEditorQuietly) {
+    GridWindow window(3, 3);
+    MakeCart(window);
+    ASSERT_NE(OpenEditor(window, 1, 2), nullptr);
+    int calls = 0;
+    window.Grid().SetEditEndedHandler([&calls](int, int) { ++calls; });
+    delete window.ReleaseWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+}
+
 TEST(GridEdit, NotEditableGridOpensNoEditor) {
     GridWindow window(3, 3);
     window.Click(0, 2);

@@ -228,3 +228,18 @@ TEST(GridLook, RowsInsertedAndDeletedKeepTheFocusOnItsCell) {
     EXPECT_FALSE(grid.SetColumnWidth(2, 10));
     EXPECT_EQ(grid.CellText(-1, 0), QString());
 }
+
+TEST(GridLook, RowScrolledIntoViewBeforeTheFirstShowIsInViewOnceShown) {
+    QWidget window;
+    window.resize(420, 240);
+    auto* grid = new platform::Grid(&window);
+    grid->setGeometry(0, 0, 402, 202);
+    grid->SetColumnCount(2);
+    grid->SetRowCount(60);
+    grid->EnsureVisible(45, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect rect = grid->CellRect(45, 0);
+    ASSERT_FALSE(rect.isEmpty());
+    EXPECT_EQ(rect.height(), grid->RowHeight(45));  // wholly in view
+}

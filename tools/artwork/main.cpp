@@ -79,12 +79,17 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const ArtworkEntry& entry : manifest.entries) {
         QString error;
-        const QImage image = renderer.render(entry, &error);
+        QImage image = renderer.render(entry, &error);
         if (image.isNull()) {
             std::fprintf(stderr, "pravello-artwork: warning: %s (line %d) left out: %s\n", qPrintable(entry.id),
                          entry.line, qPrintable(error));
             ++failures;
             continue;
+        }
+        if (entry.kind == ArtworkEntry::Kind::Cursor) {
+            // The hot spot travels in the picture too, for readers that take it from there.
+            image.setText("HotspotX", QString::number(entry.hotSpot.x()));
+            image.setText("HotspotY", QString::number(entry.hotSpot.y()));
         }
         const QString rel = entry.outputPath();
         const QByteArray bytes = entry.kind == ArtworkEntry::Kind::Backdrop ? encode(image, "JPG", 92) : encode(image, "PNG");

@@ -94,6 +94,7 @@ Grid::~Grid() {
     // The editor goes first and quietly: its loss of focus must not call back into a grid that
     // is half destroyed.
     if (GridCellEditor* editor = m_editor.data()) {
+        setFocusProxy(nullptr);
         editor->SetFinishedHandler(nullptr);
         delete editor;
     }
@@ -888,7 +889,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
     PlaceEditor();
-    if (isVisible() && m_ensureOnShow.IsSet()) {
+    if (m_ensureOnShow.IsSet()) {
         const GridCellRef cell = std::exchange(m_ensureOnShow, GridCellRef{});
         EnsureVisible(cell.row, cell.column);
     }

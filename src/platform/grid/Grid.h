@@ -147,10 +147,14 @@ public:
     // Before the selection changes: once per press of the left button on a cell (not the press
     // that starts an edit), once per key that moves the focus cell to another cell, and once for
     // Select All with the cell last pressed. Never for a cell outside the grid.
-    void SetSelectionChangingHandler(CellHandler handler) { m_onSelectionChanging = std::move(handler); }
+    void SetSelectionChangingHandler(CellHandler handler) {
+        m_onSelectionChanging = std::move(handler);
+    }
     // The second press of a double click on a cell.
     void SetDoubleClickHandler(CellHandler handler) { m_onDoubleClick = std::move(handler); }
-    // An in-place edit ended with a changed text, after the text was stored.
+    // An in-place edit ended with a changed text, after the text was stored. When the edit ended
+    // because another widget or window took the focus, the call comes on the next turn of the
+    // event loop, so that its handler may close windows without cutting into Qt's focus change.
     void SetEditEndedHandler(CellHandler handler) { m_onEditEnded = std::move(handler); }
 
     // --- Printing in pages. Print() paints on a device the caller set up (a PDF printer in

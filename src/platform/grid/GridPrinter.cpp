@@ -144,8 +144,7 @@ std::vector<GridPrinter::PlacedPicture> GridPrinter::PlacePictures(const GridPri
         const int room = contentWidth - x;
         if (room <= 0) continue;
         QSize size = image.size();
-        if (size.width() > room) size = size.scaled(room, size.height() * room / size.width() + 1,
-                                                    Qt::KeepAspectRatio);
+        if (size.width() > room) size = size.scaled(room, size.height(), Qt::KeepAspectRatio);
         placed.push_back({image, QRect(QPoint(x, 0), size)});
         nextX = x + size.width() + kPictureGap;
     }
