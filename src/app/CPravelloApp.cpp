@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
 #include "platform/InstanceLock.h"
@@ -37,6 +38,7 @@ bool CPravelloApp::InitInstance() {
         m_bSecondInstance = true;
         return false;
     }
+    CScreenHelper::SetFatalErrorHandler([this](const QString& message) { FatalError(message); });
     InitModuleDir();
     LoadFontSettings();
     CopyDatabase();
@@ -142,7 +144,7 @@ void CPravelloApp::EnsureUserData() {
 }
 
 void CPravelloApp::FatalError(const QString& message) {
-    ShowFrameworkMessage(message);
+    platform::MessageBoxes::Current().Inform(message, QStringLiteral("Warning"));
     ExitInstance();
     std::exit(EXIT_FAILURE);
 }

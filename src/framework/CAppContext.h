@@ -67,7 +67,7 @@ public:
     QString m_strModuleDir;
     bool m_bSecondInstance = false;
     QString m_strOdbcDriver = "SQLite3";
-    QString m_strWebAddress = "www.pravello-transmission.example";
+    QString m_strWebAddress = "zelvo.example";
 
 private:
     CAppContext* m_previous;  // the context this one hides while it lives (tests nest them)

@@ -11,6 +11,7 @@
 #include "framework/CLinkLabel.h"
 #include "platform/FontDescription.h"
 
+class CLayoutFile;
 class QWidget;
 
 // The helper every window but the backdrop and the help window makes in its initialisation and
@@ -79,6 +80,6 @@ private:
     void CreateWebLink();
     void CreateFooter();
     // The position of a key, or the fatal error when the file or the key is missing.
-    static std::optional<QPoint> LookUp(const class CLayoutFile& layout, const QString& key);
+    static std::optional<QPoint> LookUp(const CLayoutFile& layout, const QString& key);
     static void ReportLayoutError();
 };

@@ -138,3 +138,26 @@ TEST(SingleInstance, SecondStartEndsSilentlyAndLeavesTheFirstRunsWorkingCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FatalLayoutError, DeletesTheWorkingCopyAndExitsWithAFailure) {
+    TempRun run;
+    TempRun::Write("dati.prv", DataFile(40));
+    {
+        CPravelloApp app;
+        platform::RecordingMessageBoxes boxes;
+        ASSERT_TRUE(app.CopyDatabase());
+    }
+    ASSERT_TRUE(QFile::exists(run.WorkingCopy()));
+    EXPECT_EXIT(
+        {
+            CPravelloApp app;
+            platform::RecordingMessageBoxes boxes;
+            app.FatalError("Error loading config.ini");
+        },
+        testing::ExitedWithCode(1), "");
+    EXPECT_FALSE(QFile::exists(run.WorkingCopy()));
+}
+
+}  // namespace

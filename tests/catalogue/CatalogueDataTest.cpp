@@ -144,6 +144,8 @@ TEST(CatalogueData, RowsAgreeWithEachOther)
          "WHERE CASE p.n WHEN 0 THEN k.Image WHEN 1 THEN k.[Image a] WHEN 2 THEN k.[Image b] ELSE k.[Image c] END <> '0' AND NOT EXISTS "
          "(SELECT 1 FROM ComponenteKitDettaglio d WHERE d.CodiceKit = k.[Codice Zelvo] AND d.Immagine = "
          "CASE p.n WHEN 0 THEN k.Image WHEN 1 THEN k.[Image a] WHEN 2 THEN k.[Image b] ELSE k.[Image c] END)"},
+        {"a barcode names one part", "SELECT 1 FROM (SELECT BarcodeIS AS b, [Codice Zelvo] AS c FROM Componente UNION SELECT BarcodeZE, [Codice Zelvo] FROM Componente) "
+         "WHERE b <> '' GROUP BY b HAVING COUNT(DISTINCT c) > 1"},
         {"kit types", "SELECT 1 FROM [Componente Kit] WHERE [Tipo Kit] NOT IN ('KZT', 'KZP') OR instr([Codice Zelvo], [Tipo Kit]) <> 1"},
         {"pump kit kinds", "SELECT 1 FROM WaterPmp WHERE WPTYP NOT IN ('KZTWP', 'TZWP') OR instr(WPCOD, WPTYP) <> 1"},
         {"cross-reference part types",

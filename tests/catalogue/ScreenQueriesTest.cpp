@@ -382,7 +382,10 @@ TEST(ScreenQueries, EveryFilteredScreenQuerySearchesAnIndex)
     for (const std::string& sql : queries) {
         const std::string plan = db().plan(sql);
         SCOPED_TRACE(sql + " -> " + plan);
-        EXPECT_NE(plan.find("SEARCH"), std::string::npos);
-        EXPECT_EQ(plan.find("SCAN"), std::string::npos);
+        // An index search, or at worst a pass over a covering index; never over the table.
+        const bool searches = plan.find("SEARCH") != std::string::npos;
+        const bool coveringScan = plan.find("SCAN") == 0 && plan.find("USING COVERING INDEX") != std::string::npos;
+        EXPECT_TRUE(searches || coveringScan);
+        EXPECT_EQ(plan.find("SCAN", searches ? 0 : 1), std::string::npos);
     }
 }

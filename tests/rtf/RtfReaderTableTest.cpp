@@ -85,6 +85,24 @@ TEST(RtfReaderTable, ShortRowLeavesItsOtherCellsEmpty)
     EXPECT_EQ(RtfTestDocument::CellText(table, 1, 1), "");
 }
 
+TEST(RtfReaderTable, CellMarksMakeOneRowEvenWithoutIntbl)
+{
+    RtfTestDocument document("{\\rtf1\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row}");
+    ASSERT_EQ(document.Tables().size(), 1);
+    QTextTable* table = document.Tables().first();
+    ASSERT_EQ(table->columns(), 2);
+    EXPECT_EQ(RtfTestDocument::CellText(table, 0, 0), "a");
+    EXPECT_EQ(RtfTestDocument::CellText(table, 0, 1), "b");
+}
+
+TEST(RtfReaderTable, TextOfAGroupStaysWhereItWasWritten)
+{
+    RtfTestDocument document("{\\rtf1\\trowd\\cellx1000 {\\intbl in}\\cell\\row\\pard out}");
+    ASSERT_EQ(document.Tables().size(), 1);
+    EXPECT_EQ(RtfTestDocument::CellText(document.Tables().first(), 0, 0), "in");
+    EXPECT_TRUE(document.Text().endsWith("out"));
+}
+
 TEST(RtfReaderTable, TwoTablesSeparatedByAParagraph)
 {
     RtfTestDocument document("{\\rtf1 " + Row({"a", "b"}) + "\\pard mid\\par " + Row({"c", "d"}) + "}");

@@ -152,6 +152,8 @@ void writeMockups(const QString& mockupFile, const Manifest& manifest, const QMa
             rest = line.left(m.capturedStart());
         }
         const QStringList t = rest.split(' ', Qt::SkipEmptyParts);
+        if (t.isEmpty())
+            continue;
         if (t[0] == "screen" && t.size() >= 3) {
             finish();
             name = t[1];

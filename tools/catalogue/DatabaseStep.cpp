@@ -44,6 +44,8 @@ void DatabaseStep::buildDatabase(const std::string& path, const SampleCatalogue&
     // Indexes after the rows: one sort per index instead of a tree grown row by row.
     for (const CatalogueSchema::Index& index : CatalogueSchema::indexes())
         db.exec(CatalogueSchema::createIndexSql(index));
+    // Statistics for the query planner: with them the screens' OR and DISTINCT
+    // queries take the narrow composite indexes instead of scanning a wide one.
     db.exec("ANALYZE");
     db.exec("COMMIT");
     db.close();

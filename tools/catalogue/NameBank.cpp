@@ -1,8 +1,8 @@
 #include "NameBank.h"
 
-const std::vector<NameBank::MakerSpec>& NameBank::makers()
+const std::vector<NameBank::MakerEntry>& NameBank::makers()
 {
-    static const std::vector<MakerSpec> specs{
+    static const std::vector<MakerEntry> entries{
         {"Baylock", "Stati Uniti", 54, {{"A", 3}, {"C", 2}}},
         {"Cortesa", "Italia", 0, {{"M", 5}}},
         {"Dalhuys", "Paesi Bassi", 0, {{"C", 2}}},
@@ -33,7 +33,7 @@ const std::vector<NameBank::MakerSpec>& NameBank::makers()
         {"Vellani Industriale", "Italia", 4, {{"C", 3}, {"VC", 3}}},
         {"Wexbury", "Regno Unito", 36, {{"A", 2}, {"T", 2}}},
     };
-    return specs;
+    return entries;
 }
 
 namespace {
@@ -61,9 +61,9 @@ std::vector<std::string> NameBank::generatedMakers(int count)
     return combineSyllables(heads, tails, count, 7);
 }
 
-const std::vector<NameBank::BrandSpec>& NameBank::brands()
+const std::vector<NameBank::BrandEntry>& NameBank::brands()
 {
-    static const std::vector<BrandSpec> specs{
+    static const std::vector<BrandEntry> entries{
         {"Cinturex", "AM", "CX", 2},
         {"Cordafix", nullptr, "CF", 2},
         {"Dentafil", nullptr, "DF", 1},
@@ -77,7 +77,7 @@ const std::vector<NameBank::BrandSpec>& NameBank::brands()
         {"Trasvalle", "AM", "TV", 2},
         {"Velmotek", "AM", "VM", 0},
     };
-    return specs;
+    return entries;
 }
 
 std::vector<std::string> NameBank::generatedBrands(int count)

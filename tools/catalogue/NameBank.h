@@ -11,23 +11,23 @@ public:
         const char* type;
         int models; // models of this vehicle type in the small catalogue; 0 = no vehicles
     };
-    struct MakerSpec {
+    struct MakerEntry {
         const char* name;
         const char* country; // Italian country name, "" for none, nullptr for a NULL country
         int firstModel;      // where its model names start in modelNames()
         std::vector<TypeWeight> types;
     };
-    struct BrandSpec {
+    struct BrandEntry {
         const char* name;
         const char* tipo; // "AM" or nullptr (NULL)
         const char* prefix;
         int style;
     };
 
-    static const std::vector<MakerSpec>& makers();
+    static const std::vector<MakerEntry>& makers();
     // Further makers for the full catalogue, made from syllables.
     static std::vector<std::string> generatedMakers(int count);
-    static const std::vector<BrandSpec>& brands();
+    static const std::vector<BrandEntry>& brands();
     static std::vector<std::string> generatedBrands(int count);
     // Base model names; a maker takes a slice of them.
     static const std::vector<std::string>& modelNames();

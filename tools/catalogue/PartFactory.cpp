@@ -102,6 +102,22 @@ int PartFactory::addBelt(Pool pool, SampleCatalogue::Part part)
     return index;
 }
 
+int PartFactory::addProfileVariant(int belt)
+{
+    SampleCatalogue::Part part = m_catalogue.parts[static_cast<size_t>(belt)];
+    for (const std::string& profile : kToothProfiles) {
+        part.code = part.toothOrRib + profile + part.size;
+        if (m_byCode.count(part.code) == 0) {
+            part.profileIS = part.profileZE = profile;
+            part.barcodeIS.clear();
+            part.barcodeZE.clear();
+            part.fitted = true;
+            return addBelt(Pool::CarTiming, part);
+        }
+    }
+    return belt;
+}
+
 void PartFactory::addComponents(Pool pool, int count)
 {
     for (int i = 0; i < count; ++i)

@@ -26,6 +26,8 @@ public:
     int poolSize(Pool pool) const;
     // A component of the pool made apart from the others, for a row that needs special flags.
     int addComponent(Pool pool, bool drawing);
+    // A timing belt of the same teeth and width as `belt` with another tooth profile.
+    int addProfileVariant(int belt);
 
 private:
     void addTimingBelts(int count);

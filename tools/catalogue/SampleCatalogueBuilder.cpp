@@ -70,8 +70,8 @@ void SampleCatalogueBuilder::addCountries()
 
 void SampleCatalogueBuilder::addBrands()
 {
-    for (const NameBank::BrandSpec& spec : NameBank::brands())
-        m_catalogue.brands.push_back({spec.name, spec.tipo, spec.prefix, spec.style});
+    for (const NameBank::BrandEntry& entry : NameBank::brands())
+        m_catalogue.brands.push_back({entry.name, entry.tipo, entry.prefix, entry.style});
     int n = 0;
     for (const std::string& name : NameBank::generatedBrands(m_volumes.generatedBrands)) {
         std::string prefix = name.substr(0, 2);
@@ -83,17 +83,17 @@ void SampleCatalogueBuilder::addBrands()
 
 void SampleCatalogueBuilder::addMakers(VehicleFactory& vehicles)
 {
-    for (const NameBank::MakerSpec& spec : NameBank::makers()) {
+    for (const NameBank::MakerEntry& entry : NameBank::makers()) {
         SampleCatalogue::Maker maker;
-        maker.name = spec.name;
-        maker.country = spec.country ? spec.country : "";
-        maker.countryNull = spec.country == nullptr;
-        maker.firstModel = spec.firstModel;
-        for (const NameBank::TypeWeight& weight : spec.types)
+        maker.name = entry.name;
+        maker.country = entry.country ? entry.country : "";
+        maker.countryNull = entry.country == nullptr;
+        maker.firstModel = entry.firstModel;
+        for (const NameBank::TypeWeight& weight : entry.types)
             maker.vehicleTypes.push_back(weight.type);
         m_catalogue.makers.push_back(maker);
         const int index = static_cast<int>(m_catalogue.makers.size()) - 1;
-        for (const NameBank::TypeWeight& weight : spec.types)
+        for (const NameBank::TypeWeight& weight : entry.types)
             vehicles.addModels(index, weight.type, weight.models * m_volumes.modelScale);
     }
     static const std::vector<std::vector<std::string>> typeSets{{"A", "VC"}, {"C", "AU"}, {"A"}, {"T"}, {"A", "M"}};
@@ -139,13 +139,21 @@ void SampleCatalogueBuilder::addFixedVehicles(VehicleFactory& vehicles, FamilyFa
     vehicles.addVehicle(vellani, "VC", "Pavena", "1.9 D (VL1902)", "06/1998 - 03/2004", pavena);
 
     // No year; its tensioner row spells "Kit" in small letters and has no drawing.
-    const int brisca = families.makeFamily(Class::Car);
+    FamilyFactory::Options timingKit;
+    timingKit.timingKit = true;
+    const int brisca = families.makeFamily(Class::Car, timingKit);
     const int tensioner = parts.addComponent(PartFactory::Pool::Tensioner, false);
     m_catalogue.parts[static_cast<size_t>(tensioner)].fitted = true;
     SampleCatalogue::Fitting smallKit;
     smallKit.function = "Tensioner Kit";
     smallKit.part = tensioner;
     m_catalogue.families[static_cast<size_t>(brisca)].fittings.push_back(smallKit);
+    // A second timing belt of the same size with another profile: the profile list offers a choice.
+    std::vector<SampleCatalogue::Fitting>& briscaRows = m_catalogue.families[static_cast<size_t>(brisca)].fittings;
+    SampleCatalogue::Fitting reinforced = briscaRows.front();
+    reinforced.part = parts.addProfileVariant(reinforced.part);
+    reinforced.note = "Reinforced version";
+    briscaRows.push_back(reinforced);
     vehicles.addVehicle(vellani, "A", "Brisca", "1.6 16V (VL1604)", "", brisca);
 
     // One badge-engineered model of two makers.
@@ -153,7 +161,7 @@ void SampleCatalogueBuilder::addFixedVehicles(VehicleFactory& vehicles, FamilyFa
     vehicles.addVehicle(makerIndex("Kessvar"), "A", "Corvina", "1.8 T (KS1805)", "03/2004 - 12/2010", corvina);
     vehicles.addVehicle(makerIndex("Lumerac"), "A", "Corvina", "1.8 T (KS1805)", "03/2004 - 12/2010", corvina);
 
-    vehicles.addVehicle(makerIndex("Cortesa"), "M", "Zefiro 50", "", "", families.makeFamily(Class::Scooter));
+    vehicles.addVehicle(makerIndex("Cortesa"), "M", "Zefiro", "", "", families.makeFamily(Class::Scooter));
     vehicles.addVehicle(makerIndex("Trebbio"), "T", "4085 Vigneto", "4.0 D (TRB40)", "", families.makeFamily(Class::Farm));
     vehicles.addVehicle(makerIndex("Hallenberg"), "C", "HLX 40.640 Service Chassis", "16.0 D (HL1609)", "01/2015 -",
                         families.makeLargeFamily(m_volumes.largeFamilyRows));

@@ -15,6 +15,7 @@ class SampleCatalogueBuilder {
 public:
     explicit SampleCatalogueBuilder(CatalogueSize size);
 
+    // Call once: the catalogue is moved out of the builder.
     SampleCatalogue build();
 
 private:

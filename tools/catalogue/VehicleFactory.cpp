@@ -136,11 +136,10 @@ std::string VehicleFactory::modelName(int maker, const std::string& type, int in
     if (type == "T")
         return std::to_string(3 + index % 6) + std::to_string(rng.between(6, 24) * 10) +
                kTractorSuffixes[static_cast<size_t>(index / 6) % kTractorSuffixes.size()];
+    // The engine carries the displacement: one scooter model comes in several sizes.
     const size_t names = kScooterNames.size();
-    const size_t sizes = kScooterSizes.size();
-    const size_t scooterRound = static_cast<size_t>(index) / (names * sizes);
-    return kScooterNames[static_cast<size_t>(index) % names] + " " +
-           std::to_string(kScooterSizes[static_cast<size_t>(index) / names % sizes]) +
+    const size_t scooterRound = static_cast<size_t>(index) / names;
+    return kScooterNames[static_cast<size_t>(index) % names] +
            (scooterRound < suffixes.size() ? suffixes[scooterRound] : " " + std::to_string(scooterRound));
 }
 

@@ -150,7 +150,7 @@ void RtfParser::CloseGroup()
         State().destination != RtfGroupState::Destination::FontTable)
         CommitFont();
     if (closing.paragraph.inTable != State().paragraph.inTable)
-        FlushText();
+        FlushText(closing.paragraph.inTable);  // the text was written inside or outside the table
 }
 
 // The characters after \uN that stand in for it are read past, each token counting as one.
@@ -494,12 +494,14 @@ void RtfParser::AppendToDocument(QChar c)
     m_text.append(printable);
 }
 
-void RtfParser::FlushText()
+void RtfParser::FlushText() { FlushText(State().paragraph.inTable); }
+
+void RtfParser::FlushText(bool inTable)
 {
     if (m_text.isEmpty())
         return;
     RepairSurrogates(m_text);
-    MatchTableContext();
+    MatchTableContext(inTable);
     m_builder.InsertText(m_text, CharFormat(m_textStyle));
     m_text.clear();
 }
@@ -507,13 +509,14 @@ void RtfParser::FlushText()
 void RtfParser::EndParagraph()
 {
     FlushText();
-    MatchTableContext();
+    MatchTableContext(State().paragraph.inTable);
     m_builder.EndParagraph(BlockFormat(State().paragraph), CharFormat(State().chars));
 }
 
 void RtfParser::EndCell()
 {
-    FlushText();
+    // A cell mark puts its text into the table even where the file forgot \intbl.
+    FlushText(true);
     if (!m_builder.InTable())
         m_builder.StartTable(ColumnWidths());
     m_builder.EndCell(BlockFormat(State().paragraph), CharFormat(State().chars));
@@ -527,12 +530,11 @@ void RtfParser::EndRow()
 }
 
 // Text goes into a table while its paragraph says \intbl; the first other paragraph ends it.
-void RtfParser::MatchTableContext()
+void RtfParser::MatchTableContext(bool inTable)
 {
-    const bool wanted = State().paragraph.inTable;
-    if (wanted && !m_builder.InTable())
+    if (inTable && !m_builder.InTable())
         m_builder.StartTable(ColumnWidths());
-    else if (!wanted && m_builder.InTable())
+    else if (!inTable && m_builder.InTable())
         m_builder.EndTable();
 }
 

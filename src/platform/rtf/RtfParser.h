@@ -57,10 +57,11 @@ private:
 
     void AppendToDocument(QChar c);
     void FlushText();
+    void FlushText(bool inTable);
     void EndParagraph();
     void EndCell();
     void EndRow();
-    void MatchTableContext();
+    void MatchTableContext(bool inTable);
 
     void StartFont(int index);
     void CommitFont();
