@@ -1,5 +1,6 @@
 #include "framework/CAppContext.h"
 
+#include "data/CAccessDatabase.h"
 #include "data/CSqlLiteral.h"
 #include "platform/SystemFolder.h"
 
@@ -88,7 +89,9 @@ void CAppContext::SetSearchRequest(int nextScreen, const QString& mode, const QS
 
 QString CAppContext::EscapeSqlLiteral(const QString& value) { return CSqlLiteral::Escape(value); }
 
-QString CAppContext::FilterFieldValue(const QString& value) { return value; }
+QString CAppContext::FilterFieldValue(const QString& value) {
+    return CAccessDatabase::FilterFieldValue(value);
+}
 
 QString CAppContext::GetBarcodeSuffix() const {
     const int language = GetLanguage();
