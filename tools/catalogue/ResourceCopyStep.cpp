@@ -20,6 +20,13 @@ std::unique_ptr<ResourceCopyStep> ResourceCopyStep::helpDocuments(const QString&
     });
 }
 
+std::unique_ptr<ResourceCopyStep> ResourceCopyStep::layoutFile(const QString& sourceDir)
+{
+    return std::make_unique<ResourceCopyStep>(QStringLiteral("layout file"), sourceDir, [](const QString& file) {
+        return file == QLatin1String("config.ini") ? file : QString();
+    });
+}
+
 std::unique_ptr<ResourceCopyStep> ResourceCopyStep::languageFiles(const QString& sourceDir)
 {
     return std::make_unique<ResourceCopyStep>(QStringLiteral("language files"), sourceDir, [](const QString& file) {

@@ -19,6 +19,8 @@ public:
 
     // ":/help/*.rtf" into "Help/".
     static std::unique_ptr<ResourceCopyStep> helpDocuments(const QString& sourceDir = QStringLiteral(":/help"));
+    // ":/layout/config.ini" into the catalogue's own folder, byte for byte.
+    static std::unique_ptr<ResourceCopyStep> layoutFile(const QString& sourceDir = QStringLiteral(":/layout"));
     // ":/strings/languageXX.txt" to "languageXX.lng".
     static std::unique_ptr<ResourceCopyStep> languageFiles(const QString& sourceDir = QStringLiteral(":/strings"));
 

@@ -31,12 +31,32 @@ SampleCatalogueBuilder::SampleCatalogueBuilder(CatalogueSize size) : m_volumes(v
 
 SampleCatalogueBuilder::Volumes SampleCatalogueBuilder::volumesFor(CatalogueSize size)
 {
+    Volumes v;
     if (size == CatalogueSize::Full) {
-        // Poly-V codes, belts and kits together, stay under the 1000 of the sorted code list.
-        return {90, 40, 68, 40000, 400000, 1000000, 5000, 25, 30,
-                {3000, 520, 200, 300, 500, 2500, 2500, 1500, 1200, 1300}};
+        v.modelScale = 90;
+        v.generatedMakers = 40;
+        v.generatedBrands = 68;
+        v.minVehicles = 40000;
+        v.minApplicationRows = 400000;
+        v.minReferences = 1000000;
+        v.largeFamilyRows = 5000;
+        v.newEnginePercent = 25;
+        v.competitorsPerCode = 30;
+        // Poly-V belts and poly-V kits together stay under the 1000 codes of the sorted list.
+        v.pools = {3000, 520, 200, 300, 500, 2500, 2500, 1500, 1200, 1300};
+        return v;
     }
-    return {1, 0, 0, 0, 0, 0, 120, 50, 3, {36, 30, 14, 8, 8, 16, 14, 10, 8, 10}};
+    v.modelScale = 1;
+    v.generatedMakers = 0;
+    v.generatedBrands = 0;
+    v.minVehicles = 0;
+    v.minApplicationRows = 0;
+    v.minReferences = 0;
+    v.largeFamilyRows = 120;
+    v.newEnginePercent = 50;
+    v.competitorsPerCode = 3;
+    v.pools = {36, 30, 14, 8, 8, 16, 14, 10, 8, 10};
+    return v;
 }
 
 SampleCatalogue SampleCatalogueBuilder::build()

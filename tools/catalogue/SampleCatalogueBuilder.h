@@ -20,16 +20,16 @@ public:
 
 private:
     struct Volumes {
-        int modelScale;          // models per maker type = the small count times this
-        int generatedMakers;
-        int generatedBrands;
-        size_t minVehicles;
-        size_t minApplicationRows;
-        size_t minReferences;
-        int largeFamilyRows;
-        int newEnginePercent;
-        int competitorsPerCode;
-        PartFactory::PoolSizes pools;
+        int modelScale = 1;          // models per maker type = the small count times this
+        int generatedMakers = 0;
+        int generatedBrands = 0;
+        size_t minVehicles = 0;
+        size_t minApplicationRows = 0;
+        size_t minReferences = 0;
+        int largeFamilyRows = 0;     // rows of the vehicle with the longest parts list
+        int newEnginePercent = 50;   // chance that a model generation brings a new engine
+        int competitorsPerCode = 0;  // average competitor references of a code, before topping up
+        PartFactory::PoolSizes pools{};
     };
 
     static Volumes volumesFor(CatalogueSize size);

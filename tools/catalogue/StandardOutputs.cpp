@@ -9,5 +9,6 @@ std::vector<std::unique_ptr<CatalogueStep>> StandardOutputs::create()
     steps.push_back(std::make_unique<DatabaseStep>());
     steps.push_back(ResourceCopyStep::helpDocuments());
     steps.push_back(ResourceCopyStep::languageFiles());
+    steps.push_back(ResourceCopyStep::layoutFile());
     return steps;
 }

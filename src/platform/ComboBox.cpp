@@ -1,0 +1,84 @@
+#include "platform/ComboBox.h"
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setMaxVisibleItems(15);
+    // activated() comes only from the user's own choice; currentIndexChanged() would also come
+    // from every fill and every selection made in code.
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (m_onChange) m_onChange();
+    });
+}
+
+ComboBox::~ComboBox() = default;
+
+int ComboBox::AddString(const QString& text) {
+    const int index = m_sorted ? SortedPosition(text) : count();
+    const QSignalBlocker quiet(this);
+    insertItem(index, text);
+    return index;
+}
+
+void ComboBox::ResetContent() {
+    const QSignalBlocker quiet(this);
+    clear();
+}
+
+QString ComboBox::GetText(int index) const {
+    return index >= 0 && index < count() ? itemText(index) : QString();
+}
+
+void ComboBox::SetCurSel(int index) {
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+int ComboBox::FindString(int startAfter, const QString& prefix) const {
+    return Find(startAfter, [&prefix](const QString& entry) {
+        return entry.startsWith(prefix, Qt::CaseInsensitive);
+    });
+}
+
+int ComboBox::FindStringExact(int startAfter, const QString& text) const {
+    return Find(startAfter, [&text](const QString& entry) {
+        return entry.compare(text, Qt::CaseInsensitive) == 0;
+    });
+}
+
+int ComboBox::SelectString(int startAfter, const QString& prefix) {
+    const int index = FindString(startAfter, prefix);
+    if (index >= 0) SetCurSel(index);
+    return index;
+}
+
+void ComboBox::SetRedraw(bool on) {
+    setUpdatesEnabled(on);
+    if (on) update();
+}
+
+// Binary search for the first entry that sorts after the new one, so that equal entries keep
+// the order in which they were added.
+int ComboBox::SortedPosition(const QString& text) const {
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (itemText(middle).compare(text, Qt::CaseInsensitive) <= 0) low = middle + 1;
+        else high = middle;
+    }
+    return low;
+}
+
+int ComboBox::Find(int startAfter, const std::function<bool(const QString&)>& matches) const {
+    const int entries = count();
+    if (entries == 0) return -1;
+    const int first = startAfter >= 0 && startAfter < entries ? startAfter + 1 : 0;
+    for (int step = 0; step < entries; ++step) {
+        const int index = (first + step) % entries;
+        if (matches(itemText(index))) return index;
+    }
+    return -1;
+}
+
+}  // namespace platform
