@@ -9,12 +9,12 @@ cd "$(dirname "$0")/.."
 build=${PRAVELLO_FUZZ_BUILD:-build/fuzz}
 seconds=${PRAVELLO_FUZZ_TIME:-60}
 
-# Only the fuzz target is built here, so test programs still being written need not stop it.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPRAVELLO_FUZZ=ON -DPRAVELLO_SANITIZE=ON -DPRAVELLO_BENCH=OFF -DPRAVELLO_SKIP_INCOMPLETE_TESTS=ON
+  -DPRAVELLO_FUZZ=ON -DPRAVELLO_SANITIZE=ON -DPRAVELLO_BENCH=OFF
 cmake --build "$build" --target fuzz_rtf_reader -j "$(nproc)"
 
-# New inputs go to a corpus of the build's own; the seeds in the source tree stay as they are.
+# New inputs go to a corpus of the build's own, kept between runs of the same build folder;
+# the help documents are the seeds.
 corpus="$build/fuzz-corpus/rtf"
 seeds="$build/fuzz-seeds/rtf"
 artifacts="$build/fuzz-artifacts/"

@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 
+#include "app/CMainMenuDlg.h"
+#include "app/CSelezioneLinguaDlg.h"
+#include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
@@ -119,16 +122,26 @@ void CPravelloApp::EmptyCartFile() {
 }
 
 void CPravelloApp::CreateBackdrop() {
-    m_backdrop = std::make_unique<platform::Dialog>();
+    auto backdrop = std::make_unique<CBackgroundDlg>();
+    backdrop->Create();
+    m_backdrop = std::move(backdrop);
     const QSize screen = platform::ScreenMetrics::Current().ScreenSize();
     m_backdrop->setGeometry(0, 0, screen.width(), screen.height() - kTaskbarAllowance);
     m_backdrop->show();
     platform::MessageBoxes::SetOwner(m_backdrop.get());
 }
 
-void CPravelloApp::RunLanguageScreen() {}
+void CPravelloApp::RunLanguageScreen() {
+    CSelezioneLinguaDlg dlg;
+    dlg.RunModal();
+}
 
-void CPravelloApp::RegisterScreens() {}
+void CPravelloApp::RegisterScreens() {
+    m_screens.Register(CMainMenuDlg::kTemplateId, [](CPravelloApp&) {
+        CMainMenuDlg dlg;
+        dlg.RunModal();
+    });
+}
 
 void CPravelloApp::RunScreenLoop() {
     while (m_nNextScreen != 0) {

@@ -18,7 +18,9 @@ const int kCaptionString = 2059;  // "Choose the language"
 platform::DialogTemplate LanguageTemplate() {
     platform::DialogTemplate language;
     language.id = CSelezioneLinguaDlg::kTemplateId;
-    language.size = QSize(567, 372);
+    // 567 x 372 dialog units, taken as the design client size that its picture fills exactly.
+    language.units = platform::Units::Pixels;
+    language.size = CScrollDialog::kDesignClient;
     return language;
 }
 

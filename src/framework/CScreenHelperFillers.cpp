@@ -1,0 +1,334 @@
+// The query fillers of CScreenHelper: SQL in, the values of the rows into combo boxes, grids,
+// strings and picture controls of the helper's window.
+#include <QSize>
+#include <algorithm>
+
+#include "framework/CAppContext.h"
+#include "framework/CBeltSizeOrder.h"
+#include "framework/CScreenHelper.h"
+#include "platform/ComboBox.h"
+#include "platform/Dialog.h"
+#include "platform/FileSystem.h"
+#include "platform/PictureControl.h"
+#include "platform/WaitCursor.h"
+#include "platform/grid/Grid.h"
+
+namespace {
+
+using Rows = std::vector<CRecordRow>;
+using platform::Grid;
+
+const char kPartPictureFolder[] = "Immagini Tenditori\\";
+const QSize kThumbnailSize(230, 230);
+const platform::GridRgb kFillerLineColour = 0xDCDCDC;
+
+// Images of the parts grid's image list.
+const int kMagnifierImage = 0;
+const int kArrowImage = 4;
+const int kStackedWindowsImage = 5;
+
+// Widths of the icon columns' neighbours, counted from the column width.
+const int kPartsWidthCut[] = {0, 30, 15, 55, 0, 20, 70, 25, 70, 45, 45, 0, 0};
+const bool kPartsIconColumn[] = {true, false, false, false, true, false, false, false, false, false, false, true, true};
+const int kIconRowWidths[] = {180, 180, 175, 145, 0, 0};
+const int kIconGridWidths[] = {0, 285, 110, 110, 110};  // column 0 takes the icon width
+const int kColumnGridWidth = 136;
+
+// The rows of one statement; none when it failed or there is no connection (the object then
+// still holds the rows of an earlier statement, which belong to another query).
+const Rows& RunQuery(CAccessDatabase& db, const QString& sql, bool bFilter) {
+    static const Rows none;
+    return db.ExecuteQuery(sql, bFilter) ? db.GetRows() : none;
+}
+
+// A flag is off only for the exact text "0"; a value the row does not have is off too.
+bool IsOn(const CRecordRow& row, int k) {
+    return k >= 0 && k < row.GetFieldCount() && row.GetValue(k) != QLatin1String("0");
+}
+
+void SetImageCell(Grid& grid, int row, int column, int image, bool link) {
+    grid.SetCellImage(row, column, std::max(image, -1));
+    grid.SetCellLink(row, column, link);
+}
+
+platform::ComboBox* FindCombo(QWidget* parent, int id) {
+    const auto* dialog = qobject_cast<const platform::Dialog*>(parent);
+    return dialog ? dialog->ControlAs<platform::ComboBox>(id) : nullptr;
+}
+
+// Painting stays off while a list is refilled, and comes back on every way out.
+class ComboRefill {
+public:
+    explicit ComboRefill(platform::ComboBox& combo) : m_combo(combo) {
+        m_combo.SetRedraw(false);
+        m_combo.ResetContent();
+    }
+    ~ComboRefill() { m_combo.SetRedraw(true); }
+    ComboRefill(const ComboRefill&) = delete;
+    ComboRefill& operator=(const ComboRefill&) = delete;
+
+    void Add(const QStringList& values) {
+        for (const QString& value : values) m_combo.AddString(value);
+        m_combo.SetCurSel(0);
+    }
+
+private:
+    platform::ComboBox& m_combo;
+};
+
+// The arguments of FillResultsGrid that shape the grid.
+struct ResultsShape {
+    int colWidth = 0;
+    int extra = 0;
+    int iconWidth = 0;
+    int flagFields = 0;
+    int extraFlags = 0;
+    bool iconColumn = false;
+
+    int IconOffset() const { return iconColumn ? 1 : 0; }
+    int Stride() const { return std::max(flagFields + extraFlags, 0); }
+};
+
+// The flags of one grid row inside the returned array; entries beyond the row's share are
+// dropped, so that no shape of arguments writes outside the array.
+class RowFlags {
+public:
+    RowFlags(std::vector<unsigned char>& flags, int row, int stride)
+        : m_flags(flags), m_first(static_cast<size_t>(row) * stride), m_stride(stride) {}
+    void Set(int entry, bool on) {
+        if (entry < m_stride) m_flags[m_first + static_cast<size_t>(entry)] = on ? 1 : 0;
+    }
+
+private:
+    std::vector<unsigned char>& m_flags;
+    size_t m_first;
+    int m_stride;
+};
+
+// The images and links of the flag value columns after the first flag: the window (image k)
+// when on, the stacked windows of a kit row (its last icon opens the kit screen) or the grey
+// window otherwise.
+void SetLaterFlagCell(Grid& grid, int row, int column, int k, bool on, bool kit, const ResultsShape& shape,
+                      RowFlags& flags, int entry) {
+    if (on) SetImageCell(grid, row, column, k, true);
+    else if (kit) SetImageCell(grid, row, column, kStackedWindowsImage, true);
+    else SetImageCell(grid, row, column, k + shape.extra, false);
+    flags.Set(entry, on || kit);
+}
+
+void SetFirstFlagCell(Grid& grid, int row, int column, bool on, const ResultsShape& shape, RowFlags& flags,
+                      int entry) {
+    SetImageCell(grid, row, column, on ? kMagnifierImage : shape.extra, on);
+    flags.Set(entry, on);
+}
+
+// The arrow that opens the part's own screen; true for a kit row (its function names a kit).
+bool SetArrowCell(Grid& grid, int row, const CRecordRow& values, const ResultsShape& shape) {
+    if (!shape.iconColumn) return false;
+    SetImageCell(grid, row, 0, kArrowImage, true);
+    return values.GetValue(0).contains(QLatin1String("KIT"), Qt::CaseSensitive);
+}
+
+// The thirteen-column parts grid of the vehicle screens.
+void FillPartsLayout(Grid& grid, const Rows& rows, const ResultsShape& shape, std::vector<unsigned char>& flags) {
+    const int b = shape.IconOffset();
+    const int x = shape.extraFlags;
+    grid.SetColumnCount(std::max(b + shape.extra + x + 9, 0));
+    for (int column = 0; column < static_cast<int>(std::size(kPartsWidthCut)); ++column) {
+        const int width = kPartsIconColumn[column] ? shape.iconWidth : shape.colWidth - kPartsWidthCut[column];
+        grid.SetColumnWidth(column, std::max(width, 0));
+    }
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const CRecordRow& row = rows[static_cast<size_t>(r)];
+        RowFlags rowFlags(flags, r, shape.Stride());
+        const bool kit = SetArrowCell(grid, r, row, shape);
+        for (int k = 0; k <= 2; ++k) grid.SetCellText(r, b + k, row.GetValue(k));
+        for (int k = 3; k <= 8; ++k) grid.SetCellText(r, b + x + k, row.GetValue(k));
+        const bool oe = IsOn(row, 9);
+        SetImageCell(grid, r, 4, oe ? 2 - b - x : shape.extra - b - x + 2, oe);
+        rowFlags.Set(0, oe);
+        for (int k = 0; k < shape.flagFields; ++k) {
+            const int column = b + x + 9 + k;
+            if (k == 0) SetFirstFlagCell(grid, r, column, IsOn(row, 10), shape, rowFlags, 1);
+            else SetLaterFlagCell(grid, r, column, k, IsOn(row, 10 + k), kit, shape, rowFlags, 2);
+        }
+    }
+}
+
+// A list of at most two texts per row followed by their flags.
+void FillListLayout(Grid& grid, const Rows& rows, int d, const ResultsShape& shape,
+                    std::vector<unsigned char>& flags) {
+    const int b = shape.IconOffset();
+    const int columns = std::max(shape.extra + d + b, 0);
+    grid.SetColumnCount(columns);
+    for (int column = 0; column < columns; ++column)
+        grid.SetColumnWidth(column, column >= b && column < b + d ? shape.colWidth : shape.iconWidth);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const CRecordRow& row = rows[static_cast<size_t>(r)];
+        RowFlags rowFlags(flags, r, shape.Stride());
+        const bool kit = SetArrowCell(grid, r, row, shape);
+        for (int k = 0; k < d; ++k) grid.SetCellText(r, b + k, row.GetValue(k));
+        for (int k = 0; k < shape.flagFields; ++k) {
+            const int column = b + d + k;
+            if (k == 0) SetFirstFlagCell(grid, r, column, IsOn(row, d), shape, rowFlags, 0);
+            else SetLaterFlagCell(grid, r, column, k, IsOn(row, d + k), kit, shape, rowFlags, 1);
+        }
+    }
+}
+
+void FillSingleStage(Grid& grid, const Rows& rows, const ResultsShape& shape) {
+    if (rows.empty()) return;
+    const int columns = std::max(rows.front().GetFieldCount() + shape.extra, 0);
+    grid.SetRowCount(static_cast<int>(rows.size()));
+    grid.SetColumnCount(columns);
+    for (int column = 0; column < columns; ++column)
+        grid.SetColumnWidth(column, column == 0 && shape.iconColumn ? shape.iconWidth : shape.colWidth);
+    const int first = shape.IconOffset();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        if (shape.iconColumn) SetImageCell(grid, r, 0, r, true);
+        for (int column = first; column < columns; ++column)
+            grid.SetCellText(r, column, rows[static_cast<size_t>(r)].GetValue(column - first));
+    }
+}
+
+void RefreshAndExpand(Grid& grid) {
+    grid.Refresh();
+    grid.ExpandColumnsToFit();
+}
+
+}  // namespace
+
+void CScreenHelper::FillCombo(int nComboId, const QString& sql, bool bFilter) {
+    const platform::WaitCursor wait;
+    platform::ComboBox* combo = FindCombo(m_pParent, nComboId);
+    if (!combo) return;
+    ComboRefill refill(*combo);
+    QStringList values;
+    for (const CRecordRow& row : RunQuery(m_db, sql, bFilter)) values += row.GetValues();
+    refill.Add(values);
+}
+
+void CScreenHelper::FillComboSorted(int nComboId, const QString& sql, bool bFilter) {
+    const platform::WaitCursor wait;
+    platform::ComboBox* combo = FindCombo(m_pParent, nComboId);
+    if (!combo) return;
+    ComboRefill refill(*combo);
+    QStringList values;
+    for (const CRecordRow& row : RunQuery(m_db, sql, bFilter)) values.append(row.GetValue(0));
+    refill.Add(CBeltSizeOrder::Sorted(values));
+}
+
+QString CScreenHelper::QueryValue(const QString& sql, bool bFilter) {
+    const platform::WaitCursor wait;
+    const Rows& rows = RunQuery(m_db, sql, bFilter);
+    return rows.empty() ? QStringLiteral("0") : rows.front().GetValue(0);
+}
+
+QStringList CScreenHelper::QueryList(const QString& sql) {
+    QStringList values;
+    for (const CRecordRow& row : RunQuery(m_db, sql, true)) values.append(row.GetValue(0));
+    return values;
+}
+
+void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int nExtraCols, int nIconWidth) {
+    const platform::WaitCursor wait;
+    if (!pGrid) return;
+    pGrid->Clear();
+    const Rows& rows = RunQuery(m_db, sql, true);
+    if (!rows.empty()) {
+        const int columns = std::max(nExtraCols + 4, 0);
+        pGrid->SetRowCount(static_cast<int>(rows.size()));
+        pGrid->SetColumnCount(columns);
+        pGrid->SetColumnWidth(0, nIconWidth);
+        for (int column = 1; column < static_cast<int>(std::size(kIconGridWidths)); ++column)
+            pGrid->SetColumnWidth(column, kIconGridWidths[column]);
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            SetImageCell(*pGrid, r, 0, 0, true);
+            for (int column = 1; column < columns; ++column)
+                pGrid->SetCellText(r, column, rows[static_cast<size_t>(r)].GetValue(column - 1));
+        }
+    }
+    pGrid->Refresh();
+}
+
+void CScreenHelper::FillGridIconRow(const QString& sql, platform::Grid* pGrid, int nCols) {
+    const platform::WaitCursor wait;
+    if (!pGrid) return;
+    pGrid->Clear();
+    const Rows& rows = RunQuery(m_db, sql, true);
+    if (!rows.empty()) {
+        pGrid->SetRowCount(1);
+        pGrid->SetColumnCount(std::max(nCols, 0));
+        for (int column = 0; column < static_cast<int>(std::size(kIconRowWidths)); ++column)
+            pGrid->SetColumnWidth(column, kIconRowWidths[column]);
+        // A picture beyond the last column has no cell and is left out.
+        const int pictures = std::min(static_cast<int>(rows.size()), pGrid->ColumnCount());
+        for (int i = 0; i < pictures; ++i) SetImageCell(*pGrid, 0, i, 0, true);
+        pGrid->SetGridLineColour(kFillerLineColour);
+        pGrid->ExpandColumnsToFit();
+    }
+    pGrid->Refresh();
+}
+
+void CScreenHelper::FillGridColumn(const QString& sql, platform::Grid* pGrid, int nRows) {
+    const platform::WaitCursor wait;
+    if (!pGrid) return;
+    pGrid->Clear();
+    const Rows& rows = RunQuery(m_db, sql, true);
+    if (!rows.empty()) {
+        pGrid->SetRowCount(std::max(nRows, 0));
+        pGrid->SetColumnCount(1);
+        pGrid->SetColumnWidth(0, kColumnGridWidth);
+        for (int r = 0; r < pGrid->RowCount(); ++r) pGrid->SetCellText(r, 0, rows.front().GetValue(r));
+        pGrid->SetGridLineColour(kFillerLineColour);
+    }
+    pGrid->Refresh();
+}
+
+std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(
+    const QString& sql, platform::Grid* pGrid, int nColWidth, int nExtra, int nIconWidth, const QString& detailSql,
+    int nFlagFields, bool bIconColumn, int nExtraFlags, bool bFilter) {
+    const platform::WaitCursor wait;
+    if (!pGrid) return std::nullopt;
+    const ResultsShape shape{nColWidth, nExtra, nIconWidth, nFlagFields, nExtraFlags, bIconColumn};
+    pGrid->Clear();
+    const Rows& first = RunQuery(m_db, sql, bFilter);
+    if (detailSql.isEmpty()) {
+        FillSingleStage(*pGrid, first, shape);
+        RefreshAndExpand(*pGrid);
+        return std::nullopt;
+    }
+    if (first.empty()) {
+        RefreshAndExpand(*pGrid);
+        return std::nullopt;
+    }
+    // Only the first row of the first query counts: the screens look up one vehicle.
+    const QString key = first.front().GetValue(0);
+    const Rows& rows = RunQuery(m_db, detailSql + CAppContext::EscapeSqlLiteral(key) + QLatin1Char('\''), bFilter);
+    if (rows.empty()) {
+        RefreshAndExpand(*pGrid);
+        return std::nullopt;
+    }
+    std::vector<unsigned char> flags(rows.size() * static_cast<size_t>(shape.Stride()), 0);
+    pGrid->SetRowCount(static_cast<int>(rows.size()));
+    const int d = rows.front().GetFieldCount() - nFlagFields;
+    if (d >= 3) FillPartsLayout(*pGrid, rows, shape, flags);
+    else FillListLayout(*pGrid, rows, d, shape, flags);
+    return flags;
+}
+
+void CScreenHelper::ShowImage(const QString& code, const QString& folder, int nId, bool bThumbnail) {
+    const auto* dialog = qobject_cast<const platform::Dialog*>(m_pParent);
+    platform::PictureControl* picture = dialog ? dialog->ControlAs<platform::PictureControl>(nId) : nullptr;
+    if (!picture) return;
+    // A name from the database that points out of the picture folder counts as a missing picture.
+    if (!platform::FileSystem::IsSafeName(code)) {
+        picture->Clear();
+        return;
+    }
+    const bool part = folder == QLatin1String(kPartPictureFolder);
+    const QString name = part ? folder + code + QStringLiteral(".bmp")
+                              : folder + QStringLiteral("immagine kit ") + code + QStringLiteral(".bmp");
+    const QSize stretch = !part && bThumbnail ? kThumbnailSize : QSize();
+    picture->LoadFile(platform::FileSystem::Resolve(name), stretch);
+}
