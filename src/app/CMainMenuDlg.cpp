@@ -17,10 +17,8 @@
 
 namespace {
 
-enum CategoryId {
-    kBelts = 141, kComponents = 142, kKits = 314, kMiniKits = 323, kKitsWithPump = 320,
-    kCars = 155, kBuses = 157, kLightCommercial = 159, kTractors = 161, kTrucks = 163, kScooters = 304
-};
+// The product buttons, which open a row of search modes.
+enum ProductId { kBelts = 141, kComponents = 142, kKits = 314, kMiniKits = 323, kKitsWithPump = 320 };
 
 const int kBackgroundBitmap = 172;
 const int kLogoMarkBitmap = 140;
@@ -32,9 +30,14 @@ const COLORREF kTitleColour = 0x663300;
 const COLORREF kModeKey = 0x0000FF;
 const int kModeCaptionHeight = 14;
 
+// The search modes handed to the part and kit screens, and the captions of their buttons.
 const QString kCode = QStringLiteral("codice");
-const QString kCrossReferences = QStringLiteral("corrispondenze");
+const QString kCross = QStringLiteral("corrispondenze");
 const QString kEan = QStringLiteral("ean");
+const int kCaptionCode = 2011;   // "Code"
+const int kCaptionSize = 2051;   // "Size"
+const int kCaptionCross = 2027;  // "Cross References"
+const int kCaptionEan = 2072;    // "EAN"
 
 platform::DialogTemplate MenuTemplate() {
     platform::DialogTemplate menu;
@@ -59,10 +62,6 @@ platform::FontDescription ModeCaptionFont() {
     return font;
 }
 
-bool IsProduct(int id) {
-    return id == kBelts || id == kComponents || id == kKits || id == kMiniKits || id == kKitsWithPump;
-}
-
 }  // namespace
 
 CMainMenuDlg::CMainMenuDlg(QWidget* pParent) : CScrollDialog(kTemplateId, pParent) {
@@ -80,32 +79,45 @@ CMainMenuDlg::~CMainMenuDlg() {
 
 const std::vector<CMainMenuDlg::Category>& CMainMenuDlg::Categories() {
     static const std::vector<Category> categories = {
-        {"IDB_MENU_CINGHIE", kBelts, 192, 0xFFFFFF, 2019},
-        {"IDB_MENU_COMPONENTI", kComponents, 193, 0xFFFFFF, 2020},
-        {"IDB_MENU_KIT", kKits, 315, 0xFFFFFF, 2021},
-        {"IDB_AUTOMOBILI_TR", kCars, 171, 0x00FF00, 2031},
-        {"IDB_AUTOBUS_TR", kBuses, 168, 0x00FF00, 2032},
-        {"IDB_VEICOLI_COMMERCIALI_TR", kLightCommercial, 166, 0xFF00FF, 2035},
-        {"IDB_TRATTORI_TR", kTractors, 170, 0x00FF00, 2034},
-        {"IDB_TIR_TR", kTrucks, 169, 0x00FF00, 2033},
-        {"IDB_MENU_MINIKIT", kMiniKits, 324, 0xFFFFFF, 2097},
-        {"IDB_MENU_KITPUMP", kKitsWithPump, 321, 0xFFFFFF, 2098},
-        {"IDB_SCOOTER", kScooters, 313, 0x00FF00, 2099},
+        {"IDB_MENU_CINGHIE", kBelts, 192, 0xFFFFFF, 2019, nullptr},
+        {"IDB_MENU_COMPONENTI", kComponents, 193, 0xFFFFFF, 2020, nullptr},
+        {"IDB_MENU_KIT", kKits, 315, 0xFFFFFF, 2021, nullptr},
+        {"IDB_AUTOMOBILI_TR", 155, 171, 0x00FF00, 2031, [] { App().GoCars(QString()); }},
+        {"IDB_AUTOBUS_TR", 157, 168, 0x00FF00, 2032, [] { App().GoBuses(QString()); }},
+        {"IDB_VEICOLI_COMMERCIALI_TR", 159, 166, 0xFF00FF, 2035, [] { App().GoLightCommercial(QString()); }},
+        {"IDB_TRATTORI_TR", 161, 170, 0x00FF00, 2034, [] { App().GoTractors(QString()); }},
+        {"IDB_TIR_TR", 163, 169, 0x00FF00, 2033, [] { App().GoTrucks(QString()); }},
+        {"IDB_MENU_MINIKIT", kMiniKits, 324, 0xFFFFFF, 2097, nullptr},
+        {"IDB_MENU_KITPUMP", kKitsWithPump, 321, 0xFFFFFF, 2098, nullptr},
+        {"IDB_SCOOTER", 304, 313, 0x00FF00, 2099, [] { App().GoScooters(QString()); }},
     };
     return categories;
 }
 
 const std::vector<CMainMenuDlg::SearchMode>& CMainMenuDlg::RowOf(int nProductId) {
     static const QMap<int, std::vector<SearchMode>> rows = {
-        {kBelts, {{"IDB_CODIFICA_CINGHIE", 195, 2011}, {"IDB_DIMENSIONE_CINGHIE", 197, 2051},
-                  {"IDB_CORRISPONDENZE_CINGHIE", 261, 2027}, {"IDB_EAN_CINGHIE", 262, 2072}}},
-        {kComponents, {{"IDB_CODIFICA_COMPONENTI", 214, 2011}, {"IDB_CORRISPONDENZE_COMPONENTI", 263, 2027},
-                       {"IDB_EAN_COMPONENTI", 215, 2072}}},
-        {kKits, {{"IDB_CODIFICA_KIT", 265, 2011}, {"IDB_CORRISPONDENZE_KIT", 266, 2027}, {"IDB_EAN_KIT", 267, 2072}}},
-        {kMiniKits, {{"IDB_CODIFICA_MINIKIT", 326, 2011}, {"IDB_CORRISPONDENZE_MINIKIT", 327, 2027},
-                     {"IDB_EAN_MINIKIT", 328, 2072}}},
-        {kKitsWithPump, {{"IDB_CODIFICA_KITPUMP", 312, 2011}, {"IDB_CORRISPONDENZE_KITPUMP", 311, 2027},
-                         {"IDB_EAN_KITPUMP", 317, 2072}}},
+        {kBelts,
+         {{"IDB_CODIFICA_CINGHIE", 195, kCaptionCode, [] { App().GoBelts(kCode, {}, {}, {}, {}); }},
+          {"IDB_DIMENSIONE_CINGHIE", 197, kCaptionSize, [] { App().GoBeltsByDimension(); }},
+          {"IDB_CORRISPONDENZE_CINGHIE", 261, kCaptionCross, [] { App().GoBelts(kCross, {}, {}, {}, {}); }},
+          {"IDB_EAN_CINGHIE", 262, kCaptionEan, [] { App().GoBelts(kEan, {}, {}, {}, {}); }}}},
+        {kComponents,
+         {{"IDB_CODIFICA_COMPONENTI", 214, kCaptionCode, [] { App().GoComponents(kCode, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_COMPONENTI", 263, kCaptionCross, [] { App().GoComponents(kCross, {}, {}, {}, {}); }},
+          {"IDB_EAN_COMPONENTI", 215, kCaptionEan, [] { App().GoComponents(kEan, {}, {}, {}, {}); }}}},
+        {kKits,
+         {{"IDB_CODIFICA_KIT", 265, kCaptionCode, [] { App().GoKits(kCode, {}, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_KIT", 266, kCaptionCross, [] { App().GoKits(kCross, {}, {}, {}, {}, {}); }},
+          {"IDB_EAN_KIT", 267, kCaptionEan, [] { App().GoKits(kEan, {}, {}, {}, {}, {}); }}}},
+        {kMiniKits,
+         {{"IDB_CODIFICA_MINIKIT", 326, kCaptionCode, [] { App().GoMiniKits(kCode, {}, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_MINIKIT", 327, kCaptionCross, [] { App().GoMiniKits(kCross, {}, {}, {}, {}, {}); }},
+          {"IDB_EAN_MINIKIT", 328, kCaptionEan, [] { App().GoMiniKits(kEan, {}, {}, {}, {}, {}); }}}},
+        {kKitsWithPump,
+         {{"IDB_CODIFICA_KITPUMP", 312, kCaptionCode, [] { App().GoKitsWithPump(kCode, {}, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_KITPUMP", 311, kCaptionCross,
+           [] { App().GoKitsWithPump(kCross, {}, {}, {}, {}, {}); }},
+          {"IDB_EAN_KITPUMP", 317, kCaptionEan, [] { App().GoKitsWithPump(kEan, {}, {}, {}, {}, {}); }}}},
     };
     static const std::vector<SearchMode> none;
     const auto row = rows.constFind(nProductId);
@@ -139,7 +151,13 @@ void CMainMenuDlg::CreateCategoryButtons() {
                                      category.normalBitmap, category.transparent, 0, true, category.tooltip))
             return;
         const int id = category.id;
-        platform::ButtonCommand::Bind(button.get(), [this, id] { OnCategory(id); });
+        void (*navigate)() = category.navigate;
+        platform::ButtonCommand::Bind(button.get(), [this, id, navigate] {
+            if (navigate)
+                Navigate(navigate);
+            else
+                OpenRow(id);
+        });
         m_categoryButtons.push_back(std::move(button));
     }
 }
@@ -164,13 +182,6 @@ std::vector<CImageButton*> CMainMenuDlg::GetRowButtons() const {
     return buttons;
 }
 
-void CMainMenuDlg::OnCategory(int nId) {
-    if (IsProduct(nId))
-        OpenRow(nId);
-    else
-        Navigate(NavigationOf(nId));
-}
-
 void CMainMenuDlg::OpenRow(int nProductId) {
     CloseRow();
     LockHover(nProductId);
@@ -183,8 +194,8 @@ void CMainMenuDlg::OpenRow(int nProductId) {
         button->m_bCaptionAtCorner = true;
         button->SetFont(ModeCaptionFont());
         button->raise();
-        const std::function<void()> setter = NavigationOf(mode.id);
-        platform::ButtonCommand::Bind(button.get(), [this, setter] { Navigate(setter); });
+        void (*navigate)() = mode.navigate;
+        platform::ButtonCommand::Bind(button.get(), [this, navigate] { Navigate(navigate); });
         m_rowButtons.push_back(std::move(button));
     }
 }
@@ -197,42 +208,14 @@ void CMainMenuDlg::CloseRow() {
 void CMainMenuDlg::LockHover(int nProductId) {
     for (const auto& button : m_categoryButtons) {
         const int id = platform::Dialog::ControlId(button.get());
-        if (IsProduct(id)) button->SetHoverLocked(id == nProductId);
+        if (!RowOf(id).empty()) button->SetHoverLocked(id == nProductId);
     }
 }
 
-std::function<void()> CMainMenuDlg::NavigationOf(int nId) {
-    switch (nId) {
-    case kCars: return [] { App().GoCars(QString()); };
-    case kBuses: return [] { App().GoBuses(QString()); };
-    case kLightCommercial: return [] { App().GoLightCommercial(QString()); };
-    case kTractors: return [] { App().GoTractors(QString()); };
-    case kTrucks: return [] { App().GoTrucks(QString()); };
-    case kScooters: return [] { App().GoScooters(QString()); };
-    case 195: return [] { App().GoBelts(kCode, {}, {}, {}, {}); };
-    case 197: return [] { App().GoBeltsByDimension(); };
-    case 261: return [] { App().GoBelts(kCrossReferences, {}, {}, {}, {}); };
-    case 262: return [] { App().GoBelts(kEan, {}, {}, {}, {}); };
-    case 214: return [] { App().GoComponents(kCode, {}, {}, {}, {}); };
-    case 263: return [] { App().GoComponents(kCrossReferences, {}, {}, {}, {}); };
-    case 215: return [] { App().GoComponents(kEan, {}, {}, {}, {}); };
-    case 265: return [] { App().GoKits(kCode, {}, {}, {}, {}, {}); };
-    case 266: return [] { App().GoKits(kCrossReferences, {}, {}, {}, {}, {}); };
-    case 267: return [] { App().GoKits(kEan, {}, {}, {}, {}, {}); };
-    case 326: return [] { App().GoMiniKits(kCode, {}, {}, {}, {}, {}); };
-    case 327: return [] { App().GoMiniKits(kCrossReferences, {}, {}, {}, {}, {}); };
-    case 328: return [] { App().GoMiniKits(kEan, {}, {}, {}, {}, {}); };
-    case 312: return [] { App().GoKitsWithPump(kCode, {}, {}, {}, {}, {}); };
-    case 311: return [] { App().GoKitsWithPump(kCrossReferences, {}, {}, {}, {}, {}); };
-    case 317: return [] { App().GoKitsWithPump(kEan, {}, {}, {}, {}, {}); };
-    default: return {};
-    }
-}
-
-void CMainMenuDlg::Navigate(const std::function<void()>& setter) {
+void CMainMenuDlg::Navigate(void (*setter)()) {
     CloseSecondaryWindows();
     OnCancel();
-    if (setter) setter();
+    setter();
 }
 
 void CMainMenuDlg::CloseSecondaryWindows() {

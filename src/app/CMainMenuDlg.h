@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,19 +32,23 @@ public:
     static constexpr int kLogoNameId = 1005;
 
     // A category button: layout key, control id (= pointer-over bitmap), normal bitmap, its
-    // transparent colour and tooltip string.
+    // transparent colour, tooltip string and navigation setter (none for a product button,
+    // which opens its row of search modes instead).
     struct Category {
         const char* key;
         int id;
         int normalBitmap;
         platform::ColorRef transparent;
         int tooltip;
+        void (*navigate)();
     };
-    // A search-mode button of a product row: layout key, control id (= bitmap) and caption string.
+    // A search-mode button of a product row: layout key, control id (= bitmap), caption string
+    // and navigation setter.
     struct SearchMode {
         const char* key;
         int id;
         int caption;
+        void (*navigate)();
     };
 
     explicit CMainMenuDlg(QWidget* pParent = nullptr);
@@ -74,13 +77,11 @@ private:
     void CreateCategoryButtons();
     void CreateTitle();
     void BindCommandBar();
-    void OnCategory(int nId);
     void OpenRow(int nProductId);
     void CloseRow();
     void LockHover(int nProductId);
-    // What a search-mode or vehicle button does: its navigation setter.
-    static std::function<void()> NavigationOf(int nId);
-    void Navigate(const std::function<void()>& setter);
+    // Leaves the menu for the screen that the setter names.
+    void Navigate(void (*setter)());
     void CloseSecondaryWindows();
     void OnLegend();
     void OnHelp();

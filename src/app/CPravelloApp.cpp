@@ -7,6 +7,7 @@
 
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
+#include "cart/CInserimentoDatiUtente.h"
 #include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
@@ -154,6 +155,9 @@ void CPravelloApp::RunScreenLoop() {
 void CPravelloApp::EnsureUserData() {
     m_bUserDataChecked = true;
     if (platform::FileSystem::Exists(QString::fromLatin1(kUserDataFile))) return;
+    // Asked once per run, whatever the answer: Cancel leaves the file absent until the next run.
+    CInserimentoDatiUtente dialog;
+    dialog.RunModal();
 }
 
 void CPravelloApp::FatalError(const QString& message) {

@@ -1,11 +1,14 @@
 #include "cart/CGridCtrl.h"
 
+#include <algorithm>
+
 #include "cart/CUserDataFile.h"
 #include "framework/CAppContext.h"
 #include "platform/ChildControl.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintJob.h"
+#include "platform/Resources.h"
 
 using platform::GridPrintBlock;
 using platform::GridPrintLayout;
@@ -22,6 +25,8 @@ const int kHeadingPixels = 13;
 const int kTotalPixels = 14;
 const int kTotalHeight = 30;
 const int kTotalGap = 10;
+const int kLogoGap = 10;
+const int kNoColumnsWidth = 600;  // the width the printer gives a grid without columns
 
 QString BitmapPath(int id) { return QStringLiteral(":/bitmaps/%1.png").arg(id); }
 
@@ -119,8 +124,9 @@ GridPrintLayout CGridCtrl::BuildPrintLayout() const {
     layout.headerLines = m_lstHeaderLines;
     if (m_bPrintUserData) layout.headerLines += UserDataLines();
     layout.columnCaptions = m_lstColumnCaptions;
-    layout.leftLogo = {BitmapPath(kLargeLogo), m_bPrintUserData ? kLargeLogoSmallSize : QSize()};
-    layout.rightLogo = {BitmapPath(kSmallLogo), m_bPrintUserData ? kSmallLogoSmallSize : QSize()};
+    const auto [left, right] = LogoSizes();
+    layout.leftLogo = {BitmapPath(kLargeLogo), left};
+    layout.rightLogo = {BitmapPath(kSmallLogo), right};
     layout.blocks = KitExtras();
     if (!m_strTotal.isEmpty()) {
         GridPrintBlock total =
@@ -133,6 +139,25 @@ GridPrintLayout CGridCtrl::BuildPrintLayout() const {
         layout.blocks.push_back(total);
     }
     return layout;
+}
+
+// The logos at their own size, or small with the user's data. Over a grid narrower than the two
+// side by side they shrink, keeping their shape, so that neither covers the other.
+std::pair<QSize, QSize> CGridCtrl::LogoSizes() const {
+    if (m_bPrintUserData) return {kLargeLogoSmallSize, kSmallLogoSmallSize};
+    const QSize left = platform::Resources::Bitmap(kLargeLogo).size();
+    const QSize right = platform::Resources::Bitmap(kSmallLogo).size();
+    int width = 0;
+    for (int column = 0; column < ColumnCount(); ++column) width += std::max(ColumnWidth(column), 0);
+    if (width == 0) width = kNoColumnsWidth;
+    const int logos = left.width() + right.width();
+    if (logos + kLogoGap <= width || left.isEmpty() || right.isEmpty()) return {QSize(), QSize()};
+    const double scale = std::max(width - kLogoGap, 2) / static_cast<double>(logos);
+    const auto shrink = [scale](const QSize& size) {
+        return QSize(std::max(1, static_cast<int>(size.width() * scale)),
+                     std::max(1, static_cast<int>(size.height() * scale)));
+    };
+    return {shrink(left), shrink(right)};
 }
 
 // The four lines of the business data, read once for the whole job; a missing file adds none.

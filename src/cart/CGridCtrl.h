@@ -1,7 +1,9 @@
 #pragma once
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "cart/GV_ITEM.h"
@@ -68,6 +70,7 @@ public:
     platform::GridPrintLayout BuildPrintLayout() const;
 
 private:
+    std::pair<QSize, QSize> LogoSizes() const;
     QStringList UserDataLines() const;
     std::vector<platform::GridPrintBlock> KitExtras() const;
     QStringList ThumbnailPaths() const;

@@ -8,7 +8,6 @@
 #include "platform/PictureView.h"
 #include "platform/Resources.h"
 #include "platform/ScreenMetrics.h"
-#include "platform/WaitCursor.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/ImageList.h"
 
@@ -22,6 +21,13 @@ const COLORREF kTitleColour = 0xFFFFFF;
 const int kTitleHeight = 14;
 const int kIconRowHeight = 28;
 const QPoint kOtherResolutionOrigin(244, 226);
+// The grids share the border at this x. Their columns take the widest texts of the eight
+// languages in the grid's font: symbols and their meanings, the icon pictures and their texts.
+const int kGridsMeet = 320;
+const int kSymbolWidth = 52;
+const int kMeaningWidth = 249;
+const int kIconColumnWidth = 87;
+const int kIconTextWidth = 125;
 const int kDesignDpi = 96;
 
 // The window holds both grids side by side under the title band.
@@ -51,8 +57,8 @@ void CLegendaDlg::OnInit() {
     m_pImageList = std::make_unique<platform::ImageList>(
         platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconStrip), kIconWidth, kWhite));
 
-    m_pSymbolGrid = MakeGrid(CScreenHelper::Rect(0, 35, 344, 263));
-    m_pIconGrid = MakeGrid(CScreenHelper::Rect(343, 35, 534, 263));
+    m_pSymbolGrid = MakeGrid(CScreenHelper::Rect(0, 35, kGridsMeet + 1, 263));
+    m_pIconGrid = MakeGrid(CScreenHelper::Rect(kGridsMeet, 35, 534, 263));
     m_pIconGrid->SetDefaultRowHeight(kIconRowHeight);
     m_pIconGrid->SetImageList(*m_pImageList);
     m_pIconGrid->SetGridLines(platform::GridLines::Horizontal);
@@ -67,9 +73,18 @@ void CLegendaDlg::OnInit() {
 
     const QString column = LanguageColumn(App().GetLanguage());
     if (column.isEmpty()) return;
-    FillGrid(*m_pSymbolGrid, SymbolQuery(column), 160, 0, 20, false);
+    m_pHelper->FillResultsGrid(SymbolQuery(column), m_pSymbolGrid.get(), 160, 0, 20, QString(), 0, false, 0, false);
     m_pSymbolGrid->SortByColumn(0, true);
-    FillGrid(*m_pIconGrid, IconQuery(column), 95, 1, 95, true);
+    FitColumns(*m_pSymbolGrid, kSymbolWidth, kMeaningWidth);
+    m_pHelper->FillResultsGrid(IconQuery(column), m_pIconGrid.get(), 95, 1, 95, QString(), 0, true, 0, false);
+    FitColumns(*m_pIconGrid, kIconColumnWidth, kIconTextWidth);
+}
+
+void CLegendaDlg::FitColumns(platform::Grid& grid, int nFirst, int nSecond) {
+    if (grid.ColumnCount() != 2) return;
+    grid.SetColumnWidth(0, nFirst);
+    grid.SetColumnWidth(1, nSecond);
+    grid.ExpandColumnsToFit();
 }
 
 std::unique_ptr<platform::Grid> CLegendaDlg::MakeGrid(const QRect& rect) {
@@ -82,33 +97,6 @@ std::unique_ptr<platform::Grid> CLegendaDlg::MakeGrid(const QRect& rect) {
     grid->SetGridBackground(kWhite);
     platform::ChildControl::Attach(grid.get(), this, kGridId, rect);
     return grid;
-}
-
-void CLegendaDlg::FillGrid(platform::Grid& grid, const QString& sql, int nColWidth, int nExtra, int nIconWidth,
-                           bool bIconColumn) {
-    platform::WaitCursor wait;
-    grid.Clear();
-    CAccessDatabase& db = m_pHelper->m_db;
-    const bool ran = db.ExecuteQuery(sql, false);
-    const std::vector<CRecordRow>& rows = db.GetRows();
-    if (ran && !rows.empty()) {
-        const int first = bIconColumn ? 1 : 0;
-        const int columns = rows.front().GetFieldCount() + nExtra;
-        grid.SetColumnCount(columns);
-        grid.SetRowCount(static_cast<int>(rows.size()));
-        for (int column = 0; column < columns; ++column)
-            grid.SetColumnWidth(column, column == 0 && bIconColumn ? nIconWidth : nColWidth);
-        for (int row = 0; row < grid.RowCount(); ++row) {
-            if (bIconColumn) {
-                grid.SetCellImage(row, 0, row);
-                grid.SetCellLink(row, 0, true);
-            }
-            const QStringList& values = rows[row].GetValues();
-            for (int k = 0; k < values.size() && first + k < columns; ++k) grid.SetCellText(row, first + k, values[k]);
-        }
-    }
-    grid.Refresh();
-    grid.ExpandColumnsToFit();
 }
 
 QString CLegendaDlg::LanguageColumn(int nLanguage) {

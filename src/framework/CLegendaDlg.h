@@ -41,11 +41,8 @@ protected:
 
 private:
     std::unique_ptr<platform::Grid> MakeGrid(const QRect& rect);
-    // The results-grid filler's single-stage mode, as the legend uses it: one grid row per result
-    // row, the values from column 1 on behind an icon column whose row r shows image r, else from
-    // column 0 on; nExtra columns beyond the values.
-    void FillGrid(platform::Grid& grid, const QString& sql, int nColWidth, int nExtra, int nIconWidth,
-                  bool bIconColumn);
+    // Gives a two-column grid the widths its texts need and the spare width on top.
+    static void FitColumns(platform::Grid& grid, int nFirst, int nSecond);
 
     // Children of this window; they go before the window itself.
     std::unique_ptr<CScreenHelper> m_pHelper;

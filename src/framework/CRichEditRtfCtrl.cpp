@@ -6,4 +6,8 @@ CRichEditRtfCtrl::CRichEditRtfCtrl(QWidget* pParent) : platform::RichTextView(pP
 
 CRichEditRtfCtrl::~CRichEditRtfCtrl() = default;
 
-bool CRichEditRtfCtrl::StreamInRtf(const QString& path) { return platform::RtfReader::ReadFile(path, Document()); }
+bool CRichEditRtfCtrl::StreamInRtf(const QString& path) {
+    if (!platform::RtfReader::ReadFile(path, Document())) return false;
+    ShowStart();
+    return true;
+}

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "data/CAccessDatabase.h"
 #include "framework/CImageButton.h"
@@ -13,6 +15,9 @@
 
 class CLayoutFile;
 class QWidget;
+namespace platform {
+class Grid;
+}  // namespace platform
 
 // The helper every window but the backdrop and the help window makes in its initialisation and
 // deletes with itself: the window's own database connection, the command bar of the full-screen
@@ -61,6 +66,40 @@ public:
     // Replaces what a layout error does (nullptr: the default, which shows the message with the
     // caption "Warning" and ends the process with exit code 1).
     static void SetFatalErrorHandler(FatalErrorHandler handler);
+
+    // ---- Query fillers. Each runs its SQL on this helper's connection and replaces the whole
+    // content of its control; a failed query, or a helper without connection, gives no rows.
+    // All but QueryList and ShowImage show the wait cursor while they run. bFilter goes to
+    // CAccessDatabase::ExecuteQuery. Rows with fewer values than a filler reads give empty
+    // texts and flags that are off.
+
+    // Every value of every row, in row and column order, into the parent's combo box; the first
+    // entry is then selected (without a change notification).
+    void FillCombo(int nComboId, const QString& sql, bool bFilter);
+    // The first value of every row, in CBeltSizeOrder order, into the parent's combo box.
+    void FillComboSorted(int nComboId, const QString& sql, bool bFilter);
+    // The first value of the first row, or "0" when there is no row.
+    QString QueryValue(const QString& sql, bool bFilter);
+    // The first value of every row, in order.
+    QStringList QueryList(const QString& sql);
+    // One row per result row: the arrow (image 0, a link) in column 0, the values after it.
+    void FillGridIcons(const QString& sql, platform::Grid* pGrid, int nExtraCols, int nIconWidth);
+    // One row holding one picture link (image 0) per result row, in at most nCols columns.
+    void FillGridIconRow(const QString& sql, platform::Grid* pGrid, int nCols);
+    // The first nRows values of the first result row, one per row of a single column.
+    void FillGridColumn(const QString& sql, platform::Grid* pGrid, int nRows);
+    // A list grid from one query, or, with a detail query, the rows of that query completed
+    // with the first value of the first query: the parts grid of the vehicle screens (three
+    // flags per row) or a plain list. The two-stage form returns rows x (nFlagFields +
+    // nExtraFlags) flags of 0 or 1; nothing in the single-stage form or when a query found no
+    // rows.
+    std::optional<std::vector<unsigned char>> FillResultsGrid(
+        const QString& sql, platform::Grid* pGrid, int nColWidth, int nExtra, int nIconWidth,
+        const QString& detailSql, int nFlagFields, bool bIconColumn, int nExtraFlags, bool bFilter);
+    // The bitmap of a part ("Immagini Tenditori\" + code + ".bmp") or of a kit picture (folder +
+    // "immagine kit " + code + ".bmp", 230 x 230 when bThumbnail) into the parent's picture
+    // control; a missing file, or a code that would leave the folder, clears it.
+    void ShowImage(const QString& code, const QString& folder, int nId, bool bThumbnail);
 
     QPointer<CImageButton> m_pBtnClose, m_pBtnLegend, m_pBtnPrint, m_pBtnHome, m_pBtnHelp;
     QPointer<CLinkLabel> m_pLblClose, m_pLblLegend, m_pLblPrint, m_pLblHome, m_pLblHelp;

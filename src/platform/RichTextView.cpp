@@ -1,9 +1,16 @@
 #include "platform/RichTextView.h"
 
 #include <QPalette>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace platform {
+
+namespace {
+
+const int kMargin = 8;  // room between the border and the text
+
+}  // namespace
 
 RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
@@ -11,6 +18,8 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent) {
     setFrameShape(QFrame::StyledPanel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCursorWidth(0);
+    document()->setDocumentMargin(kMargin);
     setAutoFillBackground(true);
     // An unfocused box draws its selection in the inactive colours, which most styles make
     // invisible; the active ones keep it in sight.
@@ -24,6 +33,13 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent) {
 RichTextView::~RichTextView() = default;
 
 QTextDocument& RichTextView::Document() { return *document(); }
+
+void RichTextView::ShowStart() {
+    // A reader may have replaced the document's settings with its content.
+    document()->setDocumentMargin(kMargin);
+    moveCursor(QTextCursor::Start);
+    ensureCursorVisible();
+}
 
 QString RichTextView::PlainText() const { return toPlainText(); }
 

@@ -43,32 +43,42 @@ TEST(BeltSizeOrder, ComparesByRibsThenLength) {
     }
 }
 
-TEST(BeltSizeOrder, SortingWithCodesThatEqualEverythingStaysSoundAndOrdersTheRest) {
+// More codes than the old array of 1000 held, shuffled.
+QStringList ShuffledCodes(bool with560) {
     QStringList codes;
     for (int ribs = 3; ribs <= 12; ++ribs)
         for (int length = 600; length <= 2600; length += 5) codes << QStringLiteral("%1PK%2").arg(ribs).arg(length);
-    for (int i = 0; i < 200; ++i) codes << QStringLiteral("560PK%1").arg(1000 + i);
+    codes << "3PKK700" << "12PKK700";
+    if (with560)
+        for (int i = 0; i < 200; ++i) codes << QStringLiteral("560PK%1").arg(1000 + i);
     std::mt19937 random(1234);
     std::shuffle(codes.begin(), codes.end(), random);
-    ASSERT_GT(codes.size(), 1000);  // more than the old array of 1000 held
+    return codes;
+}
 
+TEST(BeltSizeOrder, ManyCodesSortIntoBeltSizeOrder) {
+    const QStringList codes = ShuffledCodes(false);
+    ASSERT_GT(codes.size(), 1000);
     const QStringList sorted = CBeltSizeOrder::Sorted(codes);
     ASSERT_EQ(sorted.size(), codes.size());
+    for (int i = 1; i < sorted.size(); ++i)
+        ASSERT_LT(CBeltSizeOrder::CompareBeltSize(sorted[i - 1], sorted[i]), 0)
+            << sorted[i - 1].toStdString() << " before " << sorted[i].toStdString();
+    EXPECT_EQ(sorted.first(), "3PK600");
+    EXPECT_EQ(sorted[401], "3PKK700");  // after the 401 plain lengths of 3 ribs
+    EXPECT_EQ(sorted.last(), "12PKK700");
+}
+
+// A code that equals every other makes the comparison inconsistent; the sort must still end
+// with every code exactly once (and, under the sanitizers, without a stray access).
+TEST(BeltSizeOrder, CodesThatEqualEverythingLeaveTheSortSound) {
+    const QStringList codes = ShuffledCodes(true);
+    const QStringList sorted = CBeltSizeOrder::Sorted(codes);
     QStringList sameCodes = sorted;
     QStringList original = codes;
     std::sort(sameCodes.begin(), sameCodes.end());
     std::sort(original.begin(), original.end());
-    EXPECT_EQ(sameCodes, original);  // a permutation: nothing lost, nothing doubled
-
-    // The codes without 560 come in belt-size order wherever the 560 codes went.
-    QStringList ordinary;
-    for (const QString& code : sorted)
-        if (!code.startsWith(QLatin1String("560"))) ordinary << code;
-    for (int i = 1; i < ordinary.size(); ++i)
-        ASSERT_LE(CBeltSizeOrder::CompareBeltSize(ordinary[i - 1], ordinary[i]), 0)
-            << ordinary[i - 1].toStdString() << " before " << ordinary[i].toStdString();
-    EXPECT_EQ(ordinary.first(), QStringLiteral("3PK600"));
-    EXPECT_EQ(ordinary.last(), QStringLiteral("12PK2600"));
+    EXPECT_EQ(sameCodes, original);
 }
 
 TEST(BeltSizeOrder, SortingEdgeLists) {

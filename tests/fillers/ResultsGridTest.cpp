@@ -60,9 +60,10 @@ protected:
                       "INSERT INTO Veicolo VALUES ('1'), ('2'), ('O''7');";
         int i = 0;
         for (const PartCase& c : kPartCases) {
-            sql += QStringLiteral("INSERT INTO Componente (Veicolo, Funzione, Note, [Codice Zelvo], [Dimensioni Zelvo], "
-                                  "ProfiloZE, BarcodeZE, [Kit], TZWP, KZTWP, [Esiste OE Componente], [Esiste OE Kit], "
-                                  "Disegno) VALUES ('1', '%1', 'N%2', 'C%2', 'D%2', 'P%2', 'B%2', 'K%2', 'T%2', 'W%2', "
+            sql += QStringLiteral("INSERT INTO Componente (Veicolo, Funzione, Note, [Codice Zelvo], "
+                                  "[Dimensioni Zelvo], ProfiloZE, BarcodeZE, [Kit], TZWP, KZTWP, "
+                                  "[Esiste OE Componente], [Esiste OE Kit], Disegno) "
+                                  "VALUES ('1', '%1', 'N%2', 'C%2', 'D%2', 'P%2', 'B%2', 'K%2', 'T%2', 'W%2', "
                                   "%3, %4, %5);")
                        .arg(c.kit ? "TIMING BELT KIT" : "TIMING BELT")
                        .arg(i++)

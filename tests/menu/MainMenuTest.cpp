@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "MenuTest.h"
@@ -170,9 +171,11 @@ TEST_F(MainMenuTest, OnlyTheProductButtonOfTheOpenRowIsHoverLocked) {
     Click(menu.GetCategoryButton(kKits));
     EXPECT_EQ(locked(), std::vector<int>{kKits});
     // The vehicle buttons are never locked.
-    for (const CMainMenuDlg::Category& category : CMainMenuDlg::Categories())
-        if (std::find(std::begin(products), std::end(products), category.id) == std::end(products))
+    for (const CMainMenuDlg::Category& category : CMainMenuDlg::Categories()) {
+        if (std::find(std::begin(products), std::end(products), category.id) == std::end(products)) {
             EXPECT_FALSE(menu.GetCategoryButton(category.id)->m_bHoverLocked) << category.key;
+        }
+    }
 }
 
 TEST_F(MainMenuTest, PrintAndHomeCloseTheRowAndKeepTheHoverLock) {

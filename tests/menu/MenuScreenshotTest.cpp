@@ -1,5 +1,6 @@
 #include <QFontMetrics>
 #include <QImage>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "MenuTest.h"
@@ -16,6 +17,16 @@ namespace {
 // Where the symbol on the right of a search-mode button begins; the caption must end before it.
 const int kModeSymbolLeft = 116;
 const QPoint kCaptionAtCorner(10, 5);
+const int kCellMargin = 3;  // the grid's space on either side of a cell's text
+
+// The width of a cell's text in the font the grid draws it in.
+int TextWidth(const platform::Grid& grid, int row, int column) {
+    const platform::GridFont cell = grid.CellFont(row, column);
+    QFont font(cell.family);
+    font.setPixelSize(cell.pixelSize);
+    font.setBold(cell.bold);
+    return QFontMetrics(font).horizontalAdvance(grid.CellText(row, column));
+}
 
 class MenuScreenshotTest : public MenuTest {
 protected:
@@ -37,9 +48,11 @@ TEST_F(MenuScreenshotTest, LanguageScreen) {
     for (const CSelezioneLinguaDlg::Flag& a : CSelezioneLinguaDlg::kFlags) {
         const QRect rect = screen.GetButton(a.language)->geometry();
         EXPECT_TRUE(QRect(0, 0, 850, 605).contains(rect)) << a.key;
-        for (const CSelezioneLinguaDlg::Flag& b : CSelezioneLinguaDlg::kFlags)
-            if (a.language != b.language)
+        for (const CSelezioneLinguaDlg::Flag& b : CSelezioneLinguaDlg::kFlags) {
+            if (a.language != b.language) {
                 EXPECT_FALSE(rect.intersects(screen.GetButton(b.language)->geometry())) << a.key << " " << b.key;
+            }
+        }
     }
 }
 
@@ -78,27 +91,31 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuLanguageScreenshotTest, ::testing::V
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuScreenshotTest, HelpAndLegendWindowsOverTheMenu) {
-    for (const int language : {9, 25}) {
-        UseLanguage(language);
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        UseLanguage(language.id);
         CMainMenuDlg menu;
         menu.CreateModeless(nullptr);
         Show(&menu);
         CHelpDlg help;
         help.CreateModeless(&menu);
-        Screenshot(&help, QStringLiteral("help-window-%1").arg(language));
+        Screenshot(&help, QStringLiteral("help-window-%1").arg(QLatin1String(language.name)));
         CLegendaDlg legend;
         legend.CreateModeless(&menu);
-        const QImage shot = Screenshot(&legend, QStringLiteral("legend-window-%1").arg(language));
-        // Both grids end inside the window and every icon text is shown whole.
-        for (const platform::Grid* grid : {legend.GetSymbolGrid(), legend.GetIconGrid()})
-            EXPECT_TRUE(legend.rect().contains(grid->geometry()));
-        const platform::Grid& icons = *legend.GetIconGrid();
-        for (int row = 0; row < icons.RowCount(); ++row) {
-            const QFontMetrics metrics(icons.font());
-            EXPECT_LE(metrics.horizontalAdvance(icons.CellText(row, 1)), icons.ColumnWidth(1) - 4)
-                << icons.CellText(row, 1).toStdString();
-        }
+        const QImage shot = Screenshot(&legend, QStringLiteral("legend-window-%1").arg(QLatin1String(language.name)));
         EXPECT_TRUE(HasInk(shot, legend.GetTitleLabel()->geometry(), Qt::white));
+        // Both grids end inside the window, need no sideways scrolling and show every text whole.
+        for (platform::Grid* grid : {legend.GetSymbolGrid(), legend.GetIconGrid()}) {
+            EXPECT_TRUE(legend.rect().contains(grid->geometry()));
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+            for (int row = 0; row < grid->RowCount(); ++row) {
+                for (int column = 0; column < grid->ColumnCount(); ++column) {
+                    const QString text = grid->CellText(row, column);
+                    EXPECT_LE(TextWidth(*grid, row, column) + 2 * kCellMargin + 1, grid->ColumnWidth(column))
+                        << text.toStdString();
+                }
+            }
+        }
     }
 }
 

@@ -57,11 +57,17 @@ QByteArray LittleEndian(quint32 value, int size) {
     return bytes;
 }
 
-// A PNG whose header claims a picture of width x height true-colour pixels with alpha, and no pixels.
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
+    const QByteArray body = type + data;
+    return BigEndian32(quint32(data.size())) + body + BigEndian32(Crc32(body));
+}
+
+// A PNG whose header claims width x height true-colour pixels with alpha, followed by the start
+// of its pixel data, so that a reader gets as far as making room for the pixels.
 QByteArray PngClaiming(quint32 width, quint32 height) {
-    const QByteArray header = QByteArray("IHDR") + BigEndian32(width) + BigEndian32(height) + QByteArray("\x08\x06\0\0\0", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + BigEndian32(13) + header + BigEndian32(Crc32(header)) +
-           BigEndian32(0) + QByteArray("IEND") + BigEndian32(Crc32("IEND"));
+    const QByteArray header = BigEndian32(width) + BigEndian32(height) + QByteArray("\x08\x06\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", QByteArray("\x78\x9c", 2)) +
+           PngChunk("IEND", QByteArray());
 }
 
 // A 32-bit BMP whose header claims width x height pixels, and no pixels.
@@ -136,14 +142,18 @@ TEST_F(PictureTest, AMissingDamagedForeignOrOversizedPictureLeavesItEmpty) {
         SCOPED_TRACE(c.name);
         const QString name = QStringLiteral("drawing.jpg");
         QFile::remove(name);
-        if (!c.bytes.isNull()) Write(name, c.bytes);
+        if (!c.bytes.isNull()) {
+            Write(name, c.bytes);
+        }
         CPicture picture;
         ASSERT_TRUE(picture.LoadFromMemory(png));
         EXPECT_FALSE(picture.LoadFromFile(name));
         EXPECT_TRUE(picture.IsEmpty());
         EXPECT_EQ(picture.GetSizeInPixels(), QSize(0, 0));
         EXPECT_FALSE(picture.Draw(view, 0, 0, 10, 10));
-        if (!c.bytes.isNull()) EXPECT_FALSE(picture.LoadFromMemory(c.bytes));
+        if (!c.bytes.isNull()) {
+            EXPECT_FALSE(picture.LoadFromMemory(c.bytes));
+        }
     }
     EXPECT_FALSE(view.HasPicture());
 }

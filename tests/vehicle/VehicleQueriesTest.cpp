@@ -1,3 +1,7 @@
+#include <sqlite3.h>
+
+#include <QFile>
+#include <algorithm>
 #include <QStringList>
 
 #include "VehicleTest.h"
@@ -47,6 +51,30 @@ TEST_F(VehicleQueriesTest, RowsThatDifferOnlyByMissingValuesOrByScreenAreDiffere
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Value(CVehicleQueries::VehicleId(c.row)), QString::fromLatin1(c.id));
     }
+}
+
+// Rows the sample catalogue lacks, added to this test's working copy: a twin of a vehicle under a
+// lower id, and a vehicle whose engine and year are NULL rather than empty.
+TEST_F(VehicleQueriesTest, TwinsTakeTheLowestIdAndNullEngineOrYearMatchesAnEmptyOne) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(Path(QStringLiteral("system/vbnxccop.dll"))).constData(), &db), SQLITE_OK);
+    const char* rows =
+        "INSERT INTO Veicolo VALUES ('099999', 'Vellani', 'Aletta', '1.4 (VL140)', '01/2001 - 12/2005', 'A', "
+        "'Vellani Aletta 1.4 twin');"
+        "INSERT INTO Veicolo VALUES ('100997', 'Vellani', 'Aletta', '1.4 (VL140)', '01/2001 - 12/2005', 'A', "
+        "'Vellani Aletta 1.4 later twin');"
+        "INSERT INTO Veicolo VALUES ('100998', 'Vellani', 'Nullo', NULL, NULL, 'A', 'Vellani Nullo');";
+    EXPECT_EQ(sqlite3_exec(db, rows, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    const Row twin{"Vellani", "A", "Aletta", "1.4 (VL140)", "01/2001 - 12/2005"};
+    EXPECT_EQ(Value(CVehicleQueries::VehicleId(twin)), QStringLiteral("099999"));
+    EXPECT_EQ(Value(CVehicleQueries::FullModel(twin)), QStringLiteral("Vellani Aletta 1.4 twin"));
+    // The vehicle grid shows the NULLs as empty texts, and the row finds its vehicle.
+    const std::vector<QStringList> shown = Rows(CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A")));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), QStringList{"Nullo", "", ""}), shown.end());
+    const Row nulls{"Vellani", "A", "Nullo", "", ""};
+    EXPECT_EQ(Value(CVehicleQueries::VehicleId(nulls)), QStringLiteral("100998"));
 }
 
 TEST_F(VehicleQueriesTest, ValuesWithQuotesAreDoubledInTheText) {

@@ -30,7 +30,7 @@ DrawingStyle::DrawingStyle(double pixelsPerUnit) : m_pixelsPerUnit(pixelsPerUnit
 
 QPen DrawingStyle::pen(double width, const QColor& colour) const
 {
-    QPen result(colour, std::max(width, 0.9 / m_pixelsPerUnit));
+    QPen result(colour, std::max(width, 0.7 / m_pixelsPerUnit));
     result.setJoinStyle(Qt::RoundJoin);
     result.setCapStyle(Qt::RoundCap);
     return result;
@@ -46,8 +46,13 @@ QPen DrawingStyle::detail() const { return pen(1.2, ink()); }
 
 QPen DrawingStyle::fine() const { return pen(0.8, QColor(0x4A, 0x5D, 0x73)); }
 
+bool DrawingStyle::isThumbnail() const { return m_pixelsPerUnit < 0.5; }
+
 QPen DrawingStyle::centreLine() const
 {
+    // At thumbnail size construction lines would only grey the picture.
+    if (isThumbnail())
+        return QPen(Qt::NoPen);
     QPen result = pen(0.8, QColor(0x7C, 0x93, 0xAD));
     result.setCapStyle(Qt::FlatCap);
     result.setDashPattern({14, 3, 2, 3});
@@ -56,6 +61,8 @@ QPen DrawingStyle::centreLine() const
 
 QPen DrawingStyle::hidden() const
 {
+    if (isThumbnail())
+        return QPen(Qt::NoPen);
     QPen result = pen(0.9, QColor(0x5E, 0x72, 0x8A));
     result.setCapStyle(Qt::FlatCap);
     result.setDashPattern({4, 3});
@@ -101,7 +108,7 @@ void DrawingStyle::shadow(QPainter& painter, const QRectF& footprint) const
     const QRectF ellipse(footprint.left() + footprint.width() * 0.08, footprint.bottom() - footprint.height() * 0.06,
                          footprint.width() * 0.84, footprint.height() * 0.16);
     QRadialGradient gradient(ellipse.center(), ellipse.width() / 2);
-    gradient.setColorAt(0.0, QColor(0x1B, 0x2E, 0x45, 60));
+    gradient.setColorAt(0.0, QColor(0x1B, 0x2E, 0x45, 85));
     gradient.setColorAt(1.0, QColor(0x1B, 0x2E, 0x45, 0));
     painter.save();
     painter.setPen(Qt::NoPen);

@@ -22,6 +22,8 @@ public:
     QPen fine() const;
     QPen centreLine() const;
     QPen hidden() const;
+    // Small enough that construction lines (centre and hidden lines) are left out.
+    bool isThumbnail() const;
 
     QBrush steel(const QRectF& bounds) const;
     QBrush darkSteel(const QRectF& bounds) const;

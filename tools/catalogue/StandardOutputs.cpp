@@ -1,6 +1,7 @@
 #include "StandardOutputs.h"
 
 #include "DatabaseStep.h"
+#include "PictureStep.h"
 #include "ResourceCopyStep.h"
 
 std::vector<std::unique_ptr<CatalogueStep>> StandardOutputs::create()
@@ -10,5 +11,6 @@ std::vector<std::unique_ptr<CatalogueStep>> StandardOutputs::create()
     steps.push_back(ResourceCopyStep::helpDocuments());
     steps.push_back(ResourceCopyStep::languageFiles());
     steps.push_back(ResourceCopyStep::layoutFile());
+    steps.push_back(std::make_unique<PictureStep>());
     return steps;
 }

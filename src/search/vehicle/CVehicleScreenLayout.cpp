@@ -89,13 +89,11 @@ std::vector<CVehicleScreenLayout::Label> CVehicleScreenLayout::Labels(const CVeh
     return labels;
 }
 
-std::vector<CVehicleScreenLayout::Button> CVehicleScreenLayout::Buttons(const CVehicleScreenProfile& profile) {
+std::vector<CVehicleScreenLayout::Button> CVehicleScreenLayout::SortButtons(const CVehicleScreenProfile& profile) {
     return {
         {"IDB_ICONA_MODELLO", profile.nModelSortButton, kSortTooltipString},
         {"IDB_ICONA_MOTORE", kSortEngineButton, kSortTooltipString},
         {"IDB_ICONA_ANNO", kSortYearButton, kSortTooltipString},
-        {"IDB_MENU_CARRELLO", kOpenCartButton, kOpenCartString},
-        {"IDB_AGGIUNGI_CARRELLO", kAddToCartButton, kAddToCartString},
     };
 }
 

@@ -22,8 +22,6 @@ public:
         kSortYearPicture = 1018,
         kSortEngineButton = 245,
         kSortYearButton = 246,
-        kOpenCartButton = 257,
-        kAddToCartButton = 258,
         kModelValue = 109,
         kEngineValue = 110,
         kYearValue = 111,
@@ -54,8 +52,8 @@ public:
 
     static platform::DialogTemplate Template(const CVehicleScreenProfile& profile);
     static std::vector<Label> Labels(const CVehicleScreenProfile& profile);
-    // The three sort buttons first, then the two cart buttons.
-    static std::vector<Button> Buttons(const CVehicleScreenProfile& profile);
+    // The model, engine and year sort buttons.
+    static std::vector<Button> SortButtons(const CVehicleScreenProfile& profile);
     static std::vector<CScrollDialog::RescaleItem> RescaleItems(const CVehicleScreenProfile& profile);
 
     static QRect VehicleGridRect();

@@ -1,0 +1,141 @@
+// The two actions of a vehicle screen that read the most, on the full catalogue, timed from the
+// user's action to both grids filled:
+//  - choosing the maker with the most vehicle rows (Vellani on the cars screen), which refills
+//    and sorts the vehicle grid and empties the parts grid;
+//  - choosing the vehicle row with the most parts (the truck with 5,000 part rows), which finds
+//    the vehicle and fills the 13-column parts grid with its icons, flags and underlined kit codes.
+// The target is under 50 ms each.
+//
+// The full catalogue is the folder in PRAVELLO_BENCH_CATALOGUE, made by
+// "pravello-catalogue DIR --size full". The screens run in that folder; the working copy of its
+// database and the user's ODBC files go to a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "cart/CGridCtrl.h"
+#include "framework/CAppContext.h"
+#include "framework/CScreenHelper.h"
+#include "platform/ComboBox.h"
+#include "search/vehicle/CRicercaAutomobiliDlg.h"
+#include "search/vehicle/CRicercaCamionDlg.h"
+
+namespace {
+
+const int kHeaderBytes = 10;
+const int kEnglish = 9;
+const double kTargetMs = 50.0;
+
+struct Setup {
+    QTemporaryDir home;
+    std::unique_ptr<CAppContext> app;
+};
+
+bool CopyWithoutHeader(const QString& source, const QString& target) {
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < kHeaderBytes || !out.open(QIODevice::WriteOnly)) return false;
+    in.seek(kHeaderBytes);
+    while (!in.atEnd()) {
+        const QByteArray piece = in.read(1 << 20);
+        if (piece.isEmpty() || out.write(piece) != piece.size()) return false;
+    }
+    return true;
+}
+
+// The run as the start-up leaves it: the catalogue as current folder, its working copy in the
+// system folder, English as the language.
+bool Prepare(Setup& setup) {
+    const QString catalogue = qEnvironmentVariable("PRAVELLO_BENCH_CATALOGUE");
+    if (catalogue.isEmpty() || !QFile::exists(catalogue + QStringLiteral("/dati.prv"))) {
+        std::fprintf(stderr, "PRAVELLO_BENCH_CATALOGUE must name a full catalogue folder\n");
+        return false;
+    }
+    const QString system = setup.home.filePath(QStringLiteral("system"));
+    QDir().mkpath(system);
+    qputenv("HOME", setup.home.path().toLocal8Bit());
+    qputenv("PRAVELLO_SYSTEM_DIR", system.toLocal8Bit());
+    if (!CopyWithoutHeader(catalogue + QStringLiteral("/dati.prv"), system + QStringLiteral("/vbnxccop.dll")))
+        return false;
+    QDir::setCurrent(catalogue);
+    setup.app = std::make_unique<CAppContext>();
+    setup.app->m_languageManager.SetLanguage(kEnglish);
+    CScreenHelper::SetFatalErrorHandler([](const QString& message) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
+    return true;
+}
+
+// The user picks the maker in the list: the list reports the choice and the screen handles it.
+void ChooseMaker(CVehicleSearchDlg& screen, const QString& maker) {
+    platform::ComboBox* list = screen.GetMakerList();
+    const int index = list->FindStringExact(-1, maker);
+    list->SetCurSel(index);
+    emit list->activated(index);
+}
+
+int RowOf(const CGridCtrl& grid, const QString& model, const QString& engine, const QString& year) {
+    for (int row = 0; row < grid.RowCount(); ++row)
+        if (grid.GetItemText(row, 0) == model && grid.GetItemText(row, 1) == engine && grid.GetItemText(row, 2) == year)
+            return row;
+    return -1;
+}
+
+void ReportTarget(benchmark::State& state, const char* what) {
+    state.counters["target_ms"] = kTargetMs;
+    state.SetLabel(what);
+}
+
+void BM_ChooseMakerWithMostVehicles(benchmark::State& state) {
+    CRicercaAutomobiliDlg screen;
+    screen.CreateModeless(nullptr);
+    for (auto _ : state) {
+        ChooseMaker(screen, QStringLiteral("Vellani"));
+        benchmark::DoNotOptimize(screen.GetVehicleGrid()->RowCount());
+    }
+    state.counters["vehicle_rows"] = screen.GetVehicleGrid()->RowCount();
+    ReportTarget(state, "cars screen, maker Vellani");
+}
+
+void BM_ChooseVehicleWithMostParts(benchmark::State& state) {
+    CRicercaCamionDlg screen;
+    screen.CreateModeless(nullptr);
+    ChooseMaker(screen, QStringLiteral("Hallenberg"));
+    const int row = RowOf(*screen.GetVehicleGrid(), QStringLiteral("HLX 40.640 Service Chassis"),
+                          QStringLiteral("16.0 D (HL1609)"), QStringLiteral("01/2015 -"));
+    if (row < 0) {
+        state.SkipWithError("the vehicle with the most parts is not in the catalogue");
+        return;
+    }
+    for (auto _ : state) {
+        // What the vehicle grid's notification runs for a press on the row.
+        screen.OnVehicleGridClick(row, 0);
+        benchmark::DoNotOptimize(screen.GetPartsGrid()->RowCount());
+    }
+    state.counters["part_rows"] = screen.GetPartsGrid()->RowCount();
+    ReportTarget(state, "trucks screen, vehicle 112001");
+}
+
+BENCHMARK(BM_ChooseMakerWithMostVehicles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChooseVehicleWithMostParts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Q_INIT_RESOURCE(pravello_bitmaps);
+    Setup setup;
+    if (!Prepare(setup)) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

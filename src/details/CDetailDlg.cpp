@@ -1,0 +1,95 @@
+#include "details/CDetailDlg.h"
+
+#include <algorithm>
+
+#include "framework/CLinkLabel.h"
+#include "framework/CScreenHelper.h"
+#include "framework/CScrollDialog.h"
+#include "platform/ChildControl.h"
+#include "platform/DialogTemplate.h"
+#include "platform/Picture.h"
+#include "platform/PictureView.h"
+#include "platform/ScreenMetrics.h"
+
+namespace {
+
+const platform::ColorRef kWhite = 0xFFFFFF;
+const int kBandBitmapWidth = 640;
+
+}  // namespace
+
+CDetailDlg::CDetailDlg(const platform::DialogTemplate& dialogTemplate, QWidget* pParent) : platform::Dialog(pParent) {
+    ApplyTemplate(dialogTemplate);
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    SetSwallowEnterEscape(true);
+    SetClientSize(ClientSize(dialogTemplate));
+}
+
+CDetailDlg::~CDetailDlg() = default;
+
+QSize CDetailDlg::ClientSize(const platform::DialogTemplate& dialogTemplate) { return dialogTemplate.PixelSize(); }
+
+void CDetailDlg::Create(QWidget* pOwnerWindow, CPopupOwner* pOwner) {
+    m_owner = pOwner ? pOwner->GetGuard() : CPopupOwner::Guard();
+    CreateModeless(pOwnerWindow);
+}
+
+platform::FontDescription CDetailDlg::ValueFont() {
+    platform::FontDescription font;
+    font.face = QStringLiteral("Arial");
+    font.height = 14;
+    font.weight = platform::FontDescription::kBold;
+    font.swiss = true;
+    return font;
+}
+
+void CDetailDlg::InitFrame(const QRect& otherResolution) {
+    m_pHelper = std::make_unique<CScreenHelper>(this, true, true, false);
+    // The band is the window's first child, so that every label and the grid lie over it.
+    m_pBand = std::make_unique<platform::PictureView>();
+    m_pBand->SetFill(kWhite);
+    platform::ChildControl::Attach(m_pBand.get(), this, -1, rect());
+    m_pBand->FollowParentSize();
+    m_pBand->lower();
+    SetClientSize(size());
+    if (CScrollDialog::IsDesignResolution())
+        CentreOnWorkArea();
+    else
+        PlaceOuter(otherResolution);
+}
+
+std::unique_ptr<CLinkLabel> CDetailDlg::CreateCaption(int nStringId, const QRect& rect) {
+    auto label = std::make_unique<CLinkLabel>();
+    label->m_bAutoEllipsis = true;
+    m_pHelper->CreateLabel(nStringId, label.get(), rect, kCaptionColour, kCaptionHeight);
+    return label;
+}
+
+std::unique_ptr<CLinkLabel> CDetailDlg::CreateValue(const QRect& rect, const QString& text) {
+    auto label = std::make_unique<CLinkLabel>();
+    label->Create(QString(), rect, this, kValueLabelId);
+    label->SetTextColor(kValueColour).SetText(text).SetTransparent(true).SetFont(ValueFont());
+    return label;
+}
+
+void CDetailDlg::SetClientSize(const QSize& size) {
+    setFixedSize(size);
+    if (!m_pBand) return;
+    // The band keeps its own pixels and stretches only for a window wider than it.
+    m_pBand->ShowPicture(platform::Picture::Bitmap(kBandBitmap),
+                         QRect(0, 0, std::max(kBandBitmapWidth, size.width()), kBandHeight));
+}
+
+void CDetailDlg::CentreOnWorkArea() {
+    const QRect work = platform::ScreenMetrics::Current().WorkArea();
+    const QSize outer = frameGeometry().size();
+    move(work.left() + (work.width() - outer.width()) / 2, work.top() + (work.height() - outer.height()) / 2);
+}
+
+void CDetailDlg::PlaceOuter(const QRect& outer) {
+    const QSize frame = frameGeometry().size() - size();
+    move(outer.topLeft());
+    SetClientSize(outer.size() - frame);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "search/vehicle/CVehicleSearchDlg.h"
+
+// The vehicle search screen of buses.
+class CRicercaAutobusDlg : public CVehicleSearchDlg {
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 160;
+
+    explicit CRicercaAutobusDlg(QWidget* pParent = nullptr);
+    ~CRicercaAutobusDlg() override;
+
+    static const CVehicleScreenProfile& Profile();
+};

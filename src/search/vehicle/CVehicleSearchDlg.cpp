@@ -1,0 +1,553 @@
+#include "search/vehicle/CVehicleSearchDlg.h"
+
+#include "cart/CCartButtons.h"
+#include "cart/CGridCtrl.h"
+#include "details/CCorrispondenzeDlg.h"
+#include "details/CDisegnoDlg.h"
+#include "framework/CAppContext.h"
+#include "framework/CImageButton.h"
+#include "framework/CLinkLabel.h"
+#include "framework/CScreenHelper.h"
+#include "framework/CSearchCommands.h"
+#include "platform/ButtonCommand.h"
+#include "platform/ChildControl.h"
+#include "platform/ComboBox.h"
+#include "platform/Dispatch.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PictureView.h"
+#include "platform/Resources.h"
+#include "platform/grid/ImageList.h"
+#include "search/vehicle/CVehicleScreenLayout.h"
+
+namespace {
+
+using Layout = CVehicleScreenLayout;
+
+const int kWindowTitle = 2018;   // "AUTOMOTIVE/AFTERMARKET Catalogue"
+const int kModelString = 2010;
+const int kEngineString = 2009;
+const int kYearString = 2008;
+const int kFirstGridQuestion = 2061;
+const int kSecondGridQuestion = 2062;
+const char kPrintCaption[] = "Print";
+const QString kCodeMode = QStringLiteral("codice");
+const QString kComponentType = QStringLiteral("CO");
+
+const int kVehicleColumnWidth = 218;
+const int kVehicleIconWidth = 20;
+const int kPartsColumnWidth = 116;
+const int kPartsExtraColumns = 2;
+const int kPartsIconWidth = 35;
+const int kPartsFlagFields = 2;
+const int kPartsExtraFlags = 1;
+const int kIconWidth = 33;
+const platform::ColorRef kWhite = 0xFFFFFF;
+const platform::ColorRef kHighlight = 0x00FFFF;
+const unsigned kFocusedAndSelected = platform::kCellFocused | platform::kCellSelected;
+const int kComboHeight = 21;
+const int kComboItemHeight = 16;
+const int kVehicleColumns = 3;
+
+platform::FontDescription SortButtonFont() {
+    platform::FontDescription font;
+    font.face = QStringLiteral("Arial");
+    font.height = 12;
+    font.weight = platform::FontDescription::kBold;
+    font.charSet = platform::FontDescription::kAnsi;
+    font.swiss = true;
+    return font;
+}
+
+QStringList Strings(std::initializer_list<int> ids) {
+    QStringList texts;
+    for (const int id : ids) texts << (id != 0 ? App().LoadString(id) : QString());
+    return texts;
+}
+
+QString HeaderLine(int nStringId, const QString& value) {
+    return App().LoadString(nStringId) + QStringLiteral(": ") + value;
+}
+
+}  // namespace
+
+CVehicleSearchDlg::CVehicleSearchDlg(const CVehicleScreenProfile& profile, QWidget* pParent)
+    : CScrollDialog(profile.nTemplateId, pParent), m_profile(profile), m_buttonFont(SortButtonFont()) {
+    platform::DialogTemplate design = Layout::Template(m_profile);
+    // The controls are laid out in dialog units; the client is the full-screen design size.
+    design.units = platform::Units::Pixels;
+    design.size = kDesignClient;
+    ApplyTemplate(design);
+    CreateTemplateControls();
+    DoDataExchange();
+}
+
+// The secondary windows go as at Home: the cart window writes the cart file first when shown.
+CVehicleSearchDlg::~CVehicleSearchDlg() {
+    if (m_pCommands) m_pCommands->CloseSecondaryWindows();
+}
+
+// Pictures with a bitmap take the bitmap's own size, as a static picture control does.
+void CVehicleSearchDlg::CreateTemplateControls() {
+    for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
+        QRect rect = control.PixelRect();
+        if (control.kind == platform::ControlKind::ComboBox) {
+            auto list = std::make_unique<platform::ComboBox>();
+            list->setEditable(true);
+            list->SetSorted(control.Has(platform::kSorted));
+            list->setMaxVisibleItems(qMax(1, (rect.height() - kComboHeight) / kComboItemHeight));
+            rect.setHeight(kComboHeight);
+            platform::ChildControl::Attach(list.get(), this, control.id, rect);
+            (control.id == Layout::kMakerList ? m_pMakerList : m_pCountryList) = list.get();
+            m_templateControls.push_back(std::move(list));
+            continue;
+        }
+        auto picture = std::make_unique<platform::PictureView>();
+        if (control.bitmap != 0) {
+            const platform::Picture bitmap = platform::Picture::Bitmap(control.bitmap);
+            picture->ShowPicture(bitmap, QPoint(0, 0));
+            if (!bitmap.IsEmpty()) rect.setSize(bitmap.Size());
+        }
+        platform::ChildControl::Attach(picture.get(), this, control.id, rect);
+        m_templateControls.push_back(std::move(picture));
+    }
+}
+
+void CVehicleSearchDlg::DoDataExchange() {
+    m_stSortModel = ControlAs<platform::PictureView>(Layout::kSortModelPicture);
+    m_stSortEngine = ControlAs<platform::PictureView>(Layout::kSortEnginePicture);
+    m_stSortYear = ControlAs<platform::PictureView>(Layout::kSortYearPicture);
+}
+
+bool CVehicleSearchDlg::OnInitDialog() {
+    CScrollDialog::OnInitDialog();
+    setWindowIcon(platform::Resources::AppIcon());
+    setWindowTitle(App().LoadString(kWindowTitle));
+    m_pHelper = std::make_unique<CScreenHelper>(this, false, true, false);
+    m_pImageList = std::make_unique<platform::ImageList>(
+        platform::ImageList::FromStrip(platform::Resources::Bitmap(kGridIcons), kIconWidth, kWhite));
+
+    m_pHelper->FillCombo(Layout::kMakerList, CVehicleQueries::Makers(m_profile.strVehicleType), true);
+    if (m_profile.HasCountryList()) FillCountries();
+    CreateLabels();
+    CreateButtons();
+    ShowSortArrow(0, kSortAscendingBitmap);
+    CreateGrids();
+    CreateCommands();
+    BindCommands();
+    if (!IsDesignResolution()) RescaleControls(Layout::RescaleItems(m_profile));
+
+    if (!m_strVehicleID.isEmpty()) {
+        Restore();
+    } else {
+        OnMakerChanged();
+        SelectFirstVehicleRow();
+    }
+    return false;
+}
+
+// The first country is shown, but the maker list keeps every maker of the category.
+void CVehicleSearchDlg::FillCountries() {
+    const bool withoutSweden = m_profile.countries == CVehicleScreenProfile::Countries::AllButSweden;
+    m_pHelper->FillCombo(Layout::kCountryList, CVehicleQueries::Countries(GetCountryColumn(), withoutSweden), true);
+}
+
+void CVehicleSearchDlg::CreateLabels() {
+    for (const Layout::Label& spec : Layout::Labels(m_profile)) {
+        auto label = std::make_unique<CLinkLabel>();
+        label->m_bAutoEllipsis = spec.bEllipsis;
+        m_pHelper->CreateLabel(spec.nId, label.get(), spec.rect, spec.crText, spec.nHeight,
+                               spec.bValue ? QStringLiteral("") : QString());
+        if (spec.bRightAlign) label->SetRightAlign();
+        switch (spec.nId) {
+        case Layout::kMakerCaptionString: m_pMakerCaption = label.get(); break;
+        case Layout::kCountryCaptionString: m_pCountryCaption = label.get(); break;
+        case Layout::kModelValue: m_pModelValue = label.get(); break;
+        case Layout::kEngineValue: m_pEngineValue = label.get(); break;
+        case Layout::kYearValue: m_pYearValue = label.get(); break;
+        default:
+            if (spec.nId == m_profile.nTitleString) m_pTitle = label.get();
+        }
+        m_labels.push_back(std::move(label));
+    }
+}
+
+void CVehicleSearchDlg::CreateButtons() {
+    std::unique_ptr<CImageButton>* buttons[] = {&m_pBtnSortModel, &m_pBtnSortEngine, &m_pBtnSortYear};
+    const std::vector<Layout::Button> specs = Layout::SortButtons(m_profile);
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        auto button = std::make_unique<CImageButton>();
+        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(specs[i].szLayoutKey), specs[i].nId, 0, kWhite,
+                                     0, true, specs[i].nTooltip))
+            return;
+        button->SetFont(m_buttonFont);
+        *buttons[i] = std::move(button);
+    }
+    m_pCart = std::make_unique<CCartButtons>(this, [this] {
+        return CCartButtons::SelectedRowArticle(m_pPartsGrid.get(), CPartsGridAction::kCodeColumn,
+                                                CPartsGridAction::kBarcodeColumn);
+    });
+    m_pCart->CreateButtons(*m_pHelper);
+}
+
+std::unique_ptr<CGridCtrl> CVehicleSearchDlg::MakeGrid(const QRect& rect, int nId, const QStringList& captions) {
+    auto grid = std::make_unique<CGridCtrl>();
+    grid->Create(rect, this, nId);
+    grid->SetEditable(false);
+    grid->SetListMode(true);
+    grid->SetGridLines(platform::GridLines::Horizontal);
+    grid->SetFocusFrame(false);
+    grid->SetSingleRowSelection(true);
+    grid->SetGridBkColour(kWhite);
+    grid->SetColumnCaptions(captions);
+    return grid;
+}
+
+void CVehicleSearchDlg::CreateGrids() {
+    m_pVehicleGrid = MakeGrid(Layout::VehicleGridRect(), Layout::kVehicleGrid,
+                              Strings({kModelString, kEngineString, kYearString}));
+    m_pPartsGrid = MakeGrid(Layout::PartsGridRect(), Layout::kPartsGrid,
+                            Strings({0, 2060, 2014, 2015, 0, 2016, 2093, 2025, 2021, 0, 0}));
+    m_pPartsGrid->SetImageList(*m_pImageList);
+}
+
+void CVehicleSearchDlg::CreateCommands() {
+    CSearchCommands::Profile commands;
+    commands.lists.push_back({Layout::kMakerList, [this] { OnMakerChanged(); }});
+    if (m_pCountryList) commands.lists.push_back({Layout::kCountryList, [this] { OnCountryChanged(); }});
+    if (m_profile.bBackspaceClearsToEnd) commands.nBackspaceToEndList = Layout::kMakerList;
+    commands.closeDetailWindows = [this] { CloseDetailWindows(); };
+    commands.closeCart = [this] { m_pCart->DisposeCart(); };
+    m_pCommands = std::make_unique<CSearchCommands>(this, std::move(commands));
+    m_pCommands->Attach();
+}
+
+bool CVehicleSearchDlg::OnKeyDown(Key key) { return m_pCommands && m_pCommands->OnKeyDown(key); }
+
+void CVehicleSearchDlg::BindCommands() {
+    m_pMakerList->SetSelectionChangeHandler([this] { platform::Dispatch([this] { OnMakerChanged(); }); });
+    if (m_pCountryList)
+        m_pCountryList->SetSelectionChangeHandler([this] { platform::Dispatch([this] { OnCountryChanged(); }); });
+    m_pVehicleGrid->SetSelectionChangingHandler(
+        [this](int row, int column) { platform::Dispatch([&] { OnVehicleGridClick(row, column); }); });
+    m_pPartsGrid->SetSelectionChangingHandler(
+        [this](int row, int column) { platform::Dispatch([&] { OnPartsGridClick(row, column); }); });
+    platform::ButtonCommand::Bind(m_pHelper->m_pBtnPrint, [this] { OnPrint(); });
+    if (m_pBtnSortModel) platform::ButtonCommand::Bind(m_pBtnSortModel.get(), [this] { OnSortByModel(); });
+    if (m_pBtnSortEngine) platform::ButtonCommand::Bind(m_pBtnSortEngine.get(), [this] { OnSortByEngine(); });
+    if (m_pBtnSortYear) platform::ButtonCommand::Bind(m_pBtnSortYear.get(), [this] { OnSortByYear(); });
+}
+
+void CVehicleSearchDlg::SelectFirstVehicleRow() {
+    m_pVehicleGrid->setFocus();
+    m_pVehicleGrid->SetFocusCell(0, 0);
+    for (int column = 0; column < kVehicleColumns; ++column)
+        m_pVehicleGrid->SetItemState(0, column, kFocusedAndSelected);
+}
+
+// --- Maker and country --------------------------------------------------------------------------
+
+void CVehicleSearchDlg::OnMakerChanged() {
+    const int selection = m_pMakerList->GetCurSel();
+    if (selection < 0) return;
+    m_strMaker = m_pMakerList->GetText(selection);
+    FillVehicleGrid();
+    HighlightPreselectedRow();
+    EmptyPartsGrid();
+    // The labels always follow: they never show a vehicle of the maker chosen before.
+    ClearValueLabels();
+    SetPrintHeaders();
+    ResetSortArrows();
+}
+
+void CVehicleSearchDlg::OnCountryChanged() {
+    if (!m_pCountryList) return;
+    const int selection = m_pCountryList->GetCurSel();
+    if (selection < 0) return;
+    m_strCountry = m_pCountryList->GetText(selection);
+    const QString sql = m_strCountry.isEmpty()
+                            ? CVehicleQueries::MakersWithVehicles(m_profile.strVehicleType)
+                            : CVehicleQueries::MakersOfCountry(GetItalianCountryName(m_strCountry),
+                                                               m_profile.strVehicleType);
+    m_pHelper->FillCombo(Layout::kMakerList, sql, true);
+    m_pVehicleGrid->DeleteAllItems();
+    m_pVehicleGrid->Refresh();
+    EmptyPartsGrid();
+    ClearValueLabels();
+    ResetSortArrows();
+    SetPrintHeaders();
+    OnMakerChanged();
+}
+
+QString CVehicleSearchDlg::GetCountryColumn() const { return CVehicleQueries::CountryColumn(App().GetLanguage()); }
+
+QString CVehicleSearchDlg::GetItalianCountryName(const QString& country) {
+    return m_pHelper->QueryValue(CVehicleQueries::ItalianCountryName(GetCountryColumn(), country), true);
+}
+
+void CVehicleSearchDlg::FillVehicleGrid() {
+    m_pHelper->FillResultsGrid(CVehicleQueries::VehicleRows(m_strMaker, m_profile.strVehicleType),
+                               m_pVehicleGrid.get(), kVehicleColumnWidth, 0, kVehicleIconWidth, QString(), 0, false, 0,
+                               true);
+    m_pVehicleGrid->SortItems(0, true);
+}
+
+// --- The handed-over vehicle --------------------------------------------------------------------
+
+void CVehicleSearchDlg::Restore() {
+    m_bPreselected = true;
+    m_strMaker = m_pHelper->QueryValue(CVehicleQueries::MakerById(m_strVehicleID), true);
+    m_pMakerList->SelectString(-1, m_strMaker);
+    m_strModel = m_strSelModel = m_pHelper->QueryValue(CVehicleQueries::ModelById(m_strVehicleID), true);
+    m_strEngine = m_strSelEngine = m_pHelper->QueryValue(CVehicleQueries::EngineById(m_strVehicleID), true);
+    m_strYear = m_strSelYear = m_pHelper->QueryValue(CVehicleQueries::YearById(m_strVehicleID), true);
+    FillVehicleGrid();
+    HighlightPreselectedRow();
+    ShowValueLabels(m_strSelModel, m_strSelEngine, m_strSelYear);
+    SetPrintHeaders();
+    FillPartsGrid(CVehicleQueries::VehicleById(m_strVehicleID));
+}
+
+void CVehicleSearchDlg::HighlightPreselectedRow() {
+    if (!m_bPreselected) return;
+    CGridCtrl& grid = *m_pVehicleGrid;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        if (grid.GetItemText(row, 0) != m_strSelModel || grid.GetItemText(row, 1) != m_strSelEngine ||
+            grid.GetItemText(row, 2) != m_strSelYear)
+            continue;
+        for (int column = 0; column < kVehicleColumns; ++column) grid.SetItemBkColour(row, column, kHighlight);
+        grid.SetFocusCell(row, 0);
+        for (int column = 0; column < kVehicleColumns; ++column) grid.SetItemState(row, column, kFocusedAndSelected);
+        grid.EnsureVisible(row, 0);
+        grid.setFocus();
+    }
+}
+
+// --- The parts of a vehicle ---------------------------------------------------------------------
+
+CVehicleQueries::VehicleRow CVehicleSearchDlg::CurrentVehicleRow() const {
+    return {m_strMaker, m_profile.strVehicleType, m_strModel, m_strEngine, m_strYear};
+}
+
+void CVehicleSearchDlg::OnVehicleGridClick(int nRow, int nColumn) {
+    if (!m_pVehicleGrid->IsValidCell(nRow, nColumn)) return;
+    m_strModel = m_pVehicleGrid->GetItemText(nRow, 0);
+    m_strEngine = m_pVehicleGrid->GetItemText(nRow, 1);
+    m_strYear = m_pVehicleGrid->GetItemText(nRow, 2);
+    ShowValueLabels(m_strModel, m_strEngine, m_strYear);
+    FillPartsGrid(CVehicleQueries::VehicleId(CurrentVehicleRow()));
+    SetPrintHeaders();
+}
+
+void CVehicleSearchDlg::FillPartsGrid(const QString& vehicleQuery) {
+    m_pPartFlags.reset();
+    m_pPartFlags = m_pHelper->FillResultsGrid(vehicleQuery, m_pPartsGrid.get(), kPartsColumnWidth, kPartsExtraColumns,
+                                              kPartsIconWidth, CVehicleQueries::PartsOfVehicle(App().GetBarcodeSuffix()),
+                                              kPartsFlagFields, true, kPartsExtraFlags, true);
+    UnderlineKitCodes();
+}
+
+// The kit codes look like links.
+void CVehicleSearchDlg::UnderlineKitCodes() {
+    CGridCtrl& grid = *m_pPartsGrid;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        platform::GridFont font = grid.CellFont(row, CPartsGridAction::kKitColumn);
+        font.underline = true;
+        for (const int column :
+             {CPartsGridAction::kKitColumn, CPartsGridAction::kMiniKitColumn, CPartsGridAction::kKitWithPumpColumn})
+            grid.SetCellFont(row, column, font);
+    }
+}
+
+void CVehicleSearchDlg::EmptyPartsGrid() {
+    m_pPartsGrid->DeleteAllItems();
+    m_pPartsGrid->Refresh();
+}
+
+void CVehicleSearchDlg::ClearValueLabels() { ShowValueLabels(QString(), QString(), QString()); }
+
+void CVehicleSearchDlg::ShowValueLabels(const QString& model, const QString& engine, const QString& year) {
+    m_pModelValue->SetText(model);
+    m_pYearValue->SetText(year);
+    m_pEngineValue->SetText(engine);
+}
+
+QStringList CVehicleSearchDlg::PartsRowTexts(int nRow) const {
+    QStringList texts;
+    for (int column = 0; column < m_pPartsGrid->ColumnCount(); ++column)
+        texts << m_pPartsGrid->GetItemText(nRow, column);
+    return texts;
+}
+
+void CVehicleSearchDlg::OnPartsGridClick(int nRow, int nColumn) {
+    CGridCtrl& grid = *m_pPartsGrid;
+    if (!grid.IsValidCell(nRow, nColumn)) return;
+    const QStringList row = PartsRowTexts(nRow);
+    const CPartsGridAction::RowFlags flags =
+        CPartsGridAction::FlagsOfRow(m_pPartFlags ? &*m_pPartFlags : nullptr, nRow, grid.RowCount());
+    const CPartsGridAction action = CPartsGridAction::ForCell(nColumn, row, flags);
+    switch (action.kind) {
+    case CPartsGridAction::kNothing: return;
+    case CPartsGridAction::kPartCrossReferences: ShowPartCrossReferences(action.strCode); return;
+    case CPartsGridAction::kKitCrossReferences: ShowKitCrossReferences(action.strCode); return;
+    case CPartsGridAction::kOpenDrawing: ShowDrawing(action.strCode); return;
+    default: Jump(action, row);
+    }
+}
+
+void CVehicleSearchDlg::ShowPartCrossReferences(const QString& code) {
+    const QString id = m_pHelper->QueryValue(CVehicleQueries::VehicleId(CurrentVehicleRow()), true);
+    ShowCrossReferences(code, id, QString());
+}
+
+void CVehicleSearchDlg::ShowKitCrossReferences(const QString& kitCode) { ShowCrossReferences(QString(), QString(), kitCode); }
+
+// The window is made on the first request and only refreshed afterwards; the kit code, when
+// given, is the only code set, and takes precedence over the part and the vehicle.
+void CVehicleSearchDlg::ShowCrossReferences(const QString& partCode, const QString& vehicleId, const QString& kitCode) {
+    const bool create = !m_pCorrispondenze;
+    if (create) m_pCorrispondenze.reset(new CCorrispondenzeDlg());
+    if (kitCode.isEmpty()) {
+        m_pCorrispondenze->SetPartCode(partCode);
+        m_pCorrispondenze->SetVehicle(vehicleId);
+    } else {
+        m_pCorrispondenze->SetKitCode(kitCode);
+    }
+    if (!create) {
+        m_pCorrispondenze->Refresh();
+        return;
+    }
+    m_pCorrispondenze->SetOwnerKind(m_profile.nCrossReferenceOwnerKind);
+    m_pCorrispondenze->CreateModeless(this);
+    m_pCorrispondenze->show();
+}
+
+void CVehicleSearchDlg::ShowDrawing(const QString& code) {
+    if (m_pDisegno) {
+        m_pDisegno->SetCodes(code, QStringLiteral("0"));
+        m_pDisegno->Refresh();
+        return;
+    }
+    m_pDisegno.reset(new CDisegnoDlg());
+    m_pDisegno->SetCodes(code, QStringLiteral("0"));
+    m_pDisegno->SetOwnerKind(m_profile.nDrawingOwnerKind);
+    m_pDisegno->CreateModeless(this);
+    m_pDisegno->show();
+}
+
+void CVehicleSearchDlg::ClosePopup(bool bCrossReference) {
+    if (bCrossReference)
+        EndPopup(m_pCorrispondenze);
+    else
+        EndPopup(m_pDisegno);
+}
+
+// --- Jumps to the part and kit screens ----------------------------------------------------------
+
+void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& row) {
+    QString partType;
+    if (action.kind == CPartsGridAction::kOpenPartScreen)
+        partType = m_pHelper->QueryValue(CVehicleQueries::PartType(action.strCode), true);
+    m_pCommands->CloseSecondaryWindows();
+    const QString model = m_pHelper->QueryValue(CVehicleQueries::FullModel(CurrentVehicleRow()), true);
+    const QString function = row.value(CPartsGridAction::kFunctionColumn);
+    const QString note = row.value(CPartsGridAction::kNoteColumn);
+    CAppContext& app = App();
+    switch (action.kind) {
+    case CPartsGridAction::kOpenPartScreen:
+        if (partType == kComponentType)
+            app.GoComponents(kCodeMode, action.strCode, model, m_strYear, function);
+        else
+            app.GoBelts(kCodeMode, action.strCode, model, m_strYear, function);
+        break;
+    case CPartsGridAction::kOpenKitScreen: app.GoKits(kCodeMode, action.strCode, model, m_strYear, function, note); break;
+    case CPartsGridAction::kOpenMiniKitScreen:
+        app.GoMiniKits(kCodeMode, action.strCode, model, m_strYear, function, note);
+        break;
+    case CPartsGridAction::kOpenKitWithPumpScreen:
+        app.GoKitsWithPump(kCodeMode, action.strCode, model, m_strYear, function, note);
+        break;
+    default: return;
+    }
+    OnCancel();
+}
+
+void CVehicleSearchDlg::CloseDetailWindows() {
+    if (m_pCorrispondenze) {
+        m_pCorrispondenze->done(1);
+        m_pCorrispondenze.reset();
+    }
+    if (m_pDisegno) {
+        m_pDisegno->done(1);
+        m_pDisegno.reset();
+    }
+}
+
+// --- Printing -----------------------------------------------------------------------------------
+
+void CVehicleSearchDlg::OnPrint() {
+    if (m_pVehicleGrid->RowCount() > 0) AskAndPrint(*m_pVehicleGrid, kFirstGridQuestion);
+    if (m_pPartsGrid->RowCount() > 0) AskAndPrint(*m_pPartsGrid, kSecondGridQuestion);
+}
+
+void CVehicleSearchDlg::AskAndPrint(CGridCtrl& grid, int nQuestion) {
+    if (platform::MessageBoxes::Current().AskYesNo(App().LoadString(nQuestion), QString::fromLatin1(kPrintCaption)))
+        grid.Print();
+}
+
+void CVehicleSearchDlg::SetPrintHeaders() {
+    m_vehicleHeaderLines = QStringList{HeaderLine(Layout::kMakerCaptionString, m_strMaker)};
+    m_pVehicleGrid->SetHeaderLines(m_vehicleHeaderLines);
+    m_partsHeaderLines = QStringList{HeaderLine(kModelString, m_strModel), HeaderLine(kEngineString, m_strEngine),
+                                     HeaderLine(kYearString, m_strYear)};
+    m_pPartsGrid->SetHeaderLines(m_partsHeaderLines);
+}
+
+// --- Sorting ------------------------------------------------------------------------------------
+
+void CVehicleSearchDlg::OnSortByModel() { SortVehicleGrid(0); }
+void CVehicleSearchDlg::OnSortByEngine() { SortVehicleGrid(1); }
+void CVehicleSearchDlg::OnSortByYear() { SortVehicleGrid(2); }
+
+// The three buttons share one direction: each click sorts the other way from the last sort.
+void CVehicleSearchDlg::SortVehicleGrid(int nColumn) {
+    if (m_pVehicleGrid->RowCount() == 0) return;
+    const bool ascending = !m_bSortAscending;
+    m_pVehicleGrid->SortItems(nColumn, ascending);
+    m_bSortAscending = ascending;
+    m_pVehicleGrid->Refresh();
+    HighlightPreselectedRow();
+    EmptyPartsGrid();
+    ShowSortArrow(nColumn, ascending ? kSortAscendingBitmap : kSortDescendingBitmap);
+}
+
+void CVehicleSearchDlg::ResetSortArrows() {
+    ShowSortArrow(0, kSortAscendingBitmap);
+    m_bSortAscending = true;
+}
+
+void CVehicleSearchDlg::ShowSortArrow(int nColumn, int nBitmap) {
+    platform::PictureView* pictures[] = {m_stSortModel, m_stSortEngine, m_stSortYear};
+    for (int column = 0; column < kVehicleColumns; ++column) {
+        platform::PictureView* picture = pictures[column];
+        m_sortArrows[column] = column == nColumn ? nBitmap : 0;
+        if (!picture) continue;
+        if (column == nColumn)
+            picture->ShowPicture(platform::Picture::Bitmap(nBitmap), QPoint(0, 0));
+        else
+            picture->ClearPicture();
+    }
+    update();
+}
+
+CImageButton* CVehicleSearchDlg::GetSortButton(int nColumn) const {
+    switch (nColumn) {
+    case 0: return m_pBtnSortModel.get();
+    case 1: return m_pBtnSortEngine.get();
+    case 2: return m_pBtnSortYear.get();
+    default: return nullptr;
+    }
+}
+
+int CVehicleSearchDlg::GetSortArrow(int nColumn) const {
+    return nColumn >= 0 && nColumn < kVehicleColumns ? m_sortArrows[nColumn] : 0;
+}

@@ -1,0 +1,137 @@
+// The cart window and the cart file: what is loaded is what the user had, and what the user
+// leaves in the window is what the next window shows.
+#include <QDir>
+#include <QTest>
+
+#include "CartWindowTest.h"
+#include "cart/CCartTotal.h"
+#include "cart/CGridCtrl.h"
+
+namespace {
+
+struct RoundTripCase {
+    const char* name;
+    QByteArray file;
+    std::vector<CCartItem> items;
+};
+
+std::vector<RoundTripCase> RoundTripCases() {
+    return {
+        {"empty file", "", {}},
+        {"no lines", "0$", {}},
+        {"one line", "1$A1$8001$3$", {{"A1", "8001", "3"}}},
+        {"a dollar inside values", "2$A\\$1$80\\$01$3$B2$0$4$", {{"A$1", "80$01", "3"}, {"B2", "", "4"}}},
+        {"300 lines", CartFileText(NumberedItems(300)), NumberedItems(300)},
+    };
+}
+
+// Loading shows the file's lines and their total; the user then changes the first quantity and
+// removes the last line, closes the window, and the next window shows exactly that.
+TEST_F(CartWindowTest, WhatTheUserLeavesInTheCartComesBackWhole) {
+    for (const RoundTripCase& c : RoundTripCases()) {
+        SCOPED_TRACE(c.name);
+        WriteFile("carrello.dat", c.file);
+        CCarrelloDlg& cart = OpenCart();
+        EXPECT_EQ(cart.GetItems(), c.items);
+        EXPECT_EQ(TotalShown(), CCartTotal::Of(c.items).ToString());
+
+        std::vector<CCartItem> left = c.items;
+        if (!left.empty()) {
+            TypeQuantity(0, "42");
+            left.front().m_strQuantity = "42";
+        }
+        if (left.size() > 1) {
+            ClickCell(static_cast<int>(left.size()) - 1, CCarrelloDlg::kColCode);
+            ClickControl(cart, CCarrelloDlg::kIdRemove);
+            left.pop_back();
+        }
+        EXPECT_EQ(cart.GetItems(), left);
+        EXPECT_EQ(TotalShown(), CCartTotal::Of(left).ToString());
+
+        ClickControl(cart, CCarrelloDlg::kIdClose);
+        EXPECT_FALSE(cart.isVisible());
+        EXPECT_EQ(ReadFile("carrello.dat"), CartFileText(left));
+
+        CCarrelloDlg& again = OpenCart();
+        EXPECT_EQ(again.GetItems(), left);
+        EXPECT_EQ(TotalShown(), CCartTotal::Of(left).ToString());
+        CloseCartWindow();
+        EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Texts().join("; ").toStdString();
+    }
+}
+
+TEST_F(CartWindowTest, ADamagedCartFileShowsTheLinesReadAfterOneWarning) {
+    WriteFile("carrello.dat", "3$A1$8001$3$B2$8002$4$");
+    CCarrelloDlg& cart = OpenCart();
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, "Errore nel file carrello.dat");
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    const std::vector<CCartItem> read = {{"A1", "8001", "3"}, {"B2", "8002", "4"}};
+    EXPECT_EQ(cart.GetItems(), read);
+    EXPECT_EQ(TotalShown(), "7");
+}
+
+TEST_F(CartWindowTest, AMissingCartFileOpensAnEmptyCartSilently) {
+    QFile::remove(Path("carrello.dat"));
+    CCarrelloDlg& cart = OpenCart();
+    EXPECT_TRUE(cart.GetItems().empty());
+    EXPECT_EQ(TotalShown(), "0");
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+// A quantity emptied or edited to 0 is kept as an empty cell and counts nothing.
+TEST_F(CartWindowTest, AQuantityOfZeroComesBackEmptyAndCountsNothing) {
+    WriteFile("carrello.dat", "2$A1$8001$3$B2$8002$4$");
+    CCarrelloDlg& cart = OpenCart();
+    TypeQuantity(1, "0");
+    EXPECT_EQ(TotalShown(), "3");
+    ASSERT_TRUE(cart.OnClose());
+    EXPECT_EQ(ReadFile("carrello.dat"), "2$A1$8001$3$B2$8002$0$");
+    CCarrelloDlg& again = OpenCart();
+    const std::vector<CCartItem> expected = {{"A1", "8001", "3"}, {"B2", "8002", ""}};
+    EXPECT_EQ(again.GetItems(), expected);
+    EXPECT_EQ(TotalShown(), "3");
+}
+
+// While the window is hidden the file is the cart (add-to-cart writes there): closing a hidden
+// window, as a screen does before deleting it, leaves the file alone.
+TEST_F(CartWindowTest, OnlyAShownWindowWritesTheCartFile) {
+    WriteFile("carrello.dat", "1$A1$8001$3$");
+    CCarrelloDlg& hidden = OpenCart(false);
+    WriteFile("carrello.dat", "2$A1$8001$3$B2$8002$4$");
+    EXPECT_TRUE(hidden.OnClose());
+    EXPECT_EQ(ReadFile("carrello.dat"), "2$A1$8001$3$B2$8002$4$");
+
+    CCarrelloDlg& shown = OpenCart();
+    shown.AddItem("C3", "8003", "5");
+    EXPECT_EQ(ReadFile("carrello.dat"), "2$A1$8001$3$B2$8002$4$");  // the window is the cart now
+    EXPECT_TRUE(shown.OnClose());
+    EXPECT_EQ(ReadFile("carrello.dat"), "3$A1$8001$3$B2$8002$4$C3$8003$5$");
+    WriteFile("carrello.dat", "0$");
+    EXPECT_TRUE(shown.OnClose());  // hidden now: no second write
+    EXPECT_EQ(ReadFile("carrello.dat"), "0$");
+}
+
+// A cart file that cannot be replaced (here a folder stands in its place) keeps the window on
+// show with the user's lines, so that nothing is lost; once it can be written, closing works.
+TEST_F(CartWindowTest, ACartThatCannotBeWrittenStaysOnShow) {
+    WriteFile("carrello.dat", "1$A1$8001$3$");
+    CCarrelloDlg& cart = OpenCart();
+    cart.AddItem("B2", "8002", "4");
+    ASSERT_TRUE(QFile::remove(Path("carrello.dat")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("carrello.dat"));
+
+    ClickControl(cart, CCarrelloDlg::kIdClose);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith("Error writing carrello.dat")) << m_boxes.Texts()[0].toStdString();
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    EXPECT_TRUE(cart.isVisible());
+    EXPECT_EQ(cart.GetItems().size(), 2u);
+
+    ASSERT_TRUE(QDir(m_dir.path()).rmdir("carrello.dat"));
+    ClickControl(cart, CCarrelloDlg::kIdClose);
+    EXPECT_FALSE(cart.isVisible());
+    EXPECT_EQ(ReadFile("carrello.dat"), "2$A1$8001$3$B2$8002$4$");
+}
+
+}  // namespace
