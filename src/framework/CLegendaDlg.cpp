@@ -15,7 +15,7 @@ namespace {
 
 const int kBandBitmap = 187;
 const int kIconStrip = 250;
-const int kIconWidth = 80;
+const int kIconImageWidth = 80;
 const platform::GridRgb kWhite = 0xFFFFFF;
 const COLORREF kTitleColour = 0xFFFFFF;
 const int kTitleHeight = 14;
@@ -55,7 +55,7 @@ void CLegendaDlg::OnInit() {
     setWindowTitle(App().LoadString(kTitleId));
     m_pHelper = std::make_unique<CScreenHelper>(this, true, true, false);
     m_pImageList = std::make_unique<platform::ImageList>(
-        platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconStrip), kIconWidth, kWhite));
+        platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconStrip), kIconImageWidth, kWhite));
 
     m_pSymbolGrid = MakeGrid(CScreenHelper::Rect(0, 35, kGridsMeet + 1, 263));
     m_pIconGrid = MakeGrid(CScreenHelper::Rect(kGridsMeet, 35, 534, 263));
@@ -73,6 +73,8 @@ void CLegendaDlg::OnInit() {
 
     const QString column = LanguageColumn(App().GetLanguage());
     if (column.isEmpty()) return;
+    // The filler lays both grids out as it does every list; the legend then gives its columns
+    // the room that their texts need.
     m_pHelper->FillResultsGrid(SymbolQuery(column), m_pSymbolGrid.get(), 160, 0, 20, QString(), 0, false, 0, false);
     m_pSymbolGrid->SortByColumn(0, true);
     FitColumns(*m_pSymbolGrid, kSymbolWidth, kMeaningWidth);
