@@ -30,8 +30,6 @@ QString Warning() { return QStringLiteral("Warning"); }
 
 }  // namespace
 
-const char CInserimentoDatiUtente::kSaveErrorMessage[] = "Error in saving utente.dat";
-
 CInserimentoDatiUtente::CInserimentoDatiUtente(QWidget* pParent) : platform::Dialog(pParent) {
     ApplyTemplate(Template());
     SetSwallowEnterEscape(true);
@@ -106,7 +104,7 @@ void CInserimentoDatiUtente::OnOK() {
     const QString error = CUserDataFile::Save(QString::fromLatin1(CUserDataFile::kFileName), data);
     if (!error.isEmpty()) {
         platform::MessageBoxes::Current().Inform(
-            QString::fromLatin1(kSaveErrorMessage) + QStringLiteral(": ") + error, Warning());
+            App().LoadString(kSaveErrorTextId) + QLatin1Char(' ') + error, Warning());
         return;
     }
     accept();

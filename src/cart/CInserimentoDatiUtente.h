@@ -28,7 +28,8 @@ public:
     static constexpr int kIdCancel = 270;
     static constexpr unsigned kTitleTextId = 2092;  // "Enter user data"
     // Shown with the error when "utente.dat" cannot be written.
-    static const char kSaveErrorMessage[];
+    // "The business data could not be saved:", followed by the system's reason.
+    static const unsigned kSaveErrorTextId = 2101;
 
     explicit CInserimentoDatiUtente(QWidget* pParent = nullptr);
     ~CInserimentoDatiUtente() override;

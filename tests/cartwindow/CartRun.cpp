@@ -160,3 +160,23 @@ std::shared_ptr<bool> CartRun::AnswerQuantity(const QString& quantity, bool ok) 
         return true;
     });
 }
+
+QByteArray CartFileText(const std::vector<CCartItem>& items) {
+    auto field = [](QString value) {
+        if (value.isEmpty()) return QStringLiteral("0$");
+        value.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("$"), QLatin1String("\\$"));
+        return value + QLatin1Char('$');
+    };
+    QString text = QString::number(items.size()) + QLatin1Char('$');
+    for (const CCartItem& item : items)
+        text += field(item.m_strCode) + field(item.m_strBarcode) + field(item.m_strQuantity);
+    return text.toUtf8();
+}
+
+std::vector<CCartItem> NumberedItems(int count) {
+    std::vector<CCartItem> items;
+    for (int i = 0; i < count; ++i)
+        items.emplace_back(QStringLiteral("P%1").arg(i + 1, 3, 10, QLatin1Char('0')),
+                           QStringLiteral("80%1").arg(i + 1, 11, 10, QLatin1Char('0')), QString::number(i % 9 + 1));
+    return items;
+}

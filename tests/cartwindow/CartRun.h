@@ -8,7 +8,9 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
+#include "cart/CCartItem.h"
 #include "framework/CAppContext.h"
 #include "platform/FixedScreenMetrics.h"
 #include "platform/PdfPrinters.h"
@@ -23,6 +25,11 @@ class Dialog;
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
+
+inline void PrintTo(const CCartItem& item, std::ostream* out) {
+    *out << '{' << item.m_strCode.toStdString() << " | " << item.m_strBarcode.toStdString() << " | "
+         << item.m_strQuantity.toStdString() << '}';
+}
 
 // The run's context in these tests: counts how often the user's business data were asked for
 // and answers as a user who cancels the question.
@@ -79,3 +86,9 @@ protected:
 private:
     QObject m_modalWatches;  // the pending answers end with the test
 };
+
+// The text of a cart file as the user's lines come out of it: the count and every field
+// followed by "$", an empty field written "0", and "$" inside a value written "\$".
+QByteArray CartFileText(const std::vector<CCartItem>& items);
+// `count` lines of plain codes, barcodes and quantities 1 to 9.
+std::vector<CCartItem> NumberedItems(int count);

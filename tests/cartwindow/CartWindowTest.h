@@ -9,11 +9,6 @@
 #include "cart/CCartItem.h"
 #include "platform/Dialog.h"
 
-inline void PrintTo(const CCartItem& item, std::ostream* out) {
-    *out << '{' << item.m_strCode.toStdString() << " | " << item.m_strBarcode.toStdString() << " | "
-         << item.m_strQuantity.toStdString() << '}';
-}
-
 // A cart window as a screen's open cart makes it, over a shown window that stands for the
 // search screen, driven with the mouse and the keyboard.
 class CartWindowTest : public CartRun {
@@ -40,8 +35,3 @@ protected:
     std::unique_ptr<CCarrelloDlg> m_cart;
 };
 
-// The text of a cart file as the user's lines come out of it: the count and every field
-// followed by "$", an empty field written "0", and "$" inside a value written "\$".
-QByteArray CartFileText(const std::vector<CCartItem>& items);
-// `count` lines of plain codes, barcodes and quantities 1 to 9.
-std::vector<CCartItem> NumberedItems(int count);

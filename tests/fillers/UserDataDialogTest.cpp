@@ -8,6 +8,7 @@
 #include "FillersTest.h"
 #include "cart/CInserimentoDatiUtente.h"
 #include "cart/CUserDataFile.h"
+#include "framework/CAppContext.h"
 #include "framework/CImageButton.h"
 #include "platform/Edit.h"
 
@@ -161,7 +162,7 @@ TEST_F(UserDataDialogTest, CancelWritesNothingAndAFailedWriteIsReported) {
         Press(d, Dialog::kIdOk);
         EXPECT_TRUE(d.isVisible());
         ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-        EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith("Error in saving utente.dat: "))
+        EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(App().LoadString(CInserimentoDatiUtente::kSaveErrorTextId) + " "))
             << m_boxes.Texts()[0].toStdString();
         EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
         d.close();

@@ -1,6 +1,7 @@
 // The commands the search screens share: Close, Home, Help, Legend, Enter and Escape, and the
 // lists' focus.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -20,7 +21,7 @@ using Options = StubSearchScreen::Options;
 // screen driven by `drive` once it is up.
 class ScreenLoopRun {
 public:
-    explicit ScreenLoopRun(SearchScreenTest* test) : m_test(test) {
+    ScreenLoopRun() {
         m_app.m_languageManager.SetLanguage(9);
         m_app.Screens().Register(StubSearchScreen::kTemplateId, [this](CPravelloApp&) {
             m_shown << StubSearchScreen::kTemplateId;
@@ -37,9 +38,6 @@ public:
     QList<int> m_shown;
     StubSearchScreen* m_screen = nullptr;
     std::function<void(StubSearchScreen&)> m_prepare;
-
-private:
-    SearchScreenTest* m_test;
 };
 
 class SearchCommandsTest : public SearchScreenTest {
@@ -59,7 +57,7 @@ protected:
 };
 
 TEST_F(SearchCommandsTest, CloseEndsTheRunWithNoNextScreen) {
-    ScreenLoopRun run(this);
+    ScreenLoopRun run;
     RunLoop(run, [](StubSearchScreen& screen) { ClickControl(screen, CSearchCommands::kIdClose); });
     EXPECT_EQ(run.m_shown, QList<int>{StubSearchScreen::kTemplateId});
     EXPECT_EQ(run.m_app.m_nNextScreen, 0);
@@ -69,7 +67,7 @@ TEST_F(SearchCommandsTest, CloseEndsTheRunWithNoNextScreen) {
 // file, as it is shown), the help and the kit component windows, in that order, and the main
 // menu comes next.
 TEST_F(SearchCommandsTest, HomeClosesTheSecondaryWindowsInOrderAndSavesTheShownCart) {
-    ScreenLoopRun run(this);
+    ScreenLoopRun run;
     QStringList seen;
     QPointer<CLegendaDlg> legend;
     QPointer<CHelpDlg> help;
@@ -105,7 +103,7 @@ TEST_F(SearchCommandsTest, HomeClosesTheSecondaryWindowsInOrderAndSavesTheShownC
 }
 
 TEST_F(SearchCommandsTest, HomeWithNoSecondaryWindowsOnlyNavigates) {
-    ScreenLoopRun run(this);
+    ScreenLoopRun run;
     WriteFile("carrello.dat", "1$A1$8001$3$");
     RunLoop(run, [](StubSearchScreen& screen) { ClickControl(screen, CSearchCommands::kIdHome); });
     EXPECT_EQ(run.m_shown, QList<int>({StubSearchScreen::kTemplateId, 102}));

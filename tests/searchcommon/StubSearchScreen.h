@@ -14,6 +14,13 @@ namespace platform {
 class ComboBox;
 }
 
+// The differences of the shared commands a test may choose; the lists and Home's steps are the
+// stub's own.
+struct StubScreenOptions {
+    bool bStickyFocus = false;
+    int nBackspaceToEndList = 0;
+};
+
 // A search screen of the smallest kind, made of the shared pieces only, as each of the twelve
 // screens is: the command bar, a kit-code list (1039) and a maker list (1008) filled from the
 // sample catalogue, the chosen kit's code and barcode in two labels, the two cart buttons and
@@ -25,12 +32,7 @@ public:
     static constexpr int kTemplateId = 217;
     enum ControlId { kMakerList = 1008, kCodeList = 1039, kCodeValue = 1050, kBarcodeValue = 1051 };
 
-    // How the screen's own steps change the shared commands (the lists and Home's steps are set
-    // here; a test may add the other differences).
-    struct Options {
-        bool bStickyFocus = false;
-        int nBackspaceToEndList = 0;
-    };
+    using Options = StubScreenOptions;
 
     explicit StubSearchScreen(Options options = Options(), QWidget* pParent = nullptr);
     ~StubSearchScreen() override;
