@@ -9,6 +9,9 @@
 
 namespace {
 
+const int kNumberCaptionLeft = 130;
+const int kNumberLeft = 210;
+
 const QRect kOtherResolution(252, 387, 249, 239);
 
 platform::DialogTemplate KitComponentTemplate() {
@@ -27,9 +30,10 @@ CComponentiKitDlg::~CComponentiKitDlg() = default;
 void CComponentiKitDlg::OnInit() {
     InitFrame(kOtherResolution);
     m_pCodeCaption = CreateCaption(kCodeCaptionId, CScreenHelper::Rect(10, 10, 70, 30));
-    m_pNumberCaption = CreateCaption(kComponentCaptionId, CScreenHelper::Rect(130, 10, 205, 30));
+    m_pNumberCaption = CreateCaption(kComponentCaptionId, CScreenHelper::Rect(kNumberCaptionLeft, 10, 205, 30));
     m_pKitValue = CreateValue(CScreenHelper::Rect(70, 9, 300, 30), m_strKitCode);
-    m_pNumberValue = CreateValue(CScreenHelper::Rect(210, 9, 250, 30), m_strComponentNo);
+    m_pNumberValue = CreateValue(CScreenHelper::Rect(kNumberLeft, 9, 250, 30), m_strComponentNo);
+    KeepClearOfValue(*m_pKitValue, *m_pNumberCaption, kNumberCaptionLeft, *m_pNumberValue, kNumberLeft);
     m_pGrid = CDetailGrid::Create(this, kGridId);
     FillGrid();
 }
@@ -39,6 +43,7 @@ void CComponentiKitDlg::Refresh() {
     FillGrid();
     m_pKitValue->SetText(m_strKitCode);
     m_pNumberValue->SetText(m_strComponentNo);
+    KeepClearOfValue(*m_pKitValue, *m_pNumberCaption, kNumberCaptionLeft, *m_pNumberValue, kNumberLeft);
 }
 
 void CComponentiKitDlg::FillGrid() {

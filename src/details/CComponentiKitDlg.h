@@ -37,6 +37,7 @@ public:
     QString GetMaker() const { return m_strMaker; }
     CGridCtrl* GetGrid() const { return m_pGrid.get(); }
     CLinkLabel* GetKitValue() const { return m_pKitValue.get(); }
+    CLinkLabel* GetNumberCaption() const { return m_pNumberCaption.get(); }
     CLinkLabel* GetNumberValue() const { return m_pNumberValue.get(); }
 
 protected:

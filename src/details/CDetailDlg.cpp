@@ -15,6 +15,7 @@ namespace {
 
 const platform::ColorRef kWhite = 0xFFFFFF;
 const int kBandBitmapWidth = 640;
+const int kValueGap = 8;
 
 }  // namespace
 
@@ -24,12 +25,10 @@ CDetailDlg::CDetailDlg(const platform::DialogTemplate& dialogTemplate, QWidget* 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     SetSwallowEnterEscape(true);
-    SetClientSize(ClientSize(dialogTemplate));
+    SetClientSize(dialogTemplate.PixelSize());
 }
 
 CDetailDlg::~CDetailDlg() = default;
-
-QSize CDetailDlg::ClientSize(const platform::DialogTemplate& dialogTemplate) { return dialogTemplate.PixelSize(); }
 
 void CDetailDlg::Create(QWidget* pOwnerWindow, CPopupOwner* pOwner) {
     m_owner = pOwner ? pOwner->GetGuard() : CPopupOwner::Guard();
@@ -54,6 +53,9 @@ void CDetailDlg::InitFrame(const QRect& otherResolution) {
     m_pBand->FollowParentSize();
     m_pBand->lower();
     SetClientSize(size());
+    // With its native window made now, the window knows its frame (where the window system
+    // tells it) and can be placed by its outer rectangle before it is shown.
+    winId();
     if (CScrollDialog::IsDesignResolution())
         CentreOnWorkArea();
     else
@@ -72,6 +74,14 @@ std::unique_ptr<CLinkLabel> CDetailDlg::CreateValue(const QRect& rect, const QSt
     label->Create(QString(), rect, this, kValueLabelId);
     label->SetTextColor(kValueColour).SetText(text).SetTransparent(true).SetFont(ValueFont());
     return label;
+}
+
+void CDetailDlg::KeepClearOfValue(const CLinkLabel& value, CLinkLabel& caption, int nCaptionLeft, CLinkLabel& number,
+                                  int nNumberLeft) {
+    const int valueRight = value.x() + value.fontMetrics().horizontalAdvance(value.GetText()) + kValueGap;
+    const int shift = std::max(0, valueRight - nCaptionLeft);
+    caption.move(nCaptionLeft + shift, caption.y());
+    number.move(nNumberLeft + shift, number.y());
 }
 
 void CDetailDlg::SetClientSize(const QSize& size) {

@@ -46,8 +46,6 @@ public:
     CScreenHelper* GetHelper() const { return m_pHelper.get(); }
     // The font of every value label: Arial, bold, 14 pixels.
     static platform::FontDescription ValueFont();
-    // The client size of a template.
-    static QSize ClientSize(const platform::DialogTemplate& dialogTemplate);
 
 protected:
     CDetailDlg(const platform::DialogTemplate& dialogTemplate, QWidget* pParent);
@@ -59,6 +57,11 @@ protected:
     std::unique_ptr<CLinkLabel> CreateCaption(int nStringId, const QRect& rect);
     // A yellow value label (control id 121) in the value font.
     std::unique_ptr<CLinkLabel> CreateValue(const QRect& rect, const QString& text);
+    // "Component" and the number after it stand at their design x unless the code before them
+    // would run into the caption: then both move right to leave a small gap. Call after each
+    // new code.
+    static void KeepClearOfValue(const CLinkLabel& value, CLinkLabel& caption, int nCaptionLeft, CLinkLabel& number,
+                                 int nNumberLeft);
     // A new client size; the window keeps its place and cannot be resized by the user.
     void SetClientSize(const QSize& size);
     // The owner that hears of the close; null once it is gone, or for a window without one.

@@ -14,6 +14,9 @@
 
 namespace {
 
+const int kNumberCaptionLeft = 145;
+const int kNumberLeft = 220;
+
 const QRect kOtherResolution(220, 312, 399, 300);
 
 platform::DialogTemplate DrawingTemplate() {
@@ -40,8 +43,9 @@ void CDisegnoDlg::OnInit() {
     m_pPicture = std::make_unique<CPicture>();
     m_pCodeValue = CreateValue(CScreenHelper::Rect(70, 12, 300, 30), m_strCode);
     if (m_bKitMode) {
-        m_pNumberCaption = CreateCaption(kComponentCaptionId, CScreenHelper::Rect(145, 12, 220, 30));
-        m_pNumberValue = CreateValue(CScreenHelper::Rect(220, 12, 320, 30), m_strComponentNo);
+        m_pNumberCaption = CreateCaption(kComponentCaptionId, CScreenHelper::Rect(kNumberCaptionLeft, 12, 220, 30));
+        m_pNumberValue = CreateValue(CScreenHelper::Rect(kNumberLeft, 12, 320, 30), m_strComponentNo);
+        KeepClearOfValue(*m_pCodeValue, *m_pNumberCaption, kNumberCaptionLeft, *m_pNumberValue, kNumberLeft);
     }
     m_pView = std::make_unique<platform::PictureView>();
     platform::ChildControl::Attach(m_pView.get(), this, -1, QRect(0, kBandHeight, 0, 0));
@@ -52,7 +56,9 @@ void CDisegnoDlg::Refresh() {
     if (!m_pPicture) return;
     LoadPicture();
     m_pCodeValue->SetText(m_strCode);
-    if (m_pNumberValue) m_pNumberValue->SetText(m_strComponentNo);
+    if (!m_pNumberValue) return;
+    m_pNumberValue->SetText(m_strComponentNo);
+    KeepClearOfValue(*m_pCodeValue, *m_pNumberCaption, kNumberCaptionLeft, *m_pNumberValue, kNumberLeft);
 }
 
 QString CDisegnoDlg::GetPictureFile() const { return CDetailPicture::FileName(m_nOwnerKind, m_strCode, m_strImage); }

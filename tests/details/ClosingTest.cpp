@@ -13,12 +13,6 @@ namespace {
 
 using Call = StubOwnerScreen::Call;
 
-void PrintTo(const Call& call, std::ostream* out) {
-    *out << "ClosePopup(" << (call.bCrossReference ? "TRUE" : "FALSE");
-    if (call.bWithZoomIndex) *out << ", " << call.nZoomIndex;
-    *out << ")";
-}
-
 // The user's close box: the window system asks the window to close.
 void CloseBox(QWidget* window) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

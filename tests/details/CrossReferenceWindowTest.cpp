@@ -1,5 +1,6 @@
 #include <QPointer>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "CatalogueRows.h"
@@ -71,8 +72,10 @@ TEST_F(CrossReferenceWindowTest, WithoutAVehicleOrWithCorrispondenzeEveryReferen
         SCOPED_TRACE(vehicle);
         CCorrispondenzeDlg* window = m_screen.ShowPartReferences(code, QString::fromLatin1(vehicle));
         EXPECT_EQ(SortedRows(*window->GetGrid()), References(code));
-        // The columns take the grid's whole width.
-        EXPECT_GE(window->GetGrid()->ColumnWidth(0) + window->GetGrid()->ColumnWidth(1), 220);
+        // The two columns of 110 pixels grow into the grid's spare width.
+        const CGridCtrl& grid = *window->GetGrid();
+        EXPECT_GT(grid.ColumnWidth(0) + grid.ColumnWidth(1), 220);
+        EXPECT_LE(grid.ColumnWidth(0) + grid.ColumnWidth(1), grid.viewport()->width());
     }
 }
 

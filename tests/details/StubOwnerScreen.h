@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <ostream>
 #include <vector>
 
 #include "details/CComponentiKitDlg.h"
@@ -54,3 +55,9 @@ public:
 private:
     CCorrispondenzeDlg* CrossReferenceWindow();
 };
+
+inline void PrintTo(const StubOwnerScreen::Call& call, std::ostream* out) {
+    *out << "ClosePopup(" << (call.bCrossReference ? "TRUE" : "FALSE");
+    if (call.bWithZoomIndex) *out << ", " << call.nZoomIndex;
+    *out << ")";
+}

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 #include <functional>
@@ -15,6 +16,8 @@
 
 namespace {
 
+const qint64 kPatienceMs = 10000;
+
 class WholeRunTest : public MenuTest {
 protected:
     // Acts as the user once the screen of type T is the modal window, then waits for the next one.
@@ -30,9 +33,17 @@ protected:
     void Run(CPravelloApp& app) {
         QTimer user;
         std::size_t next = 0;
+        QElapsedTimer patience;
+        patience.start();
         QObject::connect(&user, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (next < m_steps.size() && modal && modal->isVisible() && m_steps[next](modal)) ++next;
+            if (!modal || !modal->isVisible()) return;
+            // A screen that never comes is a failure, not a hang: each one left is closed in turn.
+            if (patience.hasExpired(kPatienceMs)) {
+                modal->close();
+                return;
+            }
+            if (next < m_steps.size() && m_steps[next](modal)) ++next;
         });
         user.start(20);
         app.InitInstance();

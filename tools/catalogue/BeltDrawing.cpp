@@ -52,7 +52,7 @@ BeltDrawing::Loop BeltDrawing::fit(const QRectF& box, double thickness, double a
 void BeltDrawing::drawSheet(const QRectF& area)
 {
     const double margin = area.height() * 0.1;
-    const QRectF loopBox(area.left() + margin, area.top() + margin, area.width() * 0.64 - margin,
+    const QRectF loopBox(area.left() + margin, area.top() + margin, area.width() * 0.6 - margin,
                          area.height() - 2 * margin);
     const Loop shape = fit(loopBox, m_thickness, m_aspect);
     loop(shape);
@@ -250,12 +250,17 @@ void BeltDrawing::rawSection(const QRectF& box)
     p.setPen(m_style.outline());
     p.setBrush(m_style.rubber(box));
     p.drawPolygon(profile);
-    const QPointF dir = profile[2] - profile[1];
-    const double length = std::hypot(dir.x(), dir.y());
-    const QPointF inward = perpendicular(dir / length) * box.height() * 0.08;
+    // The bare flanks: a lighter line just inside each slanted side.
     p.setPen(QPen(QColor(0x6A, 0x74, 0x80), std::max(1.0, box.height() * 0.05)));
-    p.drawLine(profile[1] + inward, profile[2] + inward);
-    p.drawLine(profile[0] - QPointF(-inward.x(), inward.y()), profile[3] - QPointF(-inward.x(), inward.y()));
+    for (int side = 0; side < 2; ++side) {
+        const QPointF top = profile[side == 0 ? 0 : 1];
+        const QPointF bottom = profile[side == 0 ? 3 : 2];
+        const QPointF along = (bottom - top) / std::hypot(bottom.x() - top.x(), bottom.y() - top.y());
+        QPointF inward = perpendicular(along) * box.height() * 0.08;
+        if (QPointF::dotProduct(inward, c - top) < 0)
+            inward = -inward;
+        p.drawLine(top + inward + along * box.height() * 0.05, bottom + inward - along * box.height() * 0.05);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xC9, 0xD2, 0xDC));
     const double cordR = box.height() * 0.05;
