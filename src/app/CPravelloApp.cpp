@@ -17,6 +17,12 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
+#include "search/vehicle/CRicercaAutobusDlg.h"
+#include "search/vehicle/CRicercaAutomobiliDlg.h"
+#include "search/vehicle/CRicercaCamionDlg.h"
+#include "search/vehicle/CRicercaScooterDlg.h"
+#include "search/vehicle/CRicercaTrattoriDlg.h"
+#include "search/vehicle/CRicercaVeicoliCommercialiDlg.h"
 
 namespace {
 
@@ -142,6 +148,23 @@ void CPravelloApp::RegisterScreens() {
         CMainMenuDlg dlg;
         dlg.RunModal();
     });
+    // Each vehicle screen opens on the vehicle the application holds for it ("" for none).
+    const auto vehicleScreen = [](auto makeScreen) {
+        return [makeScreen](CPravelloApp& app) {
+            const auto dlg = makeScreen();
+            dlg->SetVehicleID(app.m_strVehicleID);
+            dlg->RunModal();
+        };
+    };
+    m_screens.Register(CRicercaAutomobiliDlg::kTemplateId,
+                       vehicleScreen([] { return std::make_unique<CRicercaAutomobiliDlg>(); }));
+    m_screens.Register(CRicercaVeicoliCommercialiDlg::kTemplateId,
+                       vehicleScreen([] { return std::make_unique<CRicercaVeicoliCommercialiDlg>(); }));
+    m_screens.Register(CRicercaCamionDlg::kTemplateId, vehicleScreen([] { return std::make_unique<CRicercaCamionDlg>(); }));
+    m_screens.Register(CRicercaAutobusDlg::kTemplateId, vehicleScreen([] { return std::make_unique<CRicercaAutobusDlg>(); }));
+    m_screens.Register(CRicercaTrattoriDlg::kTemplateId,
+                       vehicleScreen([] { return std::make_unique<CRicercaTrattoriDlg>(); }));
+    m_screens.Register(CRicercaScooterDlg::kTemplateId, vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
 }
 
 void CPravelloApp::RunScreenLoop() {

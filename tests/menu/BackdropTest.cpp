@@ -48,7 +48,8 @@ TEST_F(BackdropTest, ShowsItsColourAndThePictureCentredOnTheScreen) {
     const QImage shot = Screenshot(&backdrop, QStringLiteral("backdrop"));
     ASSERT_EQ(shot.size(), QSize(2000, 1472));
     const QColor slate(0x63, 0x78, 0x93);
-    for (const QPoint at : {QPoint(5, 5), QPoint(origin.x() - 1, 700), QPoint(1999, 1471), QPoint(1000, origin.y() - 1)})
+    for (const QPoint at :
+         {QPoint(5, 5), QPoint(origin.x() - 1, 700), QPoint(1999, 1471), QPoint(1000, origin.y() - 1)})
         EXPECT_EQ(shot.pixelColor(at), slate) << at.x() << ", " << at.y();
     const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
     for (const QPoint at : {QPoint(0, 0), QPoint(picture.width() / 2, picture.height() / 2),

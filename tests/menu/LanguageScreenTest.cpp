@@ -26,12 +26,14 @@ protected:
 TEST_F(LanguageScreenTest, EachFlagSetsItsLanguageAndEndsTheScreen) {
     struct Case {
         const char* flag;
+        int id;  // the flag button's control id
         int language;
         const char* belts;  // string 2019 of that language
     };
     const Case cases[] = {
-        {"French", 12, "Courroies"}, {"English", 9, "Belts"},   {"Italian", 16, "Cinghie"},  {"Polish", 21, "Paski"},
-        {"Portuguese", 22, "Correias"}, {"Russian", 25, "Ремни"}, {"Spanish", 10, "Correas"}, {"German", 7, "Riemen"},
+        {"French", 289, 12, "Courroies"},    {"English", 285, 9, "Belts"},  {"Italian", 291, 16, "Cinghie"},
+        {"Polish", 293, 21, "Paski"},        {"Portuguese", 295, 22, "Correias"}, {"Russian", 283, 25, "Ремни"},
+        {"Spanish", 287, 10, "Correas"},     {"German", 297, 7, "Riemen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);
@@ -39,7 +41,7 @@ TEST_F(LanguageScreenTest, EachFlagSetsItsLanguageAndEndsTheScreen) {
         CSelezioneLinguaDlg screen;
         screen.CreateModeless(nullptr);
         Show(&screen);
-        Click(screen.GetButton(c.language));
+        Click(screen.Control(c.id));
         EXPECT_EQ(m_app.GetLanguage(), c.language);
         EXPECT_EQ(m_app.m_languageManager.m_nLanguage, c.language);
         EXPECT_EQ(m_app.LoadString(2019), QString::fromUtf8(c.belts));

@@ -187,20 +187,27 @@ TEST_F(PartsGridClickTest, EachScreenGivesItsDetailWindowsItsOwnOwnerKind) {
         int drawing;
     };
     const Case cases[] = {{144, 0, 0}, {156, 4, 4}, {160, 1, 1}, {158, 2, 2}, {162, 3, 3}, {305, 9, 7}};
+    // The sample has no drawing of a scooter part: one of them gets one here.
+    ChangeCatalogue("UPDATE Componente SET Disegno = '1' WHERE [Esiste OE Componente] <> '0' AND Veicolo IN "
+                    "(SELECT ID FROM Veicolo WHERE [Tipo Veicolo] = 'M')");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         CVehicleSearchDlg* screen = Open(c.screen);
         CGridCtrl* vehicles = screen->GetVehicleGrid();
         CGridCtrl* parts = screen->GetPartsGrid();
-        // The first vehicle row of the first maker with a part that has references and a drawing.
+        // The first vehicle with a part that has references and a drawing.
         bool found = false;
-        for (int row = 0; row < vehicles->RowCount() && !found; ++row) {
-            ClickCell(vehicles, row, 0);
-            for (int part = 0; part < parts->RowCount() && !found; ++part) {
-                if (parts->GetItemImage(part, 4) != 0 || parts->GetItemImage(part, 12) != 1) continue;
-                ClickCell(parts, part, 4);
-                ClickCell(parts, part, 12);
-                found = true;
+        const QStringList makers = ListEntries(screen->GetMakerList());
+        for (int maker = 0; maker < makers.size() && !found; ++maker) {
+            if (maker > 0) Choose(screen->GetMakerList(), makers[maker]);
+            for (int row = 0; row < vehicles->RowCount() && !found; ++row) {
+                ClickCell(vehicles, row, 0);
+                for (int part = 0; part < parts->RowCount() && !found; ++part) {
+                    if (parts->GetItemImage(part, 4) != 0 || parts->GetItemImage(part, 12) != 1) continue;
+                    ClickCell(parts, part, 4);
+                    ClickCell(parts, part, 12);
+                    found = true;
+                }
             }
         }
         ASSERT_TRUE(found);

@@ -1,8 +1,5 @@
-#include <sqlite3.h>
-
-#include <QFile>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 #include "VehicleTest.h"
 #include "search/vehicle/CVehicleQueries.h"
@@ -56,16 +53,12 @@ TEST_F(VehicleQueriesTest, RowsThatDifferOnlyByMissingValuesOrByScreenAreDiffere
 // Rows the sample catalogue lacks, added to this test's working copy: a twin of a vehicle under a
 // lower id, and a vehicle whose engine and year are NULL rather than empty.
 TEST_F(VehicleQueriesTest, TwinsTakeTheLowestIdAndNullEngineOrYearMatchesAnEmptyOne) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(Path(QStringLiteral("system/vbnxccop.dll"))).constData(), &db), SQLITE_OK);
-    const char* rows =
+    ChangeCatalogue(
         "INSERT INTO Veicolo VALUES ('099999', 'Vellani', 'Aletta', '1.4 (VL140)', '01/2001 - 12/2005', 'A', "
         "'Vellani Aletta 1.4 twin');"
         "INSERT INTO Veicolo VALUES ('100997', 'Vellani', 'Aletta', '1.4 (VL140)', '01/2001 - 12/2005', 'A', "
         "'Vellani Aletta 1.4 later twin');"
-        "INSERT INTO Veicolo VALUES ('100998', 'Vellani', 'Nullo', NULL, NULL, 'A', 'Vellani Nullo');";
-    EXPECT_EQ(sqlite3_exec(db, rows, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+        "INSERT INTO Veicolo VALUES ('100998', 'Vellani', 'Nullo', NULL, NULL, 'A', 'Vellani Nullo');");
 
     const Row twin{"Vellani", "A", "Aletta", "1.4 (VL140)", "01/2001 - 12/2005"};
     EXPECT_EQ(Value(CVehicleQueries::VehicleId(twin)), QStringLiteral("099999"));

@@ -1,5 +1,7 @@
 #include "VehicleTest.h"
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -100,6 +102,13 @@ QStringList VehicleTest::Column(const QString& sql) const {
     QStringList values;
     for (const QStringList& row : Rows(sql)) values << row.value(0);
     return values;
+}
+
+void VehicleTest::ChangeCatalogue(const char* sql) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(Path(QStringLiteral("system/vbnxccop.dll"))).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
 }
 
 void VehicleTest::Show(QWidget* window) {

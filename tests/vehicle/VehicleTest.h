@@ -34,6 +34,8 @@ protected:
     // The first value of the first row; empty when there is none.
     QString Value(const QString& sql) const;
     QStringList Column(const QString& sql) const;
+    // Changes this test's working copy of the catalogue, for rows the sample lacks.
+    void ChangeCatalogue(const char* sql) const;
 
     static void Show(QWidget* window);
     // The window as the user sees it; also kept as a PNG in the build tree to look at.

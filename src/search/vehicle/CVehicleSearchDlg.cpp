@@ -417,7 +417,7 @@ void CVehicleSearchDlg::ShowCrossReferences(const QString& partCode, const QStri
         return;
     }
     m_pCorrispondenze->SetOwnerKind(m_profile.nCrossReferenceOwnerKind);
-    m_pCorrispondenze->CreateModeless(this);
+    m_pCorrispondenze->Create(this, this);
     m_pCorrispondenze->show();
 }
 
@@ -430,7 +430,7 @@ void CVehicleSearchDlg::ShowDrawing(const QString& code) {
     m_pDisegno.reset(new CDisegnoDlg());
     m_pDisegno->SetCodes(code, QStringLiteral("0"));
     m_pDisegno->SetOwnerKind(m_profile.nDrawingOwnerKind);
-    m_pDisegno->CreateModeless(this);
+    m_pDisegno->Create(this, this);
     m_pDisegno->show();
 }
 
