@@ -23,6 +23,7 @@ class ScreenLoopRun {
 public:
     ScreenLoopRun() {
         m_app.m_languageManager.SetLanguage(9);
+        m_app.m_bUserDataChecked = true;  // the business data are not what these runs are about
         m_app.Screens().Register(StubSearchScreen::kTemplateId, [this](CPravelloApp&) {
             m_shown << StubSearchScreen::kTemplateId;
             StubSearchScreen screen;
