@@ -3,14 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then bash tools/install-deps.sh; fi
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPRAVELLO_TESTS=OFF
-cmake --build build/release -j "$(nproc)"
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPRAVELLO_TESTS=OFF
+cmake --build build/bench -j "$(nproc)"
 catalogue=$PWD/build/full-catalogue
 if [ ! -f "$catalogue/dati.prv" ]; then
-  build/release/tools/catalogue/pravello-catalogue "$catalogue" --size full
+  build/bench/tools/catalogue/pravello-catalogue "$catalogue" --size full
 fi
 export PRAVELLO_BENCH_CATALOGUE=$catalogue QT_QPA_PLATFORM=offscreen
-for bench in build/release/bench/bench_*; do
+for bench in build/bench/bench/bench_*; do
   echo "== $(basename "$bench")"
   "$bench"
 done
