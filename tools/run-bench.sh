@@ -11,6 +11,7 @@ if [ ! -f "$catalogue/dati.prv" ]; then
 fi
 export PRAVELLO_BENCH_CATALOGUE=$catalogue QT_QPA_PLATFORM=offscreen
 for bench in build/bench/bench/bench_*; do
+  [ -f "$bench" ] && [ -x "$bench" ] || continue
   echo "== $(basename "$bench")"
   "$bench"
 done

@@ -160,11 +160,14 @@ void CPravelloApp::RegisterScreens() {
                        vehicleScreen([] { return std::make_unique<CRicercaAutomobiliDlg>(); }));
     m_screens.Register(CRicercaVeicoliCommercialiDlg::kTemplateId,
                        vehicleScreen([] { return std::make_unique<CRicercaVeicoliCommercialiDlg>(); }));
-    m_screens.Register(CRicercaCamionDlg::kTemplateId, vehicleScreen([] { return std::make_unique<CRicercaCamionDlg>(); }));
-    m_screens.Register(CRicercaAutobusDlg::kTemplateId, vehicleScreen([] { return std::make_unique<CRicercaAutobusDlg>(); }));
+    m_screens.Register(CRicercaCamionDlg::kTemplateId,
+                       vehicleScreen([] { return std::make_unique<CRicercaCamionDlg>(); }));
+    m_screens.Register(CRicercaAutobusDlg::kTemplateId,
+                       vehicleScreen([] { return std::make_unique<CRicercaAutobusDlg>(); }));
     m_screens.Register(CRicercaTrattoriDlg::kTemplateId,
                        vehicleScreen([] { return std::make_unique<CRicercaTrattoriDlg>(); }));
-    m_screens.Register(CRicercaScooterDlg::kTemplateId, vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
+    m_screens.Register(CRicercaScooterDlg::kTemplateId,
+                       vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
 }
 
 void CPravelloApp::RunScreenLoop() {

@@ -161,6 +161,7 @@ void CCarrelloDlg::CreateGrid() {
 
 void CCarrelloDlg::LoadCart() {
     if (!m_pGrid) return;
+    m_pGrid->SetRowCount(0);
     const CCartFile::LoadResult cart = CCartFile::Load(CartFileName());
     // A missing file is an empty cart; a damaged one shows the lines that could be read.
     if (cart.status == CCartFile::Status::Damaged || cart.status == CCartFile::Status::Unreadable)

@@ -45,7 +45,7 @@ public:
     bool OnClose();
     // Writes the grid to the cart file; false (after the warning) when the file was not replaced.
     bool SaveCart();
-    // Fills the empty grid from the cart file.
+    // Fills the grid from the cart file, in place of what it showed.
     void LoadCart();
 
     void OnPrint();

@@ -15,11 +15,12 @@ CSearchCommands::CSearchCommands(platform::Dialog* pScreen, Profile profile)
 CSearchCommands::~CSearchCommands() = default;
 
 void CSearchCommands::Attach() {
+    if (m_bAttached) return;  // a second binding would run every command twice
+    m_bAttached = true;
     BindButton(kIdClose, &CSearchCommands::OnCancel);
     BindButton(kIdHome, &CSearchCommands::OnHome);
     BindButton(kIdHelp, &CSearchCommands::OnHelp);
     BindButton(kIdLegend, &CSearchCommands::OnLegend);
-    m_watches.clear();
     for (const TrackedList& list : m_profile.lists) {
         platform::ComboBox* combo = List(list.nId);
         if (!combo) continue;

@@ -52,7 +52,7 @@ public:
     CSearchCommands& operator=(const CSearchCommands&) = delete;
 
     // Binds the four command-bar buttons found in the screen and starts following the focus of
-    // the profile's lists. No list is marked until it has the focus.
+    // the profile's lists, once. No list is marked until it has the focus.
     void Attach();
 
     // Close: the screen ends with no next screen, which ends the run.
@@ -87,6 +87,7 @@ private:
     platform::Dialog* m_pScreen;
     Profile m_profile;
     std::vector<bool> m_marked;  // one per list of the profile
+    bool m_bAttached = false;
     platform::DeferredPtr<CLegendaDlg> m_pLegenda;
     platform::DeferredPtr<CHelpDlg> m_pHelp;
     // Last, so that the watches end before anything they report to.

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Options = StubSearchScreen::Options;
+using Options = StubScreenOptions;
 
 // The screen loop of a run with the stub as screen 217 and a stand-in main menu as 102, the
 // screen driven by `drive` once it is up.
@@ -28,7 +28,6 @@ public:
             m_shown << StubSearchScreen::kTemplateId;
             StubSearchScreen screen;
             m_screen = &screen;
-            if (m_prepare) m_prepare(screen);
             screen.RunModal();
             m_screen = nullptr;
         });
@@ -38,7 +37,6 @@ public:
     CPravelloApp m_app;
     QList<int> m_shown;
     StubSearchScreen* m_screen = nullptr;
-    std::function<void(StubSearchScreen&)> m_prepare;
 };
 
 class SearchCommandsTest : public SearchScreenTest {

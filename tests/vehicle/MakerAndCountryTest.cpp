@@ -145,11 +145,11 @@ TEST_F(MakerAndCountryTest, ChoosingAMakerListsItsVehiclesAndForgetsTheVehicleSh
     EXPECT_EQ(GridRows(screen->GetVehicleGrid()), VehiclesOf(QStringLiteral("Vellani"), QStringLiteral("A")));
     ClickRow(screen->GetVehicleGrid(), {"Aletta", "1.4 (VL140)", "01/2001 - 12/2005"});
     Click(screen->GetSortButton(1));
-    ClickRow(screen->GetVehicleGrid(), {"Brisca", "1.6 16V (VL1604)", ""});
+    // A vehicle without engine: the labels go with the maker all the same.
+    ClickRow(screen->GetVehicleGrid(), {"Aletta", "", "01/2001 - 12/2005"});
     ASSERT_GT(screen->GetPartsGrid()->RowCount(), 0);
     ASSERT_EQ(screen->GetSortArrow(1), 191);
-
-    ASSERT_EQ(ValueLabels(), QStringList({"Brisca", "1.6 16V (VL1604)", ""}));
+    ASSERT_EQ(ValueLabels(), QStringList({"Aletta", "", "01/2001 - 12/2005"}));
 
     Choose(screen->GetMakerList(), QStringLiteral("Kessvar"));
     EXPECT_EQ(GridRows(screen->GetVehicleGrid()), VehiclesOf(QStringLiteral("Kessvar"), QStringLiteral("A")));

@@ -164,6 +164,21 @@ TEST_F(PartsGridClickTest, OneCrossReferenceWindowFollowsThePartAndTheKitClicked
     EXPECT_EQ(screen->GetCrossReferences()->GetVehicle(), QStringLiteral("100362"));
 }
 
+TEST_F(PartsGridClickTest, SelectAllAfterTheGridWasRefilledWithFewerRowsDoesNothing) {
+    CVehicleSearchDlg* screen = OpenAletta();
+    CGridCtrl* parts = screen->GetPartsGrid();
+    const int last = parts->RowCount() - 1;
+    ASSERT_EQ(parts->GetItemImage(last, 4), 0);
+    ClickCell(parts, last, 4);
+    ASSERT_TRUE(screen->GetCrossReferences());
+    screen->GetCrossReferences()->close();
+    ClickRow(screen->GetVehicleGrid(), {"Aletta", "", "01/2001 - 12/2005"});
+    ASSERT_LT(parts->RowCount(), last + 1);
+    QTest::keyClick(parts, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(screen->GetCrossReferences());
+    EXPECT_EQ(m_pApp->m_nNextScreen, 102);
+}
+
 TEST_F(PartsGridClickTest, TheDrawingWindowShowsTheComponentAndIsRefreshedForTheNext) {
     CVehicleSearchDlg* screen = OpenAletta();
     ClickPart(QStringLiteral("ZT10100"), 12);

@@ -1,8 +1,15 @@
 #include <QImage>
+#include <map>
 
 #include "VehicleScreenTest.h"
 #include "cart/CGridCtrl.h"
+#include "framework/CLinkLabel.h"
+#include "framework/CScreenHelper.h"
+#include "framework/CSearchCommands.h"
+#include "details/CCorrispondenzeDlg.h"
+#include "details/CDisegnoDlg.h"
 #include "platform/ComboBox.h"
+#include "platform/PictureView.h"
 
 namespace {
 
@@ -20,6 +27,81 @@ TEST_F(ScreenLookTest, CarScreenWithAVehicleChosenInEnglishAndRussian) {
         EXPECT_EQ(shot.size(), QSize(850, 605));
         EXPECT_GT(screen->GetPartsGrid()->RowCount(), 0);
     }
+}
+
+TEST_F(ScreenLookTest, EachScreenShowsItsTitleAndItsVehicleOverThePartsPanel) {
+    struct Case {
+        int screen;
+        int picture;  // 0: none
+    };
+    const Case cases[] = {{144, 0}, {156, 1051}, {160, 1048}, {158, 1049}, {162, 1050}, {305, 1076}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        CVehicleSearchDlg* screen = Open(c.screen);
+        ClickCell(screen->GetVehicleGrid(), 0, 0);
+        Screenshot(screen, QStringLiteral("screen-%1").arg(c.screen));
+        EXPECT_EQ(screen->GetTitle()->GetText(), m_pApp->LoadString(screen->GetProfile().nTitleString));
+        EXPECT_FALSE(screen->GetTitle()->GetText().isEmpty());
+        for (const int id : {1016, 1017, 1018, 1038, 1039, 1040, 1041, 1042, 1043, 1045, 1046, 1047, 1072, 1005, 1006})
+            EXPECT_TRUE(screen->ControlAs<platform::PictureView>(id)) << id;
+        const auto* vehicle = screen->ControlAs<platform::PictureView>(c.picture);
+        EXPECT_EQ(vehicle != nullptr, c.picture != 0);
+        if (vehicle) {
+            EXPECT_TRUE(vehicle->HasPicture());
+            EXPECT_EQ(vehicle->geometry(), QRect(7, 289, 103, 47));
+        }
+    }
+}
+
+TEST_F(ScreenLookTest, AtAnotherResolutionTheTemplatePicturesAndListsMoveWithTheirOffsets) {
+    const int ids[] = {1008, 1009, 1006, 1016, 1041, 1040, 1039, 1038, 1051};
+    std::map<int, QPoint> design;
+    CVehicleSearchDlg* screen = Open(156);
+    for (const int id : ids) design[id] = screen->Control(id)->pos();
+    const QPoint gridAt = screen->GetPartsGrid()->pos();
+
+    m_metrics.SetLogicalDpi(120);
+    screen = Open(156);
+    std::map<int, QPoint> moved;
+    for (const int id : ids) moved[id] = screen->Control(id)->pos() - design[id];
+    // Every listed control moves alike, then some get their own offset; the background and
+    // what is placed in client pixels stay.
+    const QPoint common = moved[1006];
+    EXPECT_NE(common, QPoint());
+    EXPECT_EQ(moved[1008], common);
+    EXPECT_EQ(moved[1009], common);
+    EXPECT_EQ(moved[1016], common);
+    EXPECT_EQ(moved[1041], common + QPoint(-2, 0));
+    EXPECT_EQ(moved[1040], common + QPoint(-1, 4));
+    EXPECT_EQ(moved[1039], common + QPoint(0, 2));
+    EXPECT_EQ(moved[1051], common + QPoint(-2, 0));
+    EXPECT_EQ(moved[1038], QPoint());
+    EXPECT_EQ(screen->GetPartsGrid()->pos(), gridAt);
+}
+
+TEST_F(ScreenLookTest, HomeClosesTheDetailWindowsAndEscapeDoesNothing) {
+    CVehicleSearchDlg* screen = Open(144, QStringLiteral("100363"));
+    CGridCtrl* parts = screen->GetPartsGrid();
+    const int row = ColumnTexts(parts, 3).indexOf(QStringLiteral("ZT10100"));
+    ClickCell(parts, row, 4);
+    ClickCell(parts, row, 12);
+    ASSERT_TRUE(screen->GetCrossReferences() && screen->GetDrawing());
+    PressKey(screen->GetVehicleGrid(), Qt::Key_Escape);
+    EXPECT_TRUE(screen->isVisible());
+    m_pApp->m_nNextScreen = 0;
+    Click(screen->GetHelper()->m_pBtnHome);
+    EXPECT_EQ(m_pApp->m_nNextScreen, 102);
+    EXPECT_FALSE(screen->GetCrossReferences());
+    EXPECT_FALSE(screen->GetDrawing());
+    EXPECT_FALSE(screen->isVisible());
+}
+
+TEST_F(ScreenLookTest, CloseEndsTheScreenWithoutANextScreen) {
+    CVehicleSearchDlg* screen = Open(162);
+    m_pApp->m_nNextScreen = 0;
+    Click(screen->GetHelper()->m_pBtnClose);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(m_pApp->m_nNextScreen, 0);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(VehicleQueriesTest, TwinsTakeTheLowestIdAndNullEngineOrYearMatchesAnEmpty
     EXPECT_EQ(Value(CVehicleQueries::VehicleId(twin)), QStringLiteral("099999"));
     EXPECT_EQ(Value(CVehicleQueries::FullModel(twin)), QStringLiteral("Vellani Aletta 1.4 twin"));
     // The vehicle grid shows the NULLs as empty texts, and the row finds its vehicle.
-    const std::vector<QStringList> shown = Rows(CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A")));
+    const std::vector<QStringList> shown =
+        Rows(CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A")));
     EXPECT_NE(std::find(shown.begin(), shown.end(), QStringList{"Nullo", "", ""}), shown.end());
     const Row nulls{"Vellani", "A", "Nullo", "", ""};
     EXPECT_EQ(Value(CVehicleQueries::VehicleId(nulls)), QStringLiteral("100998"));
@@ -77,7 +78,8 @@ TEST_F(VehicleQueriesTest, ValuesWithQuotesAreDoubledInTheText) {
     EXPECT_TRUE(sql.contains(QStringLiteral("Modello = 'Spider ''78'"))) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral("(Motore = '' OR Motore IS NULL)"))) << sql.toStdString();
     EXPECT_EQ(CVehicleQueries::MakersOfCountry(QStringLiteral("Costa d'Avorio"), QStringLiteral("VC")),
-              QStringLiteral("SELECT DISTINCT Casa FROM Casa WHERE Nazione = 'Costa d''Avorio' AND [Tipo Veicolo] = 'VC'"));
+              QStringLiteral("SELECT DISTINCT Casa FROM Casa WHERE Nazione = 'Costa d''Avorio' "
+                             "AND [Tipo Veicolo] = 'VC'"));
     EXPECT_EQ(Column(CVehicleQueries::MakersOfCountry(QStringLiteral("Costa d'Avorio"), QStringLiteral("VC"))),
               QStringList{QStringLiteral("Lagunaire")});
 }

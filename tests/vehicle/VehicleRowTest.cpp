@@ -22,9 +22,9 @@ protected:
     // What the parts grid must show for a vehicle, in the database's order: the texts of
     // columns 1, 2, 3, 5, 6, 7, 8, 9 and 10, then the three flag columns.
     std::vector<QStringList> Expected(const QString& vehicleId) const {
-        return Rows(QStringLiteral("SELECT Funzione, Note, [Codice Zelvo], [Dimensioni Zelvo], ProfiloZE, BarcodeZE, Kit, "
-                                   "TZWP, KZTWP, [Esiste OE Componente], [Esiste OE Kit], Disegno FROM Componente "
-                                   "WHERE Veicolo = '%1'")
+        return Rows(QStringLiteral("SELECT Funzione, Note, [Codice Zelvo], [Dimensioni Zelvo], ProfiloZE, BarcodeZE, "
+                                   "Kit, TZWP, KZTWP, [Esiste OE Componente], [Esiste OE Kit], Disegno "
+                                   "FROM Componente WHERE Veicolo = '%1'")
                         .arg(vehicleId));
     }
 
@@ -86,6 +86,18 @@ TEST_F(VehicleRowTest, ChoosingARowListsThePartsOfThatVehicleOnly) {
                   QStringList({m_pApp->LoadString(2010) + QStringLiteral(": ") + c.row[0],
                                m_pApp->LoadString(2009) + QStringLiteral(": ") + c.row[1],
                                m_pApp->LoadString(2008) + QStringLiteral(": ") + c.row[2]}));
+    }
+}
+
+TEST_F(VehicleRowTest, ItalianAndSpanishShowTheirOwnProfileAndBarcodeColumns) {
+    for (const auto& [language, suffix] : {std::pair{16, "IS"}, std::pair{10, "IS"}, std::pair{7, "ZE"}}) {
+        SCOPED_TRACE(language);
+        UseLanguage(language);
+        OpenVellaniCars();
+        ClickRow(m_pScreen->GetVehicleGrid(), {"Aletta", "1.4 (VL140)", "01/2001 - 12/2005"});
+        const QStringList barcodes = Column(
+            QStringLiteral("SELECT Barcode%1 FROM Componente WHERE Veicolo = '100363'").arg(QLatin1String(suffix)));
+        EXPECT_EQ(ColumnTexts(m_pScreen->GetPartsGrid(), 7), barcodes);
     }
 }
 

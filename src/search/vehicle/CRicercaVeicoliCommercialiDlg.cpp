@@ -8,7 +8,8 @@ using R = CScreenHelper;
 
 }  // namespace
 
-CRicercaVeicoliCommercialiDlg::CRicercaVeicoliCommercialiDlg(QWidget* pParent) : CVehicleSearchDlg(Profile(), pParent) {}
+CRicercaVeicoliCommercialiDlg::CRicercaVeicoliCommercialiDlg(QWidget* pParent)
+    : CVehicleSearchDlg(Profile(), pParent) {}
 
 CRicercaVeicoliCommercialiDlg::~CRicercaVeicoliCommercialiDlg() = default;
 

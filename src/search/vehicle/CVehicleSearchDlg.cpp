@@ -216,7 +216,9 @@ void CVehicleSearchDlg::CreateCommands() {
     if (m_pCountryList) commands.lists.push_back({Layout::kCountryList, [this] { OnCountryChanged(); }});
     if (m_profile.bBackspaceClearsToEnd) commands.nBackspaceToEndList = Layout::kMakerList;
     commands.closeDetailWindows = [this] { CloseDetailWindows(); };
-    commands.closeCart = [this] { m_pCart->DisposeCart(); };
+    commands.closeCart = [this] {
+        if (m_pCart) m_pCart->DisposeCart();
+    };
     m_pCommands = std::make_unique<CSearchCommands>(this, std::move(commands));
     m_pCommands->Attach();
 }
@@ -232,9 +234,9 @@ void CVehicleSearchDlg::BindCommands() {
     m_pPartsGrid->SetSelectionChangingHandler(
         [this](int row, int column) { platform::Dispatch([&] { OnPartsGridClick(row, column); }); });
     platform::ButtonCommand::Bind(m_pHelper->m_pBtnPrint, [this] { OnPrint(); });
-    if (m_pBtnSortModel) platform::ButtonCommand::Bind(m_pBtnSortModel.get(), [this] { OnSortByModel(); });
-    if (m_pBtnSortEngine) platform::ButtonCommand::Bind(m_pBtnSortEngine.get(), [this] { OnSortByEngine(); });
-    if (m_pBtnSortYear) platform::ButtonCommand::Bind(m_pBtnSortYear.get(), [this] { OnSortByYear(); });
+    platform::ButtonCommand::Bind(m_pBtnSortModel.get(), [this] { OnSortByModel(); });
+    platform::ButtonCommand::Bind(m_pBtnSortEngine.get(), [this] { OnSortByEngine(); });
+    platform::ButtonCommand::Bind(m_pBtnSortYear.get(), [this] { OnSortByYear(); });
 }
 
 void CVehicleSearchDlg::SelectFirstVehicleRow() {
@@ -340,9 +342,10 @@ void CVehicleSearchDlg::OnVehicleGridClick(int nRow, int nColumn) {
 
 void CVehicleSearchDlg::FillPartsGrid(const QString& vehicleQuery) {
     m_pPartFlags.reset();
+    const QString partsQuery = CVehicleQueries::PartsOfVehicle(App().GetBarcodeSuffix());
     m_pPartFlags = m_pHelper->FillResultsGrid(vehicleQuery, m_pPartsGrid.get(), kPartsColumnWidth, kPartsExtraColumns,
-                                              kPartsIconWidth, CVehicleQueries::PartsOfVehicle(App().GetBarcodeSuffix()),
-                                              kPartsFlagFields, true, kPartsExtraFlags, true);
+                                              kPartsIconWidth, partsQuery, kPartsFlagFields, true, kPartsExtraFlags,
+                                              true);
     UnderlineKitCodes();
 }
 
@@ -399,7 +402,9 @@ void CVehicleSearchDlg::ShowPartCrossReferences(const QString& code) {
     ShowCrossReferences(code, id, QString());
 }
 
-void CVehicleSearchDlg::ShowKitCrossReferences(const QString& kitCode) { ShowCrossReferences(QString(), QString(), kitCode); }
+void CVehicleSearchDlg::ShowKitCrossReferences(const QString& kitCode) {
+    ShowCrossReferences(QString(), QString(), kitCode);
+}
 
 // The window is made on the first request and only refreshed afterwards; the kit code, when
 // given, is the only code set, and takes precedence over the part and the vehicle.
@@ -459,7 +464,9 @@ void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& 
         else
             app.GoBelts(kCodeMode, action.strCode, model, m_strYear, function);
         break;
-    case CPartsGridAction::kOpenKitScreen: app.GoKits(kCodeMode, action.strCode, model, m_strYear, function, note); break;
+    case CPartsGridAction::kOpenKitScreen:
+        app.GoKits(kCodeMode, action.strCode, model, m_strYear, function, note);
+        break;
     case CPartsGridAction::kOpenMiniKitScreen:
         app.GoMiniKits(kCodeMode, action.strCode, model, m_strYear, function, note);
         break;
