@@ -39,7 +39,8 @@ void ShowFrameworkMessage(const QString& text) {
 
 }  // namespace
 
-CPravelloApp::CPravelloApp() = default;
+// The screen table is complete from construction on, so a test may replace an entry first.
+CPravelloApp::CPravelloApp() { RegisterScreens(); }
 
 CPravelloApp::~CPravelloApp() = default;
 
@@ -55,7 +56,6 @@ bool CPravelloApp::InitInstance() {
     EmptyCartFile();
     CreateBackdrop();
     RunLanguageScreen();
-    RegisterScreens();
     RunScreenLoop();
     m_backdrop.reset();
     return false;

@@ -9,6 +9,7 @@
 #include "cart/CUserDataFile.h"
 #include "framework/CAppContext.h"
 #include "framework/CImageButton.h"
+#include "framework/CTextFormat.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ButtonCommand.h"
@@ -260,7 +261,7 @@ std::vector<CCartItem> CCarrelloDlg::GetItems() const {
 }
 
 QString CCarrelloDlg::WriteErrorMessage(const QString& fileName, const QString& error) {
-    QString message = QStringLiteral("Error writing ") + fileName;
+    QString message = CTextFormat::Format(App().LoadString(kWriteErrorTextId), fileName);
     if (!error.isEmpty()) message += QLatin1Char('\n') + error;
     return message;
 }

@@ -61,6 +61,8 @@ public:
     CLinkLabel* GetTotalLabel() const { return m_pTotalValue.get(); }
 
     // The message of a file that could not be replaced.
+    // "The file %s could not be written.", then the system's reason on a line of its own.
+    static const unsigned kWriteErrorTextId = 2102;
     static QString WriteErrorMessage(const QString& fileName, const QString& error);
 
 protected:

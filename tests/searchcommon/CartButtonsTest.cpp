@@ -155,7 +155,7 @@ TEST_F(CartButtonsTest, AnAppendThatCannotBeWrittenWarnsAndKeepsTheCart) {
         AddToCart("2");
     }
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith("Error writing carrello.dat")) << m_boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.dat", QString()))) << m_boxes.Texts()[0].toStdString();
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
     EXPECT_EQ(ReadFile("carrello.dat"), "1$A1$8001$3$");
 
@@ -165,7 +165,7 @@ TEST_F(CartButtonsTest, AnAppendThatCannotBeWrittenWarnsAndKeepsTheCart) {
     m_boxes.Clear();
     AddToCart("2");
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith("Error writing carrello.dat"));
+    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.dat", QString())));
     EXPECT_TRUE(QFileInfo(Path("carrello.dat")).isDir());
     ClickControl(screen, CCartButtons::kIdOpenCart);
     EXPECT_TRUE(screen.Cart().GetCart()->GetItems().empty());

@@ -94,7 +94,7 @@ TEST_F(LanguageManagerTest, AnUnknownIdGivesAnEmptyText)
     CLanguageManager withFile;
     ASSERT_TRUE(withFile.SetLanguage(12));
 
-    for (unsigned id : {0u, 1u, 2022u, 2049u, 2102u, 65535u, 70000u}) {
+    for (unsigned id : {0u, 1u, 2022u, 2049u, 2103u, 65535u, 70000u}) {
         EXPECT_EQ(withoutFile.LoadString(id), QString()) << id;
         EXPECT_EQ(withFile.LoadString(id), QString()) << id;
     }

@@ -26,7 +26,7 @@ std::vector<unsigned> TableIds()
 {
     const std::pair<unsigned, unsigned> ranges[] = {
         {2000, 2021}, {2023, 2027}, {2031, 2048}, {2051, 2051}, {2055, 2055},
-        {2059, 2068}, {2070, 2075}, {2077, 2101},
+        {2059, 2068}, {2070, 2075}, {2077, 2102},
     };
     std::vector<unsigned> ids;
     for (const auto& [first, last] : ranges)
@@ -139,14 +139,21 @@ TEST_F(StringTableTest, AQuestionMarkOnlyEndsAQuestionAndNoLetterIsLost)
     }
 }
 
-TEST_F(StringTableTest, TheMainMenuTitleIsAFormatWithOneNumber)
+TEST_F(StringTableTest, FormatsHoldExactlyTheirOnePlaceholder)
 {
+    struct Case {
+        unsigned id;
+        const char* placeholder;
+    };
+    const Case cases[] = {{2023, "%d"}, {2100, "%1"}, {2102, "%s"}};
     for (const Language& language : kLanguages) {
-        const QString title = Texts(language).at(2023);
-        SCOPED_TRACE(language.hex);
-        EXPECT_EQ(title.count(QStringLiteral("%d")), 1);
-        EXPECT_EQ(title.count(QLatin1Char('%')), 1);
-        EXPECT_TRUE(title.contains(QStringLiteral("Pravello")));
+        for (const Case& c : cases) {
+            const QString text = Texts(language).at(c.id);
+            SCOPED_TRACE(std::string(language.hex) + " " + std::to_string(c.id));
+            EXPECT_EQ(text.count(QLatin1String(c.placeholder)), 1);
+            EXPECT_EQ(text.count(QLatin1Char('%')), 1);
+        }
+        EXPECT_TRUE(Texts(language).at(2023).contains(QStringLiteral("Pravello")));
     }
 }
 
