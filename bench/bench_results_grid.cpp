@@ -94,9 +94,12 @@ private:
     QString m_vehicle;
 };
 
+// Made on first use and ended before the application, whose widgets it holds.
+std::unique_ptr<Run> g_run;
+
 Run& TheRun() {
-    static Run run;
-    return run;
+    if (!g_run) g_run = std::make_unique<Run>();
+    return *g_run;
 }
 
 void BM_FillPartsGridFromCatalogue(benchmark::State& state) {
@@ -134,5 +137,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_run.reset();
     return 0;
 }
