@@ -29,6 +29,18 @@ TEST_F(ScreenLookTest, CarScreenWithAVehicleChosenInEnglishAndRussian) {
     }
 }
 
+TEST_F(ScreenLookTest, ALongModelIsShortenedInItsLabelAndShownWholeAsTooltip) {
+    CVehicleSearchDlg* screen = Open(144);
+    Choose(screen->GetMakerList(), QStringLiteral("Vellani"));
+    const QString model = QStringLiteral("Pavena Grand Tourer Panorama Executive Long Wheelbase");
+    ClickRow(screen->GetVehicleGrid(), {model, "2.4 D (VL2401)", "02/2009 - 11/2015"});
+    Screenshot(screen, QStringLiteral("cars-long-model"));
+    EXPECT_EQ(screen->GetModelValue()->GetText(), model);
+    EXPECT_TRUE(screen->GetModelValue()->ShownText().endsWith(QStringLiteral("...")));
+    EXPECT_EQ(screen->GetModelValue()->toolTip().contains(QStringLiteral("Wheelbase")), true);
+    EXPECT_EQ(screen->GetEngineValue()->ShownText(), QStringLiteral("2.4 D (VL2401)"));
+}
+
 TEST_F(ScreenLookTest, EachScreenShowsItsTitleAndItsVehicleOverThePartsPanel) {
     struct Case {
         int screen;

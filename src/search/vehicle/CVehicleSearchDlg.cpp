@@ -152,20 +152,20 @@ void CVehicleSearchDlg::FillCountries() {
 }
 
 void CVehicleSearchDlg::CreateLabels() {
-    for (const Layout::Label& spec : Layout::Labels(m_profile)) {
+    for (const Layout::Label& place : Layout::Labels(m_profile)) {
         auto label = std::make_unique<CLinkLabel>();
-        label->m_bAutoEllipsis = spec.bEllipsis;
-        m_pHelper->CreateLabel(spec.nId, label.get(), spec.rect, spec.crText, spec.nHeight,
-                               spec.bValue ? QStringLiteral("") : QString());
-        if (spec.bRightAlign) label->SetRightAlign();
-        switch (spec.nId) {
+        label->m_bAutoEllipsis = place.bEllipsis;
+        m_pHelper->CreateLabel(place.nId, label.get(), place.rect, place.crText, place.nHeight,
+                               place.bValue ? QStringLiteral("") : QString());
+        if (place.bRightAlign) label->SetRightAlign();
+        switch (place.nId) {
         case Layout::kMakerCaptionString: m_pMakerCaption = label.get(); break;
         case Layout::kCountryCaptionString: m_pCountryCaption = label.get(); break;
         case Layout::kModelValue: m_pModelValue = label.get(); break;
         case Layout::kEngineValue: m_pEngineValue = label.get(); break;
         case Layout::kYearValue: m_pYearValue = label.get(); break;
         default:
-            if (spec.nId == m_profile.nTitleString) m_pTitle = label.get();
+            if (place.nId == m_profile.nTitleString) m_pTitle = label.get();
         }
         m_labels.push_back(std::move(label));
     }
@@ -173,11 +173,11 @@ void CVehicleSearchDlg::CreateLabels() {
 
 void CVehicleSearchDlg::CreateButtons() {
     std::unique_ptr<CImageButton>* buttons[] = {&m_pBtnSortModel, &m_pBtnSortEngine, &m_pBtnSortYear};
-    const std::vector<Layout::Button> specs = Layout::SortButtons(m_profile);
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    const std::vector<Layout::Button> places = Layout::SortButtons(m_profile);
+    for (std::size_t i = 0; i < places.size(); ++i) {
         auto button = std::make_unique<CImageButton>();
-        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(specs[i].szLayoutKey), specs[i].nId, 0, kWhite,
-                                     0, true, specs[i].nTooltip))
+        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(places[i].szLayoutKey), places[i].nId, 0, kWhite,
+                                     0, true, places[i].nTooltip))
             return;
         button->SetFont(m_buttonFont);
         *buttons[i] = std::move(button);
