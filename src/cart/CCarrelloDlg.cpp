@@ -17,7 +17,6 @@
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureView.h"
-#include "platform/PrintJob.h"
 #include "platform/Shell.h"
 #include "platform/SolidBackground.h"
 
@@ -152,6 +151,8 @@ void CCarrelloDlg::CreateGrid() {
     m_pGrid->SetSingleRowSelection(true);
     m_pGrid->SetGridBkColour(kWhite);
     m_pGrid->SetPrintUserData(true);
+    // The order has one total: printed under every page it would read as the sum of that page.
+    m_pGrid->SetTotalPlacement(CGridCtrl::TotalPlacement::AfterLastRow);
     m_pGrid->SetRowCount(0);
     m_pGrid->SetColumnCount(3);
     for (int column = 0; column < 3; ++column) m_pGrid->SetColumnWidth(column, kColumnWidths[column]);
@@ -219,14 +220,7 @@ void CCarrelloDlg::OnPrint() {
     if (!m_pGrid || m_pGrid->RowCount() == 0) return;
     CommitQuantityEdit();
     m_pGrid->SetTotalText(m_nTotal.ToString());
-    CGridCtrl* grid = m_pGrid.get();
-    platform::PrintJob::Run(this, [grid](QPagedPaintDevice& device) {
-        platform::GridPrintLayout layout = grid->BuildPrintLayout();
-        // The order has one total, after its last line: printed under every page it would read
-        // as the sum of that page.
-        for (platform::GridPrintBlock& block : layout.blocks) block.onEveryPage = false;
-        return grid->platform::Grid::Print(device, layout);
-    });
+    m_pGrid->Print();
 }
 
 void CCarrelloDlg::OnExport() {
@@ -283,9 +277,8 @@ void CCarrelloDlg::AppendRow(const CCartItem& item) {
 }
 
 void CCarrelloDlg::CommitQuantityEdit() {
-    // Starting an edit of no cell first ends the one under way and keeps its text; rows added,
-    // removed or written while the editor is open would otherwise lose what was typed.
-    if (m_pGrid && m_pGrid->IsEditing()) m_pGrid->EditCell(-1, -1);
+    // Rows added, removed or written while the editor is open would otherwise lose what was typed.
+    if (m_pGrid) m_pGrid->FinishEdit(true);
 }
 
 void CCarrelloDlg::ShowTotal() {

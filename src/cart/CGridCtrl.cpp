@@ -128,17 +128,18 @@ GridPrintLayout CGridCtrl::BuildPrintLayout() const {
     layout.leftLogo = {BitmapPath(kLargeLogo), left};
     layout.rightLogo = {BitmapPath(kSmallLogo), right};
     layout.blocks = KitExtras();
-    if (!m_strTotal.isEmpty()) {
-        GridPrintBlock total =
-            GridPrintBlock::Heading(App().LoadString(kTotalTextId) + QLatin1Char(' ') + m_strTotal);
-        total.fontPixelSize = kTotalPixels;
-        total.height = kTotalHeight;
-        total.spaceBefore = kTotalGap;
-        // The cart's total stands under the rows of each page, not only the last.
-        total.onEveryPage = true;
-        layout.blocks.push_back(total);
-    }
+    if (!m_strTotal.isEmpty()) layout.blocks.push_back(TotalBlock());
     return layout;
+}
+
+GridPrintBlock CGridCtrl::TotalBlock() const {
+    GridPrintBlock total = GridPrintBlock::Heading(App().LoadString(kTotalTextId) + QLatin1Char(' ') + m_strTotal);
+    total.fontPixelSize = kTotalPixels;
+    total.height = kTotalHeight;
+    total.spaceBefore = kTotalGap;
+    // Once, it follows the kit extras like any other block and may move on to a page of its own.
+    total.onEveryPage = m_totalPlacement == TotalPlacement::EveryPage;
+    return total;
 }
 
 // The logos at their own size, or small with the user's data. Over a grid narrower than the two

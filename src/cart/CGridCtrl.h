@@ -27,6 +27,9 @@ public:
     // The entry of the component lines that starts a new component.
     static const char kComponentMarker[];               // "0"
 
+    // Where a printout puts the total: under the rows of each page, or once, after the last row.
+    enum class TotalPlacement { EveryPage, AfterLastRow };
+
     explicit CGridCtrl(QWidget* pParent = nullptr);
     ~CGridCtrl() override;
 
@@ -57,19 +60,22 @@ public:
     void SetKitPrintLists(const QStringList& thumbnails, const QStringList& beltLines);
     // Appends one component: its heading marker, then its lines; bClear empties the list first.
     void AddComponentLines(const QStringList& lines, bool bClear);
-    // The total printed under the rows of every page; nothing while it is empty.
+    // The total printed under the rows (where the placement says); nothing while it is empty.
     void SetTotalText(const QString& total) { m_strTotal = total; }
+    // Every page unless set otherwise.
+    void SetTotalPlacement(TotalPlacement placement) { m_totalPlacement = placement; }
     // The user's business data in the page header, with the small logos.
     void SetPrintUserData(bool bPrint) { m_bPrintUserData = bPrint; }
 
     // Asks for a printer and prints every row in pages; false when the user cancelled or
     // nothing was printed.
     bool Print();
+
+private:
     // What a printout made now would carry. Reads "utente.dat" when the user's data are printed;
     // a file that cannot be split into its four values is reported once and leaves them out.
     platform::GridPrintLayout BuildPrintLayout() const;
-
-private:
+    platform::GridPrintBlock TotalBlock() const;
     std::pair<QSize, QSize> LogoSizes() const;
     QStringList UserDataLines() const;
     std::vector<platform::GridPrintBlock> KitExtras() const;
@@ -83,4 +89,5 @@ private:
     QStringList m_lstBeltLines;
     QStringList m_lstComponentLines;
     QString m_strTotal;
+    TotalPlacement m_totalPlacement = TotalPlacement::EveryPage;
 };

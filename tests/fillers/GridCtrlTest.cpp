@@ -108,6 +108,37 @@ TEST_F(GridCtrlTest, TwoHundredRowsPrintInPagesWithHeaderCaptionsTotalAndFooterO
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
+// An order's total printed once: after the last row (and the extras), never on an earlier page.
+TEST_F(GridCtrlTest, ATotalPlacedAfterTheLastRowPrintsOnceAtTheEnd) {
+    FillRows(200);
+    m_grid.AddComponentLines({"ZT10105"}, true);
+    m_grid.SetTotalText("1000");
+    m_grid.SetTotalPlacement(CGridCtrl::TotalPlacement::AfterLastRow);
+    ASSERT_TRUE(m_grid.Print());
+    KeepPrintout("total-after-last-row");
+
+    std::vector<QString> pages = Pages();
+    ASSERT_GE(pages.size(), 3u);
+    QString all;
+    int totals = 0;
+    for (const QString& page : pages) {
+        all += page;
+        totals += Count(page, "Total products");
+    }
+    EXPECT_EQ(totals, 1);
+    EXPECT_EQ(Count(pages.back(), "Total products 1000"), 1);
+    EXPECT_LT(all.indexOf("Code200"), all.indexOf("ZT10105"));
+    EXPECT_LT(all.indexOf("ZT10105"), all.indexOf("Total products 1000"));
+    EXPECT_TRUE(WordsReachingTheFooter(PdfPageWords(Path("grid.pdf"))).isEmpty());
+
+    // Set back, the same grid prints the total under every page again.
+    m_grid.SetTotalPlacement(CGridCtrl::TotalPlacement::EveryPage);
+    ASSERT_TRUE(m_grid.Print());
+    pages = Pages();
+    ASSERT_GE(pages.size(), 3u);
+    for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(Count(pages[i], "Total products 1000"), 1) << "page " << i + 1;
+}
+
 TEST_F(GridCtrlTest, UserDataStandInTheHeaderOfEveryPageAndABadFileIsReportedOncePerPrint) {
     FillRows(120);
     m_grid.SetPrintUserData(true);

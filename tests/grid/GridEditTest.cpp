@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -96,6 +97,47 @@ TEST_F(CartGrid, EditEndsWithNotificationOnlyWhenTheTextChanged) {
     }
 }
 
+// The owner ends an edit (before it adds, removes or writes rows) as Enter or Escape would, but
+// synchronously: the cell and the notification are settled when the call returns.
+TEST_F(CartGrid, OwnerFinishesAnEditKeepingOrDroppingTheTypedText) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        bool keepText;
+        const char* expectedText;
+        size_t notifications;
+    };
+    const Case cases[] = {
+        {"kept, changed", "15", true, "15", 1},
+        {"kept, same text", "2", true, "2", 0},
+        {"dropped, changed", "9", false, "2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid().SetCellText(0, 2, "2");
+        grid().SetCellState(0, 2, 0);
+        window.editsEnded.clear();
+        QLineEdit* editor = OpenEditor(0, 2);
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.typed);
+        grid().FinishEdit(c.keepText);
+        EXPECT_FALSE(grid().IsEditing());
+        EXPECT_EQ(Editor(), nullptr);
+        EXPECT_EQ(grid().CellText(0, 2), c.expectedText);
+        EXPECT_EQ(window.editsEnded.size(), c.notifications);
+        EXPECT_EQ(static_cast<bool>(grid().CellState(0, 2) & platform::kCellModified), c.notifications == 1);
+        // The keyboard is the grid's again: it moves the focus cell down.
+        ASSERT_TRUE(grid().hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(grid().FocusCell(), (platform::GridCellRef{1, 2}));
+        // With no edit under way there is nothing to end and nothing to tell.
+        grid().FinishEdit(true);
+        EXPECT_EQ(window.editsEnded.size(), c.notifications);
+        grid().SetFocusCell(-1, -1);
+    }
+}
+
 TEST_F(CartGrid, DigitsOnlyEditorRefusesOtherCharacters) {
     grid().SetEditInput(platform::GridEditInput::DigitsOnly);
     QLineEdit* editor = OpenEditor(2, 2);
@@ -170,6 +212,7 @@ TEST(GridEdit, EditEndHandlerMayDeleteTheWindow) {
         {"a press on another row", [](GridWindow& window, QLineEdit*) {
              QTest::mousePress(window.Grid().viewport(), Qt::LeftButton, Qt::NoModifier, window.CellCentre(2, 0));
          }},
+        {"the owner finishing the edit", [](GridWindow& window, QLineEdit*) { window.Grid().FinishEdit(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

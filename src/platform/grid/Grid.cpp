@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -738,7 +736,7 @@ bool Grid::EditCell(int row, int column) {
     editor->SetFinishedHandler([this](GridCellEditor::End end) {
         // Focus taken by another widget or window is Qt's focus change still under way; a
         // handler that deleted windows inside it would pull them out from under Qt.
-        FinishEdit(end != GridCellEditor::End::Drop, end == GridCellEditor::End::FocusLost);
+        EndEdit(end != GridCellEditor::End::Drop, end == GridCellEditor::End::FocusLost);
     });
     m_editor = editor;
     m_editCell = {row, column};
@@ -750,7 +748,11 @@ bool Grid::EditCell(int row, int column) {
     return true;
 }
 
-void Grid::FinishEdit(bool keep, bool later) {
+void Grid::FinishEdit(bool keepText) {
+    EndEdit(keepText, false);
+}
+
+void Grid::EndEdit(bool keep, bool later) {
     GridCellEditor* editor = m_editor.data();
     if (!editor) return;
     m_editor = nullptr;
@@ -964,21 +966,6 @@ void Grid::PaintArea(QPainter& painter, int firstRow, int endRow, int firstColum
 bool Grid::Print(QPagedPaintDevice& device, const GridPrintLayout& layout) const {
     GridPrinter printer(*m_table, *m_style, m_images, layout);
     return printer.Print(device);
-}
-
-bool Grid::PrintWithDialog(const GridPrintLayout& layout) {
-    QPrinter printer(QPrinter::HighResolution);
-    // On the heap and watched: the dialog runs its own event loop, in which this grid, and the
-    // dialog with it, may be deleted.
-    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, this);
-    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    dialog->setPrintRange(QAbstractPrintDialog::AllPages);
-    const QPointer<Grid> alive(this);
-    const int answer = dialog->exec();
-    if (!alive || !dialog) return false;
-    delete dialog.data();
-    if (answer != QDialog::Accepted) return false;
-    return Print(printer, layout);
 }
 
 }  // namespace platform

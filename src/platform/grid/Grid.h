@@ -129,6 +129,10 @@ public:
     void SetEditInput(GridEditInput input) { m_editInput = input; }
     bool EditCell(int row, int column);
     bool IsEditing() const { return !m_editor.isNull(); }
+    // Ends the edit under way, if any. With keepText the typed text is stored and, when it
+    // differs from the cell's, the end-of-edit handler runs before this returns; otherwise the
+    // typed text is dropped and nobody is told.
+    void FinishEdit(bool keepText);
 
     // --- Sorting. Rows below the fixed rows are reordered by the texts of one column, stably;
     // the default comparison is byte-wise on UTF-8 (case counts, "10" before "9"). Any comparison
@@ -157,11 +161,9 @@ public:
     // event loop, so that its handler may close windows without cutting into Qt's focus change.
     void SetEditEndedHandler(CellHandler handler) { m_onEditEnded = std::move(handler); }
 
-    // --- Printing in pages. Print() paints on a device the caller set up (a PDF printer in
-    // tests); PrintWithDialog() asks the user first and prints nothing when the dialog is
-    // cancelled. Both return true when pages were printed.
+    // --- Printing in pages on a device the caller set up (through the printer service, so a
+    // test prints to PDF); true when pages were printed.
     bool Print(QPagedPaintDevice& device, const GridPrintLayout& layout) const;
-    bool PrintWithDialog(const GridPrintLayout& layout);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -197,7 +199,7 @@ private:
     bool HitsEditableText(GridCellRef cell, const QPoint& point) const;
     bool CanEdit(GridCellRef cell) const;
     // Ends the edit; with `later` the notification waits for the next turn of the event loop.
-    void FinishEdit(bool keep, bool later = false);
+    void EndEdit(bool keep, bool later);
     void CancelEdit();
     void PlaceEditor();
     bool ShowTitleTip(const QPoint& viewportPoint, const QPoint& globalPoint);
