@@ -168,6 +168,14 @@ void CPravelloApp::RegisterScreens() {
                        vehicleScreen([] { return std::make_unique<CRicercaTrattoriDlg>(); }));
     m_screens.Register(CRicercaScooterDlg::kTemplateId,
                        vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
+    RegisterPendingScreens();
+}
+
+// The belt, component and kit screens are not part of this build yet: a choice or a jump that
+// leads to one of them brings the user back to the main menu instead of ending the run.
+void CPravelloApp::RegisterPendingScreens() {
+    for (int screen : {164, 165, 167, 217, 303, 304})
+        m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 
 void CPravelloApp::RunScreenLoop() {

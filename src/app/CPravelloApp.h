@@ -37,6 +37,7 @@ private:
     void CreateBackdrop();
     void RunLanguageScreen();
     void RegisterScreens();
+    void RegisterPendingScreens();
     QString FontSettingsPath() const;
 
     CScreenTable m_screens;

@@ -63,4 +63,18 @@ TEST(ScreenLoop, HandOverKeepsTheValuesUntilASetterReplacesThem) {
     EXPECT_EQ(seen, (QStringList{"ean|K1|Model X|2004|Timing|note", "|||||"}));
 }
 
+TEST(ScreenLoop, ScreensNotBuiltYetLeadBackToTheMainMenu) {
+    for (int screen : {164, 165, 167, 217, 303, 304}) {
+        SCOPED_TRACE(screen);
+        CPravelloApp app;
+        int menus = 0;
+        app.Screens().Register(102, [&](CPravelloApp& a) {
+            if (++menus == 1) a.m_nNextScreen = screen;  // then Close
+        });
+        app.RunScreenLoop();
+        EXPECT_EQ(menus, 2);
+        EXPECT_EQ(app.m_nNextScreen, 0);
+    }
+}
+
 }  // namespace
