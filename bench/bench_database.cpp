@@ -8,25 +8,22 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchRun.h"
 #include "data/CAccessDatabase.h"
 #include "data/CRecordRow.h"
 #include "data/CSqlLiteral.h"
 
 namespace {
 
-const int kHeaderBytes = 10;
 const int kLargeVehicleParts = 5000;
 const int kOtherVehicles = 4000;
 const int kPartsPerOtherVehicle = 24;
@@ -38,20 +35,7 @@ struct Query {
     QString sql;
 };
 
-// ---- the working copy -------------------------------------------------------------------------
-
-// Copies the data file without its first 10 bytes, in pieces: the full catalogue is large.
-bool CopyWithoutHeader(const QString& source, const QString& target) {
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || in.size() < kHeaderBytes || !out.open(QIODevice::WriteOnly)) return false;
-    in.seek(kHeaderBytes);
-    while (!in.atEnd()) {
-        const QByteArray piece = in.read(1 << 20);
-        if (piece.isEmpty() || out.write(piece) != piece.size()) return false;
-    }
-    return true;
-}
+// ---- the catalogue made here ------------------------------------------------------------------
 
 bool Exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
@@ -289,20 +273,11 @@ void PrintComparison(const ComparingReporter& reporter, const std::vector<Query>
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The data source goes to a temporary HOME: the user's own ODBC files are never touched.
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pravello-bench-XXXXXX"));
-    setenv("HOME", QFile::encodeName(home.path()).constData(), 1);
-    unsetenv("ODBCINI");
-
-    const QString copy = home.path() + QStringLiteral("/vbnxccop.dll");
-    const char* folder = std::getenv("PRAVELLO_BENCH_CATALOGUE");
-    if (folder && *folder) {
-        const QString data = QFile::decodeName(folder) + QStringLiteral("/dati.prv");
-        if (!CopyWithoutHeader(data, copy)) {
-            std::fprintf(stderr, "cannot make the working copy of %s\n", qPrintable(data));
-            return 1;
-        }
-        std::printf("catalogue: %s\n", qPrintable(data));
+    const BenchRun run;
+    const QString copy = run.WorkingCopy();
+    if (!BenchRun::CatalogueFolder().isEmpty()) {
+        if (!run.MakeWorkingCopy()) return 1;
+        std::printf("catalogue: %s\n", qPrintable(BenchRun::CatalogueFolder() + QStringLiteral("/dati.prv")));
     } else {
         if (!MakeCatalogue(copy)) return 1;
         std::printf("catalogue: made here (PRAVELLO_BENCH_CATALOGUE not set): %d-part vehicle, %d part rows\n",

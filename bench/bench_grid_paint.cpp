@@ -2,13 +2,13 @@
 // Fill: the cells set one by one through the public API, as the screen helper's filler does.
 // Paint: one repaint of the visible page into an image the size of the viewport.
 #include <QApplication>
-#include <QImage>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "BenchApplication.h"
+#include "BenchGrid.h"
 #include "platform/grid/Grid.h"
-#include "platform/grid/ImageList.h"
 
 namespace {
 
@@ -34,15 +34,6 @@ const std::vector<QStringList>& Texts() {
     return texts;
 }
 
-platform::ImageList Icons() {
-    QImage strip(6 * 33, 19, QImage::Format_RGB32);
-    strip.fill(Qt::white);
-    for (int i = 0; i < 6; ++i)
-        for (int y = 3; y < 16; ++y)
-            for (int x = 8; x < 25; ++x) strip.setPixel(i * 33 + x, y, qRgb(40 * i, 80, 160));
-    return platform::ImageList::FromStrip(strip, 33, 0xFFFFFF);
-}
-
 void Fill(platform::Grid& grid) {
     const std::vector<QStringList>& texts = Texts();
     grid.Clear();
@@ -65,7 +56,7 @@ void Fill(platform::Grid& grid) {
 struct ShownGrid {
     ShownGrid() {
         grid.resize(850, 360);
-        grid.SetImageList(Icons());
+        grid.SetImageList(BenchGrid::Icons());
         grid.SetListMode(true);
         grid.SetGridLines(platform::GridLines::Horizontal);
         grid.SetGridLineColour(0xDCDCDC);
@@ -92,14 +83,7 @@ void RepaintPage(benchmark::State& state, int scrollRow) {
     shown.grid.SetFocusCell(scrollRow + 3, 2);
     shown.grid.SetCellState(scrollRow + 3, 2, platform::kCellSelected | platform::kCellFocused);
     shown.grid.verticalScrollBar()->setValue(scrollRow * shown.grid.DefaultRowHeight());
-    QWidget* viewport = shown.grid.viewport();
-    QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        viewport->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["viewport_w"] = viewport->width();
-    state.counters["viewport_h"] = viewport->height();
+    BenchGrid::TimeRepaint(state, shown.grid.viewport());
 }
 
 void BM_RepaintFirstPage(benchmark::State& state) { RepaintPage(state, 0); }
@@ -121,10 +105,6 @@ BENCHMARK(BM_SortFiveThousandRows)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    BenchApplication application(argc, argv);
+    return application.RunBenchmarks();
 }

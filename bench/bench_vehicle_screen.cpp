@@ -11,15 +11,13 @@
 // database and the user's ODBC files go to a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
+#include "BenchApplication.h"
+#include "BenchRun.h"
 #include "cart/CGridCtrl.h"
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
@@ -29,42 +27,19 @@
 
 namespace {
 
-const int kHeaderBytes = 10;
 const int kEnglish = 9;
 const double kTargetMs = 50.0;
 
 struct Setup {
-    QTemporaryDir home;
+    BenchRun run;
     std::unique_ptr<CAppContext> app;
 };
-
-bool CopyWithoutHeader(const QString& source, const QString& target) {
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || in.size() < kHeaderBytes || !out.open(QIODevice::WriteOnly)) return false;
-    in.seek(kHeaderBytes);
-    while (!in.atEnd()) {
-        const QByteArray piece = in.read(1 << 20);
-        if (piece.isEmpty() || out.write(piece) != piece.size()) return false;
-    }
-    return true;
-}
 
 // The run as the start-up leaves it: the catalogue as current folder, its working copy in the
 // system folder, English as the language.
 bool Prepare(Setup& setup) {
-    const QString catalogue = qEnvironmentVariable("PRAVELLO_BENCH_CATALOGUE");
-    if (catalogue.isEmpty() || !QFile::exists(catalogue + QStringLiteral("/dati.prv"))) {
-        std::fprintf(stderr, "PRAVELLO_BENCH_CATALOGUE must name a full catalogue folder\n");
-        return false;
-    }
-    const QString system = setup.home.filePath(QStringLiteral("system"));
-    QDir().mkpath(system);
-    qputenv("HOME", setup.home.path().toLocal8Bit());
-    qputenv("PRAVELLO_SYSTEM_DIR", system.toLocal8Bit());
-    if (!CopyWithoutHeader(catalogue + QStringLiteral("/dati.prv"), system + QStringLiteral("/vbnxccop.dll")))
-        return false;
-    QDir::setCurrent(catalogue);
+    if (!setup.run.MakeWorkingCopy()) return false;
+    QDir::setCurrent(BenchRun::CatalogueFolder());
     setup.app = std::make_unique<CAppContext>();
     setup.app->m_languageManager.SetLanguage(kEnglish);
     CScreenHelper::SetFatalErrorHandler([](const QString& message) {
@@ -129,13 +104,9 @@ BENCHMARK(BM_ChooseVehicleWithMostParts)->Unit(benchmark::kMillisecond)->MinTime
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    BenchApplication application(argc, argv);
     Q_INIT_RESOURCE(pravello_bitmaps);
     Setup setup;
     if (!Prepare(setup)) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return application.RunBenchmarks();
 }

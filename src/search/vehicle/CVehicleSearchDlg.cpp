@@ -4,6 +4,7 @@
 #include "cart/CGridCtrl.h"
 #include "details/CCorrispondenzeDlg.h"
 #include "details/CDisegnoDlg.h"
+#include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
@@ -190,14 +191,7 @@ void CVehicleSearchDlg::CreateButtons() {
 }
 
 std::unique_ptr<CGridCtrl> CVehicleSearchDlg::MakeGrid(const QRect& rect, int nId, const QStringList& captions) {
-    auto grid = std::make_unique<CGridCtrl>();
-    grid->Create(rect, this, nId);
-    grid->SetEditable(false);
-    grid->SetListMode(true);
-    grid->SetGridLines(platform::GridLines::Horizontal);
-    grid->SetFocusFrame(false);
-    grid->SetSingleRowSelection(true);
-    grid->SetGridBkColour(kWhite);
+    auto grid = CListGrid::Create(rect, this, nId);
     grid->SetColumnCaptions(captions);
     return grid;
 }

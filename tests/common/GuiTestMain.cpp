@@ -1,16 +1,18 @@
+// The main of every test program that makes widgets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The screens register their data source in the user's odbc.ini: a home of the test's own.
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pravello-menu-XXXXXX"));
-    setenv("HOME", QFile::encodeName(home.path()).constData(), 1);
-    unsetenv("ODBCINI");
+    // Every data-source registration goes to this program's own home, never a person's, even when
+    // the program runs outside CTest; a developer's ODBCINI would otherwise take precedence.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pravello-test-XXXXXX"));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("ODBCINI");
     QApplication app(argc, argv);
     // The program's artwork reaches the test through a static library; keep it linked in.
     Q_INIT_RESOURCE(pravello_bitmaps);

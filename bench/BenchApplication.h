@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+class QApplication;
+
+// The application object of a benchmark that makes widgets, on the offscreen platform unless the
+// environment names another, and the run of the benchmarks the program registered.
+class BenchApplication {
+public:
+    BenchApplication(int& argc, char** argv);
+    ~BenchApplication();
+    BenchApplication(const BenchApplication&) = delete;
+    BenchApplication& operator=(const BenchApplication&) = delete;
+
+    // Runs the benchmarks the command line selects; the program's exit code.
+    int RunBenchmarks();
+
+private:
+    int& m_argc;
+    char** m_argv;
+    std::unique_ptr<QApplication> m_application;
+};
