@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -53,6 +56,21 @@ protected:
     static std::vector<std::vector<PdfWord>> PdfPageWords(const QString& path);
     // A picture of a window, written into the build tree for a person to look at.
     static QImage Screenshot(QWidget* window, const QString& name);
+
+    // Runs a dialog modally; `act` plays the user once it is shown. A dialog still open after
+    // the user's part fails the test and is closed.
+    template <class D, class Act>
+    static int Run(D& dialog, Act act) {
+        QTimer::singleShot(0, &dialog, [&dialog, act] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            act(dialog);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                dialog.done(-1);
+            }
+        });
+        return dialog.RunModal();
+    }
 
     QTemporaryDir m_dir;
     QString m_oldDir;

@@ -20,20 +20,6 @@ protected:
         UseDatabase("CREATE TABLE Casa (Casa TEXT);");
     }
 
-    // Runs the dialog modally; `act` plays the user once it is shown. A dialog still open after
-    // the user's part fails the test and is closed.
-    int Run(CQuantitaDlg& dialog, const std::function<void(CQuantitaDlg&)>& act) {
-        QTimer::singleShot(0, &dialog, [&dialog, act] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            act(dialog);
-            if (dialog.isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog.done(-1);
-            }
-        });
-        return dialog.RunModal();
-    }
-
     static platform::Edit* QuantityEdit(CQuantitaDlg& dialog) {
         return dialog.ControlAs<platform::Edit>(CQuantitaDlg::kIdQuantity);
     }

@@ -23,18 +23,6 @@ protected:
         UseDatabase("CREATE TABLE Casa (Casa TEXT);");
     }
 
-    int Run(Dialog& dialog, const std::function<void(Dialog&)>& act) {
-        QTimer::singleShot(0, &dialog, [&dialog, act] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            act(dialog);
-            if (dialog.isVisible()) {
-                ADD_FAILURE() << "the dialog is still open";
-                dialog.done(-1);
-            }
-        });
-        return dialog.RunModal();
-    }
-
     static platform::Edit* Field(Dialog& dialog, int id) { return dialog.ControlAs<platform::Edit>(id); }
     static void Type(Dialog& dialog, const QString& name, const QString& address, const QString& postcode,
                      const QString& vat) {

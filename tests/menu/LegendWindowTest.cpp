@@ -1,4 +1,3 @@
-#include <sqlite3.h>
 
 #include <QFile>
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "MenuTest.h"
+#include "common/SqliteRows.h"
 #include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"
 #include "platform/grid/Grid.h"
@@ -16,24 +16,7 @@ namespace {
 using Rows = std::vector<QStringList>;
 
 // The rows of a query on the working copy, read with SQLite itself, beside the program's ODBC path.
-Rows Query(const QString& database, const QString& sql) {
-    Rows rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                QStringList row;
-                for (int i = 0; i < sqlite3_column_count(statement); ++i)
-                    row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
-                rows.push_back(row);
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
+Rows Query(const QString& database, const QString& sql) { return SqliteRows::Query(database, sql); }
 
 Rows GridRows(const platform::Grid& grid) {
     Rows rows;
