@@ -120,10 +120,17 @@ TEST(SingleInstance, SecondStartEndsSilentlyAndLeavesTheFirstRunsWorkingCopy) {
     TempRun::Write(run.WorkingCopy(), "the first run's copy");
     TempRun::Write("carrello.dat", "1$A1$800$3$");
     // The first run holds the lock from another process.
+    const QString lockFile = run.SystemDir() + "/4Y207KVQ70";
     QProcess first;
-    first.start("flock", {run.SystemDir() + "/4Y207KVQ70", "sleep", "30"});
+    first.start("flock", {lockFile, "sleep", "30"});
     ASSERT_TRUE(first.waitForStarted());
-    QThread::msleep(300);
+    // Wait until the first run really holds the lock: a non-blocking try then fails.
+    bool held = false;
+    for (int attempt = 0; attempt < 100 && !held; ++attempt) {
+        held = QProcess::execute("flock", {"-n", lockFile, "true"}) == 1;
+        if (!held) QThread::msleep(50);
+    }
+    ASSERT_TRUE(held);
 
     CPravelloApp second;
     EXPECT_FALSE(second.InitInstance());
