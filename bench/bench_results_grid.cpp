@@ -13,7 +13,7 @@
 #include "BenchApplication.h"
 #include "BenchGrid.h"
 #include "BenchRun.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"

@@ -18,7 +18,7 @@
 
 #include "BenchApplication.h"
 #include "BenchRun.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"

@@ -3,7 +3,7 @@
 #include "cart/CCarrelloDlg.h"
 #include "cart/CCartFile.h"
 #include "cart/CCartItem.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "cart/CQuantitaDlg.h"
 #include "data/CConnectionSequence.h"
 #include "framework/CAppContext.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cart/CCartItem.h"
-#include "cart/CUserData.h"
+#include "data/CUserData.h"
 
 // The cart export "carrello.txt", a fixed-width text table for a text editor: when there are user
 // data, four lines of label, blank and value, and an empty line; then the heading, a dashed line,

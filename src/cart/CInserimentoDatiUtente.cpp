@@ -1,7 +1,7 @@
 #include "cart/CInserimentoDatiUtente.h"
 
 #include "cart/CDialogFit.h"
-#include "cart/CUserDataFile.h"
+#include "data/CUserDataFile.h"
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ChildControl.h"

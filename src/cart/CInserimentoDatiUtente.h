@@ -2,7 +2,7 @@
 #include <QString>
 #include <memory>
 
-#include "cart/CUserData.h"
+#include "data/CUserData.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "platform/Dialog.h"

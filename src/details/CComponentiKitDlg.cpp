@@ -1,6 +1,6 @@
 #include "details/CComponentiKitDlg.h"
 
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "details/CDetailGrid.h"
 #include "details/CKitComponentQuery.h"
 #include "framework/CLinkLabel.h"

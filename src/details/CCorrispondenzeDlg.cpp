@@ -1,6 +1,6 @@
 #include "details/CCorrispondenzeDlg.h"
 
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "details/CCrossReferenceQuery.h"
 #include "details/COwnerKind.h"
 #include "details/CDetailGrid.h"

@@ -1,6 +1,6 @@
 #include "details/CDetailGrid.h"
 
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "details/CListGrid.h"
 #include "framework/CScreenHelper.h"
 

@@ -1,6 +1,6 @@
 #include "details/CListGrid.h"
 
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "cart/CCartItem.h"
-#include "cart/CUserData.h"
+#include "data/CUserData.h"
 
 // Runs each test inside a fresh folder, as the program runs in its catalogue folder.
 class CartFolderTest : public testing::Test {

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "CartFilesTestSupport.h"
-#include "cart/CUserDataFile.h"
+#include "data/CUserDataFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QImage>
 
 #include "CartWindowTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "CartWindowTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 
 namespace {
 

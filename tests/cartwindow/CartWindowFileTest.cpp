@@ -5,7 +5,7 @@
 
 #include "CartWindowTest.h"
 #include "cart/CCartTotal.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 
 namespace {
 

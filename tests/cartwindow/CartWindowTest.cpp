@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 
 CartWindowTest::CartWindowTest() {

@@ -7,7 +7,7 @@
 #include "DetailsTest.h"
 #include "StubOwnerScreen.h"
 #include "details/COwnerKind.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
 #include "StubOwnerScreen.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "details/COwnerKind.h"
 #include "framework/CLinkLabel.h"
 

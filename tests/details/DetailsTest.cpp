@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "CatalogueRows.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 
 void DetailsTest::SetUpTestSuite() {
     static const bool written = CatalogueRows::WriteDatabase(CatalogueRows::DatabasePath());

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "FillersTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "platform/PdfPrinters.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "FillersTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "platform/ChildControl.h"
 #include "platform/ComboBox.h"
 #include "platform/PictureControl.h"

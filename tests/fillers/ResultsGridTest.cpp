@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "FillersTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "FillersTest.h"
 #include "cart/CInserimentoDatiUtente.h"
-#include "cart/CUserDataFile.h"
+#include "data/CUserDataFile.h"
 #include "framework/CAppContext.h"
 #include "framework/CImageButton.h"
 #include "platform/Edit.h"

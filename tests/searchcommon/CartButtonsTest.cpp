@@ -5,7 +5,7 @@
 
 #include "SearchScreenTest.h"
 #include "cart/CCarrelloDlg.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "cartwindow/CartWindowTest.h"
 #include "cartwindow/FileSizeLimit.h"
 #include "framework/CScreenHelper.h"

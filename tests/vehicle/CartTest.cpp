@@ -7,7 +7,7 @@
 #include "VehicleScreenTest.h"
 #include "cart/CCarrelloDlg.h"
 #include "cart/CCartButtons.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "cart/CQuantitaDlg.h"
 #include "framework/CImageButton.h"
 #include "platform/ComboBox.h"

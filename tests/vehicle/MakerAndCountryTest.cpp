@@ -3,7 +3,7 @@
 #include <set>
 
 #include "VehicleScreenTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "VehicleScreenTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "details/CCorrispondenzeDlg.h"
 #include "details/CDisegnoDlg.h"
 #include "framework/CSearchCommands.h"

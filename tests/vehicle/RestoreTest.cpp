@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "VehicleScreenTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"

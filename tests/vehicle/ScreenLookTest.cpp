@@ -2,7 +2,7 @@
 #include <map>
 
 #include "VehicleScreenTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"

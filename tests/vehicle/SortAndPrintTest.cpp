@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "VehicleScreenTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"

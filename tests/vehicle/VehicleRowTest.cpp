@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "VehicleScreenTest.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "details/CCorrispondenzeDlg.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"

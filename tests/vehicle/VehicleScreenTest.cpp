@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "platform/ComboBox.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"

@@ -1,7 +1,7 @@
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 #include "cart/CCartButtons.h"
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 #include "details/CCorrispondenzeDlg.h"
 #include "details/CDisegnoDlg.h"
 #include "details/CListGrid.h"

@@ -1,8 +1,8 @@
-#include "cart/CGridCtrl.h"
+#include "framework/CGridCtrl.h"
 
 #include <algorithm>
 
-#include "cart/CUserDataFile.h"
+#include "data/CUserDataFile.h"
 #include "framework/CAppContext.h"
 #include "platform/ChildControl.h"
 #include "platform/FileSystem.h"

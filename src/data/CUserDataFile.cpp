@@ -1,4 +1,4 @@
-#include "cart/CUserDataFile.h"
+#include "data/CUserDataFile.h"
 
 #include "platform/FileSystem.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "cart/GV_ITEM.h"
+#include "framework/GV_ITEM.h"
 #include "platform/ColorRef.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridPrintLayout.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "cart/CUserData.h"
+#include "data/CUserData.h"
 
 // The user-data file "utente.dat": one line without a line end, the business name and " #", the
 // address and " $", the postcode and " #", the VAT number and " $". Reading splits it into four

@@ -1,4 +1,4 @@
-#include "cart/CUserData.h"
+#include "data/CUserData.h"
 
 #include <utility>
 
