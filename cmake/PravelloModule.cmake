@@ -14,7 +14,26 @@ function(pravello_module name)
     list(REMOVE_ITEM sources ${excluded})
   endforeach()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PRAVELLO_SRC})
+  pravello_stage_headers(${name} ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
+# pravello_stage_headers(NAME FILES...): the headers among FILES become NAME's public include folder,
+# linked into ${CMAKE_BINARY_DIR}/include/NAME/<folder from src>/. A library thus sees its own headers
+# and those of the libraries it links, and an include from a layer above fails to compile; the include
+# lines still read "framework/CScreenHelper.h". Linked, not copied, so an edited header needs no
+# new configure run.
+function(pravello_stage_headers name)
+  file(RELATIVE_PATH folder ${PRAVELLO_SRC} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  # Start afresh, so a header removed or moved since the last run is no longer seen.
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${folder})
+  foreach(file ${ARGN})
+    if(file MATCHES "\\.h$")
+      get_filename_component(file_name ${file} NAME)
+      file(CREATE_LINK ${file} ${root}/${folder}/${file_name} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${name} PUBLIC ${root})
+endfunction()
