@@ -6,7 +6,7 @@
 
 #include "TempRun.h"
 #include "app/CPravelloApp.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
 namespace {
 

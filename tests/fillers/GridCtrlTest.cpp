@@ -9,7 +9,7 @@
 
 #include "FillersTest.h"
 #include "framework/CGridCtrl.h"
-#include "platform/PdfPrinters.h"
+#include "platform/testing/PdfPrinters.h"
 
 namespace {
 
