@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <QHash>
 #include <QPixmap>
 
 namespace platform {
@@ -20,12 +21,24 @@ int HotSpot(const QImage& image, const char* key) {
 
 }  // namespace
 
-QImage Resources::Bitmap(int id) { return LoadImage(QStringLiteral(":/bitmaps/%1.png").arg(id)); }
+// Decoded once per run: every window of a kind shows the same artwork, and decoding its PNGs
+// cost more than building the window around them. The images are shared, never copied, until a
+// caller changes its own.
+QImage Resources::Bitmap(int id) {
+    static QHash<int, QImage> decoded;
+    const auto found = decoded.constFind(id);
+    if (found != decoded.constEnd()) return *found;
+    return *decoded.insert(id, LoadImage(QStringLiteral(":/bitmaps/%1.png").arg(id)));
+}
 
 QCursor Resources::Cursor(int id, Qt::CursorShape fallback) {
+    static QHash<int, QCursor> made;
+    const auto found = made.constFind(id);
+    if (found != made.constEnd()) return *found;
     const QImage image(QStringLiteral(":/cursors/%1.png").arg(id));
     if (image.isNull()) return QCursor(fallback);
-    return QCursor(QPixmap::fromImage(image), HotSpot(image, "HotspotX"), HotSpot(image, "HotspotY"));
+    return *made.insert(
+        id, QCursor(QPixmap::fromImage(image), HotSpot(image, "HotspotX"), HotSpot(image, "HotspotY")));
 }
 
 QIcon Resources::AppIcon() {
