@@ -19,30 +19,29 @@ int HotSpot(const QImage& image, const char* key) {
     return ok ? value : 0;
 }
 
-}  // namespace
-
 // Decoded once per run: every window of a kind shows the same artwork, and decoding its PNGs
 // cost more than building the window around them. The images are shared, never copied, until a
-// caller changes its own.
-QImage Resources::Bitmap(int id) {
-    static QHash<int, QImage> decoded;
-    const auto found = decoded.constFind(id);
+// caller changes its own. Only images are kept: pixmaps belong to the running application and
+// must not outlive it in a static.
+QImage Decoded(const QString& path, bool convert) {
+    static QHash<QString, QImage> decoded;
+    const auto found = decoded.constFind(path);
     if (found != decoded.constEnd()) return *found;
-    return *decoded.insert(id, LoadImage(QStringLiteral(":/bitmaps/%1.png").arg(id)));
+    return *decoded.insert(path, convert ? LoadImage(path) : QImage(path));
 }
 
+}  // namespace
+
+QImage Resources::Bitmap(int id) { return Decoded(QStringLiteral(":/bitmaps/%1.png").arg(id), true); }
+
 QCursor Resources::Cursor(int id, Qt::CursorShape fallback) {
-    static QHash<int, QCursor> made;
-    const auto found = made.constFind(id);
-    if (found != made.constEnd()) return *found;
-    const QImage image(QStringLiteral(":/cursors/%1.png").arg(id));
+    const QImage image = Decoded(QStringLiteral(":/cursors/%1.png").arg(id), false);
     if (image.isNull()) return QCursor(fallback);
-    return *made.insert(
-        id, QCursor(QPixmap::fromImage(image), HotSpot(image, "HotspotX"), HotSpot(image, "HotspotY")));
+    return QCursor(QPixmap::fromImage(image), HotSpot(image, "HotspotX"), HotSpot(image, "HotspotY"));
 }
 
 QIcon Resources::AppIcon() {
-    const QImage image(QStringLiteral(":/icons/app.png"));
+    const QImage image = Decoded(QStringLiteral(":/icons/app.png"), false);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
