@@ -14,6 +14,12 @@ public:
 
     // Runs the benchmarks the command line selects; the program's exit code.
     int RunBenchmarks();
+    // What the user waits for after an event's handler: the events it posted, then the paint of
+    // every window area it marked for repainting, done now rather than on the platform's next
+    // frame.
+    static void PaintPending();
+    // Drops the offscreen platform's notes on what it cannot do, which would bury the figures.
+    static void QuietenPlatformNotes();
 
 private:
     int& m_argc;

@@ -1,16 +1,11 @@
 #include "BenchRun.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 
-namespace {
-
-const int kHeaderBytes = 10;
-const qint64 kPieceBytes = 1 << 20;
-
-}  // namespace
+#include "app/CPravelloApp.h"
+#include "platform/RecordingMessageBoxes.h"
 
 BenchRun::BenchRun()
     : m_home(QDir::tempPath() + QStringLiteral("/pravello-bench-XXXXXX")),
@@ -29,25 +24,18 @@ QString BenchRun::WorkingCopy() const { return m_system + QStringLiteral("/vbnxc
 bool BenchRun::MakeWorkingCopy() const {
     const QString folder = CatalogueFolder();
     if (folder.isEmpty()) {
-        std::fprintf(stderr, "PRAVELLO_BENCH_CATALOGUE must name a full catalogue folder\n");
+        std::fprintf(stderr, "PRAVELLO_BENCH_CATALOGUE must name a catalogue folder\n");
         return false;
     }
-    const QString data = folder + QStringLiteral("/dati.prv");
-    if (!CopyWithoutHeader(data, WorkingCopy())) {
-        std::fprintf(stderr, "cannot make the working copy of %s\n", qPrintable(data));
+    const QString previous = QDir::currentPath();
+    if (!QDir::setCurrent(folder)) {
+        std::fprintf(stderr, "cannot enter %s\n", qPrintable(folder));
         return false;
     }
-    return true;
-}
-
-bool BenchRun::CopyWithoutHeader(const QString& source, const QString& target) {
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || in.size() < kHeaderBytes || !out.open(QIODevice::WriteOnly)) return false;
-    in.seek(kHeaderBytes);
-    while (!in.atEnd()) {
-        const QByteArray piece = in.read(kPieceBytes);
-        if (piece.isEmpty() || out.write(piece) != piece.size()) return false;
-    }
-    return true;
+    // The start-up's message would wait for a person; it goes to stderr instead.
+    const platform::RecordingMessageBoxes boxes;
+    const bool copied = CPravelloApp().CopyDatabase();
+    for (const QString& text : boxes.Texts()) std::fprintf(stderr, "%s\n", qPrintable(text));
+    QDir::setCurrent(previous);
+    return copied;
 }

@@ -4,7 +4,7 @@
 
 // A benchmark's run in folders of its own: a temporary HOME, so that the data source it registers
 // never reaches the user's ODBC files, and in it the system folder that holds the working copy of
-// the full catalogue's database.
+// the catalogue's database.
 class BenchRun {
 public:
     // Points HOME and the system folder at the new folders for the rest of the program.
@@ -16,10 +16,9 @@ public:
     static QString CatalogueFolder();
     // Where the program keeps the working copy of the database.
     QString WorkingCopy() const;
-    // Fills the working copy from the full catalogue; says on stderr why when it cannot.
+    // Makes the working copy of the catalogue's database as the program's start-up does, in the
+    // catalogue folder; says on stderr why when it cannot.
     bool MakeWorkingCopy() const;
-    // Copies "dati.prv" without its header, in pieces: the full catalogue is large.
-    static bool CopyWithoutHeader(const QString& source, const QString& target);
 
 private:
     QTemporaryDir m_home;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds in release mode, generates the full-size catalogue once and runs every benchmark on it.
+# Builds in release mode, generates the full-size catalogue once and runs every benchmark on it;
+# --double also runs the user actions on a catalogue twice the full size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then bash tools/install-deps.sh; fi
@@ -15,3 +16,12 @@ for bench in build/bench/bench/bench_*; do
   echo "== $(basename "$bench")"
   "$bench"
 done
+# With --double: the user actions again on a catalogue twice as large, to compare their growth.
+if [ "${1:-}" = "--double" ]; then
+  double=$PWD/build/double-catalogue
+  if [ ! -f "$double/dati.prv" ]; then
+    build/bench/tools/catalogue/pravello-catalogue "$double" --size double
+  fi
+  echo "== bench_vehicle_screen on the double catalogue"
+  PRAVELLO_BENCH_CATALOGUE=$double build/bench/bench/bench_vehicle_screen
+fi

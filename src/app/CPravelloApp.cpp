@@ -1,6 +1,5 @@
 #include "app/CPravelloApp.h"
 
-#include <QByteArray>
 #include <QFile>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
+#include "platform/FileTailCopy.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileFile.h"
@@ -96,31 +96,19 @@ bool CPravelloApp::LoadFontSettings() {
     return true;
 }
 
-// The working copy is the data file without its 10-byte header. It is written only once the
-// whole data file has been read, through a temporary file, so a failed or short copy never
-// leaves a partial database behind; a stale copy of an earlier run is removed so that no screen
-// reads outdated data.
+// The working copy is the data file without its 10-byte header, streamed into a temporary file
+// that replaces the copy only when complete. A failed or short copy leaves no copy at all, not
+// even a stale one of an earlier run, so that no screen reads outdated data.
 bool CPravelloApp::CopyDatabase() {
-    QFile source(QString::fromLatin1(kDataFile));
-    QByteArray data;
-    bool complete = false;
-    if (source.open(QIODevice::ReadOnly)) {
-        data = source.readAll();
-        complete = source.error() == QFileDevice::NoError && data.size() == source.size();
-        source.close();
-    }
-    if (!complete || data.size() <= kDataFileHeader) {
-        platform::FileSystem::Remove(GetDatabaseCopyPath());
-        ShowFrameworkMessage(QStringLiteral("Error opening database file"));
-        return false;
-    }
-    const QString error =
-        platform::FileSystem::SaveFile(GetDatabaseCopyPath(), data.mid(kDataFileHeader));
-    if (!error.isEmpty()) {
-        ShowFrameworkMessage(QStringLiteral("Error creating database file"));
-        return false;
-    }
-    return true;
+    using platform::FileTailCopy;
+    const QString copy = GetDatabaseCopyPath();
+    const FileTailCopy::Result result = FileTailCopy::Copy(QString::fromLatin1(kDataFile), kDataFileHeader, copy);
+    if (result == FileTailCopy::Result::Copied) return true;
+    platform::FileSystem::Remove(copy);
+    ShowFrameworkMessage(result == FileTailCopy::Result::SourceUnreadable
+                             ? QStringLiteral("Error opening database file")
+                             : QStringLiteral("Error creating database file"));
+    return false;
 }
 
 void CPravelloApp::EmptyCartFile() {

@@ -233,6 +233,7 @@ QStringList CScreenHelper::QueryList(const QString& sql) {
 void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int nExtraCols, int nIconWidth) {
     const platform::WaitCursor wait;
     if (!pGrid) return;
+    const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
     const Rows& rows = RunQuery(m_db, sql, true);
     if (!rows.empty()) {
@@ -254,6 +255,7 @@ void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int
 void CScreenHelper::FillGridIconRow(const QString& sql, platform::Grid* pGrid, int nCols) {
     const platform::WaitCursor wait;
     if (!pGrid) return;
+    const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
     const Rows& rows = RunQuery(m_db, sql, true);
     if (!rows.empty()) {
@@ -273,6 +275,7 @@ void CScreenHelper::FillGridIconRow(const QString& sql, platform::Grid* pGrid, i
 void CScreenHelper::FillGridColumn(const QString& sql, platform::Grid* pGrid, int nRows) {
     const platform::WaitCursor wait;
     if (!pGrid) return;
+    const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
     const Rows& rows = RunQuery(m_db, sql, true);
     if (!rows.empty()) {
@@ -290,6 +293,7 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(
     int nFlagFields, bool bIconColumn, int nExtraFlags, bool bFilter) {
     const platform::WaitCursor wait;
     if (!pGrid) return std::nullopt;
+    const platform::Grid::UpdateSuspension batch(*pGrid);
     const ResultsShape shape{nColWidth, nExtra, nIconWidth, nFlagFields, nExtraFlags, bIconColumn};
     pGrid->Clear();
     const Rows& first = RunQuery(m_db, sql, bFilter);

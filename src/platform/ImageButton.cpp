@@ -1,6 +1,10 @@
 #include "platform/ImageButton.h"
 
 #include <QBitmap>
+#include <QCache>
+#include <QPair>
+#include <QRegion>
+#include <algorithm>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,9 +22,15 @@ const int kHandCursor = 242;
 const QPoint kPressedOffset(1, 1);
 const QPoint kCornerCaptionOffset(10, 5);
 
+// The keyed images and click masks made so far, by the image they were made from: the buttons
+// of every screen share the program's decoded bitmaps (Resources), so each is made once per run.
+// Bounded, for callers that pass images of their own.
+const int kCacheBytes = 64 << 20;
+
+int CostOf(const QImage& image) { return static_cast<int>(std::min<qsizetype>(image.sizeInBytes(), kCacheBytes)); }
+
 // A copy of the image in which the key colour's pixels are fully transparent.
-QImage Keyed(const QImage& image, ColorRef key) {
-    if (image.isNull()) return QImage();
+QImage MakeKeyed(const QImage& image, ColorRef key) {
     QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb keyRgb = ToColor(key).rgb() & 0x00FFFFFF;
     for (int y = 0; y < keyed.height(); ++y) {
@@ -29,6 +39,27 @@ QImage Keyed(const QImage& image, ColorRef key) {
             if ((line[x] & 0x00FFFFFF) == keyRgb) line[x] = 0;
     }
     return keyed;
+}
+
+QImage Keyed(const QImage& image, ColorRef key) {
+    if (image.isNull()) return QImage();
+    static QCache<QPair<qint64, ColorRef>, QImage> made(kCacheBytes);
+    const QPair<qint64, ColorRef> id(image.cacheKey(), key);
+    if (const QImage* found = made.object(id)) return *found;
+    const QImage keyed = MakeKeyed(image, key);
+    made.insert(id, new QImage(keyed), CostOf(keyed));
+    return keyed;
+}
+
+// The opaque pixels: clicks on the others go through.
+QRegion ClickRegion(const QImage& image) {
+    static QCache<qint64, QRegion> made(kCacheBytes);
+    if (const QRegion* found = made.object(image.cacheKey())) return *found;
+    // Opaque pixels are black (1) in a mono mask.
+    const QRegion region(
+        QBitmap::fromImage(image.createAlphaMask(Qt::MonoOnly | Qt::ThresholdAlphaDither), Qt::MonoOnly));
+    made.insert(image.cacheKey(), new QRegion(region), region.rectCount() * 16 + 1);
+    return region;
 }
 
 }  // namespace
@@ -101,9 +132,7 @@ void ImageButton::SizeToImage() {
 
 void ImageButton::SetRegionFromImage() {
     if (m_hover.isNull()) return;
-    // Opaque pixels are black (1) in a mono mask; everything else lets clicks through.
-    const QImage alphaMask = m_hover.createAlphaMask(Qt::MonoOnly | Qt::ThresholdAlphaDither);
-    setMask(QBitmap::fromImage(alphaMask, Qt::MonoOnly));
+    setMask(ClickRegion(m_hover));
     update();
 }
 

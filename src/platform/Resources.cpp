@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <QHash>
 #include <QPixmap>
 
 namespace platform {
@@ -18,18 +19,29 @@ int HotSpot(const QImage& image, const char* key) {
     return ok ? value : 0;
 }
 
+// Decoded once per run: every window of a kind shows the same artwork, and decoding its PNGs
+// cost more than building the window around them. The images are shared, never copied, until a
+// caller changes its own. Only images are kept: pixmaps belong to the running application and
+// must not outlive it in a static.
+QImage Decoded(const QString& path, bool convert) {
+    static QHash<QString, QImage> decoded;
+    const auto found = decoded.constFind(path);
+    if (found != decoded.constEnd()) return *found;
+    return *decoded.insert(path, convert ? LoadImage(path) : QImage(path));
+}
+
 }  // namespace
 
-QImage Resources::Bitmap(int id) { return LoadImage(QStringLiteral(":/bitmaps/%1.png").arg(id)); }
+QImage Resources::Bitmap(int id) { return Decoded(QStringLiteral(":/bitmaps/%1.png").arg(id), true); }
 
 QCursor Resources::Cursor(int id, Qt::CursorShape fallback) {
-    const QImage image(QStringLiteral(":/cursors/%1.png").arg(id));
+    const QImage image = Decoded(QStringLiteral(":/cursors/%1.png").arg(id), false);
     if (image.isNull()) return QCursor(fallback);
     return QCursor(QPixmap::fromImage(image), HotSpot(image, "HotspotX"), HotSpot(image, "HotspotY"));
 }
 
 QIcon Resources::AppIcon() {
-    const QImage image(QStringLiteral(":/icons/app.png"));
+    const QImage image = Decoded(QStringLiteral(":/icons/app.png"), false);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 

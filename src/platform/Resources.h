@@ -12,6 +12,7 @@ namespace platform {
 class Resources {
 public:
     // The bitmap with that id, in 32-bit RGB (ARGB when the file has alpha); null when missing.
+    // Decoded on first use and shared from then on (all on the interface thread).
     static QImage Bitmap(int id);
     // The cursor with that id; `fallback` when missing.
     static QCursor Cursor(int id, Qt::CursorShape fallback = Qt::ArrowCursor);

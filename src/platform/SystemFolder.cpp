@@ -15,8 +15,11 @@ QString FromEnvironment(const char* name) { return qEnvironmentVariable(name).tr
 QString ChooseFolder() {
     const QString overridden = FromEnvironment("PRAVELLO_SYSTEM_DIR");
     if (!overridden.isEmpty()) return overridden;
-    const QString runtime = FromEnvironment("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty()) return runtime + QStringLiteral("/pravello");
+    // On disk, not under XDG_RUNTIME_DIR: that is a RAM file system on most desktops, and the
+    // working copy is the size of the whole catalogue. A relative cache folder is ignored, as
+    // the base-directory convention asks.
+    const QString cache = FromEnvironment("XDG_CACHE_HOME");
+    if (!cache.isEmpty() && QDir::isAbsolutePath(cache)) return cache + QStringLiteral("/pravello");
     return QDir::homePath() + QStringLiteral("/.cache/pravello");
 }
 

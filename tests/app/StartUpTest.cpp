@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,26 @@ TEST(WorkingCopy, IsTheDataFileWithoutItsHeaderAndReplacesAStaleLongerCopy) {
     CPravelloApp app;
     EXPECT_TRUE(app.CopyDatabase());
     EXPECT_EQ(TempRun::Read(run.WorkingCopy()), DataFile(100).mid(10));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(run.WorkingCopy()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << "the working copy is for its user only";
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(WorkingCopy, CopyThatCannotBeWrittenIsReportedAndLeavesNoCopy) {
+    TempRun run;
+    platform::RecordingMessageBoxes boxes;
+    TempRun::Write("dati.prv", DataFile(100));
+    // A file where the system folder should be: nothing can be created in it.
+    const QString blocked = run.CatalogueDir() + "/not-a-folder";
+    TempRun::Write(blocked, "x");
+    qputenv("PRAVELLO_SYSTEM_DIR", blocked.toLocal8Bit());
+    CPravelloApp app;
+    EXPECT_FALSE(app.CopyDatabase());
+    EXPECT_FALSE(QFile::exists(blocked + "/vbnxccop.dll"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Error creating database file");
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Pravello");
 }
 
 TEST(WorkingCopy, MissingOrShortDataFileIsReportedAndLeavesNoCopy) {

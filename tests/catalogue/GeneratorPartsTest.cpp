@@ -50,6 +50,7 @@ TEST(CatalogueOptions, TheCommandLineNamesAFolderAndASize)
         {{"out"}, "out", CatalogueSize::Small, true},
         {{"out", "--size", "small"}, "out", CatalogueSize::Small, true},
         {{"out", "--size", "full"}, "out", CatalogueSize::Full, true},
+        {{"out", "--size", "double"}, "out", CatalogueSize::Double, true},
         {{"--size", "full", "out"}, "out", CatalogueSize::Full, true},
         {{"out", "--size=full"}, "out", CatalogueSize::Full, true},
         {{}, "", CatalogueSize::Small, false},

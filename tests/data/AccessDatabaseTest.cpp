@@ -188,6 +188,31 @@ TEST_F(AccessDatabaseTest, LongValueAfterManyRowsLeavesEveryRowOnce) {
     }
 }
 
+TEST_F(AccessDatabaseTest, ValuesRepeatedFromRowToRowComeBackExactly) {
+    // Repeats, NULLs and empty texts between repeats, a value that differs only in its last byte
+    // or its letter case, and repeats across the blocks the rows are fetched in.
+    const char* const values[] = {"a", "a", nullptr, "a", "", "", "ab", "aB", "a", "ż", "ż", nullptr, nullptr, "0"};
+    QString inserts;
+    for (int i = 0; i < 200; ++i) {
+        const char* value = values[i % std::size(values)];
+        inserts += QStringLiteral("INSERT INTO Rep VALUES ('%1', %2, '1');")
+                       .arg(i, 3, 10, QLatin1Char('0'))
+                       .arg(value ? QStringLiteral("'%1'").arg(QString::fromUtf8(value)) : QStringLiteral("NULL"));
+    }
+    ASSERT_TRUE(TestCatalogue::Execute(m_path, QStringLiteral("CREATE TABLE Rep (n TEXT, v TEXT, f TEXT);") + inserts));
+    Connect();
+    ASSERT_TRUE(Query("SELECT n, v, f FROM Rep ORDER BY n"));
+
+    const std::vector<CRecordRow>& rows = m_db.GetRows();
+    ASSERT_EQ(rows.size(), 200u);
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        const char* value = values[i % std::size(values)];
+        EXPECT_EQ(rows[i].GetValue(1), value ? QString::fromUtf8(value) : QString());
+        EXPECT_EQ(rows[i].GetValue(2), QStringLiteral("1"));
+    }
+}
+
 TEST_F(AccessDatabaseTest, FilterPassesValuesUnchanged) {
     for (const QString& value : {QString(), QStringLiteral("0"), QStringLiteral(" O'Brien "), QStringLiteral("Żółć")})
         EXPECT_EQ(CAccessDatabase::FilterFieldValue(value), value);

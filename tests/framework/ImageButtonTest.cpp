@@ -69,6 +69,17 @@ TEST_F(ImageButtonTest, ClicksOnTransparentPixelsDoNotReachTheButton) {
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(ImageButtonTest, SameBitmapWithAnotherKeyColourLosesThatColour) {
+    MakeButton();
+    EXPECT_EQ(PixelAt(kOnSquare), kBlue);
+    // The same blue square again, now with blue as its key: the square itself turns transparent.
+    const unsigned blueKey = 0xFF0000;
+    m_button.LoadBitmaps(kRedSquare, kWhiteKey, kBlueSquare, blueKey);
+    EXPECT_EQ(PixelAt(kOnSquare), kGreen);
+    m_button.LoadBitmaps(kRedSquare, kWhiteKey, kBlueSquare, kWhiteKey);
+    EXPECT_EQ(PixelAt(kOnSquare), kBlue);
+}
+
 TEST_F(ImageButtonTest, WithoutRegionTheWholeButtonClicks) {
     MakeButton(kBlueSquare, false);
     QSignalSpy clicks(&m_button, &QAbstractButton::clicked);

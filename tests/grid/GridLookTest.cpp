@@ -243,3 +243,54 @@ TEST(GridLook, RowScrolledIntoViewBeforeTheFirstShowIsInViewOnceShown) {
     ASSERT_FALSE(rect.isEmpty());
     EXPECT_EQ(rect.height(), grid->RowHeight(45));  // wholly in view
 }
+
+namespace {
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// Lets the event loop run long enough for any repaint that was asked for to happen.
+void LetPendingPaintsHappen(const PaintCounter& paints, int atLeast) {
+    QTest::qWait(100);
+    for (int i = 0; i < 50 && paints.count < atLeast; ++i) QTest::qWait(100);
+}
+
+}  // namespace
+
+TEST(GridLook, ChangesWhileUpdatesAreSuspendedArePaintedOnceAfterwards) {
+    GridWindow window(40, 4);
+    platform::Grid& grid = window.Grid();
+    PaintCounter paints(grid.viewport());
+    LetPendingPaintsHappen(paints, 0);
+    paints.count = 0;
+    {
+        const platform::Grid::UpdateSuspension batch(grid);
+        {
+            const platform::Grid::UpdateSuspension nested(grid);
+            for (int row = 0; row < grid.RowCount(); ++row)
+                for (int column = 0; column < grid.ColumnCount(); ++column) grid.SetCellText(row, column, "new");
+        }
+        grid.SetCellState(0, 0, platform::kCellSelected);
+        grid.Refresh();
+        // A filler's slow query or wait cursor may let the event loop run part way.
+        LetPendingPaintsHappen(paints, 0);
+        EXPECT_EQ(paints.count, 0) << "a half-filled grid was painted";
+    }
+    LetPendingPaintsHappen(paints, 1);
+    EXPECT_EQ(paints.count, 1);
+
+    paints.count = 0;
+    { const platform::Grid::UpdateSuspension unchanged(grid); }
+    LetPendingPaintsHappen(paints, 0);
+    EXPECT_EQ(paints.count, 0) << "a batch without changes asked for a repaint";
+}

@@ -1,5 +1,6 @@
 #include <QRandomGenerator>
 #include <algorithm>
+#include <numeric>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -135,5 +136,48 @@ TEST(GridSort, StableOrderIsAPermutationUnderRandomComparisons) {
         std::sort(order.begin(), order.end());
         for (int i = 0; i < count; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
         EXPECT_EQ(static_cast<int>(order.size()), count);
+    }
+}
+
+TEST(GridSort, StableOrderSortsAnyInputAndChecksOrderedInputInOnePass) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"in order, with ties", {1, 2, 2, 3, 5}, {0, 1, 2, 3, 4}},
+        {"all equal", {4, 4, 4}, {0, 1, 2}},
+        {"reversed", {3, 2, 1}, {2, 1, 0}},
+        {"out of order only at the end", {1, 2, 3, 4, 0}, {4, 0, 1, 2, 3}},
+        {"ties keep their order", {2, 1, 2, 1}, {1, 3, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int comparisons = 0;
+        const std::vector<int> order = platform::GridSort::StableOrder(static_cast<int>(c.keys.size()), [&](int a, int b) {
+            ++comparisons;
+            return c.keys[static_cast<size_t>(a)] < c.keys[static_cast<size_t>(b)];
+        });
+        EXPECT_EQ(order, c.expected);
+        if (std::is_sorted(c.keys.begin(), c.keys.end())) {
+            EXPECT_EQ(comparisons, static_cast<int>(c.keys.size()) - 1);
+        }
+    }
+}
+
+TEST(GridSort, StableOrderOfManyTiesAndRunsMatchesAStableSort) {
+    QRandomGenerator random(5);
+    for (int count : {2, 7, 100, 1001}) {
+        SCOPED_TRACE(count);
+        // Runs of rising keys with many ties, as a result read along an index in another order.
+        std::vector<int> keys(static_cast<size_t>(count));
+        for (int& key : keys) key = random.bounded(5) == 0 ? random.bounded(20) : key;
+        for (size_t i = 1; i < keys.size(); ++i)
+            if (random.bounded(4) != 0) keys[i] = std::max(keys[i], keys[i - 1]);
+        std::vector<int> expected(keys.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+        EXPECT_EQ(platform::GridSort::StableOrder(count, [&](int a, int b) { return keys[a] < keys[b]; }), expected);
     }
 }

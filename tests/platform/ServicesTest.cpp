@@ -131,6 +131,13 @@ TEST(Resources, BitmapsAndCursorsByIdAndNothingForAMissingId) {
     EXPECT_TRUE(platform::Resources::AppIcon().isNull()) << "no icon is linked into this test";
 }
 
+TEST(Resources, BitmapIsDecodedOnceAndACallersChangeStaysItsOwn) {
+    QImage mine = platform::Resources::Bitmap(9001);
+    EXPECT_EQ(platform::Resources::Bitmap(9001).constBits(), mine.constBits()) << "decoded again";
+    mine.setPixel(1, 1, qRgb(0, 0, 255));
+    EXPECT_EQ(platform::Resources::Bitmap(9001).pixel(1, 1), qRgb(255, 0, 0));
+}
+
 const QCursor* OverrideCursor() { return QGuiApplication::overrideCursor(); }
 
 TEST(WaitCursor, ShownForTheScopeAndRestoredOnEveryWayOut) {

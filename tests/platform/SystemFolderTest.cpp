@@ -50,25 +50,29 @@ int ModeOf(const QString& path) {
 TEST(SystemFolder, ChosenFromTheEnvironmentAndMadePrivate) {
     QTemporaryDir root;
     const QString override = root.filePath(QStringLiteral("override"));
-    const QString runtime = root.filePath(QStringLiteral("run"));
+    const QString cache = root.filePath(QStringLiteral("cache"));
     const QString home = root.filePath(QStringLiteral("home"));
+    const QString homeCache = home + QStringLiteral("/.cache/pravello/");
     struct Case {
         const char* name;
-        QString systemDir, runtimeDir;
+        QString systemDir, cacheDir;
         QString expected;
     };
     const Case cases[] = {
-        {"override wins", override, runtime, override + QStringLiteral("/")},
+        {"override wins", override, cache, override + QStringLiteral("/")},
         {"override with trailing slash", override + QStringLiteral("/"), QString(), override + QStringLiteral("/")},
-        {"runtime folder", QString(), runtime, runtime + QStringLiteral("/pravello/")},
-        {"empty runtime variable", QString(), QStringLiteral(""), home + QStringLiteral("/.cache/pravello/")},
-        {"home cache", QString(), QString(), home + QStringLiteral("/.cache/pravello/")},
+        {"cache folder", QString(), cache, cache + QStringLiteral("/pravello/")},
+        {"empty cache variable", QString(), QStringLiteral(""), homeCache},
+        {"relative cache folder", QString(), QStringLiteral("relative/cache"), homeCache},
+        {"home cache", QString(), QString(), homeCache},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Environment environment;
         environment.Set("PRAVELLO_SYSTEM_DIR", c.systemDir);
-        environment.Set("XDG_RUNTIME_DIR", c.runtimeDir);
+        environment.Set("XDG_CACHE_HOME", c.cacheDir);
+        // A RAM file system under the runtime folder must not hold the catalogue's copy.
+        environment.Set("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("run")));
         environment.Set("HOME", home);
         QDir(c.expected).removeRecursively();
 

@@ -50,6 +50,20 @@ TEST_F(VehicleQueriesTest, RowsThatDifferOnlyByMissingValuesOrByScreenAreDiffere
     }
 }
 
+TEST_F(VehicleQueriesTest, MakerRowsAndVehicleIdAreReadInIndexOrderWithoutASort) {
+    const Row row{"Vellani", "A", "Aletta", "1.4 (VL140)", "01/2001 - 12/2005"};
+    const QString queries[] = {CVehicleQueries::VehicleRows(row.strMaker, row.strVehicleType),
+                               CVehicleQueries::VehicleId(row)};
+    for (const QString& sql : queries) {
+        QStringList plan;
+        for (const QStringList& step : Rows(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) plan << step.value(3);
+        const QString text = plan.join(QStringLiteral("; "));
+        SCOPED_TRACE((sql + QStringLiteral(" -> ") + text).toStdString());
+        EXPECT_FALSE(text.contains(QLatin1String("TEMP B-TREE")));
+        EXPECT_TRUE(text.contains(QLatin1String("COVERING INDEX")));
+    }
+}
+
 // Rows the sample catalogue lacks, added to this test's working copy: a twin of a vehicle under a
 // lower id, and a vehicle whose engine and year are NULL rather than empty.
 TEST_F(VehicleQueriesTest, TwinsTakeTheLowestIdAndNullEngineOrYearMatchesAnEmptyOne) {

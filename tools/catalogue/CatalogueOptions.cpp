@@ -7,7 +7,7 @@ CatalogueOptions CatalogueOptions::parse(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument == QStringLiteral("--size")) {
             if (i + 1 >= arguments.size())
-                options.error = QStringLiteral("--size needs small or full");
+                options.error = QStringLiteral("--size needs small, full or double");
             else if (!options.takeSize(arguments[++i]))
                 options.error = QStringLiteral("unknown size: ") + arguments[i];
         } else if (argument.startsWith(QStringLiteral("--size="))) {
@@ -28,7 +28,7 @@ CatalogueOptions CatalogueOptions::parse(const QStringList& arguments)
 
 QString CatalogueOptions::usage()
 {
-    return QStringLiteral("usage: pravello-catalogue OUTDIR [--size small|full]");
+    return QStringLiteral("usage: pravello-catalogue OUTDIR [--size small|full|double]");
 }
 
 bool CatalogueOptions::takeSize(const QString& value)
@@ -37,6 +37,8 @@ bool CatalogueOptions::takeSize(const QString& value)
         size = CatalogueSize::Small;
     else if (value == QStringLiteral("full"))
         size = CatalogueSize::Full;
+    else if (value == QStringLiteral("double"))
+        size = CatalogueSize::Double;
     else
         return false;
     return true;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// The command line: OUTDIR [--size small|full].
+// The command line: OUTDIR [--size small|full|double].
 class CatalogueOptions {
 public:
     QString outDir;

@@ -59,7 +59,9 @@ const std::vector<CatalogueSchema::Index>& CatalogueSchema::indexes()
         {"Casa", {"Tipo Veicolo", "Casa"}},
         {"Casa", {"Nazione", "Tipo Veicolo"}},
         {"Veicolo", {"ID"}},
-        {"Veicolo", {"Casa", "Tipo Veicolo"}},
+        // In the vehicle grid's order: a maker's distinct model, engine and year rows, and the
+        // lowest id of one such row, are read from the index alone, without a sort.
+        {"Veicolo", {"Casa", "Tipo Veicolo", "Modello", "Motore", "Data", "ID"}},
         {"Veicolo", {"Tipo Veicolo", "Casa"}},
         {"Veicolo", {"Modello", "Motore", "Data"}},
         {"Veicolo", {"Modello Completo", "Data"}},

@@ -160,7 +160,7 @@ bool PictureList::leftWithoutDrawing(int flaggedIndex)
 
 std::vector<PictureList::Entry> PictureList::of(const SampleCatalogue& catalogue, CatalogueSize size)
 {
-    if (size == CatalogueSize::Full)
+    if (size != CatalogueSize::Small)
         return {};
     Pictures pictures(catalogue);
     pictures.addComponentDrawings();

@@ -46,6 +46,18 @@ SampleCatalogueBuilder::Volumes SampleCatalogueBuilder::volumesFor(CatalogueSize
         v.pools = {3000, 520, 200, 300, 500, 2500, 2500, 1500, 1200, 1300};
         return v;
     }
+    if (size == CatalogueSize::Double) {
+        // Twice the full volumes on the same codes: a maker's rows and a code's references
+        // double, the parts of one vehicle stay as they are.
+        v = volumesFor(CatalogueSize::Full);
+        v.modelScale *= 2;
+        v.generatedMakers *= 2;
+        v.minVehicles *= 2;
+        v.minApplicationRows *= 2;
+        v.minReferences *= 2;
+        v.competitorsPerCode *= 2;
+        return v;
+    }
     v.modelScale = 1;
     v.generatedMakers = 0;
     v.generatedBrands = 0;

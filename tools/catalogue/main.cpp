@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-// pravello-catalogue OUTDIR [--size small|full]: writes a complete sample catalogue folder.
+// pravello-catalogue OUTDIR [--size small|full|double]: writes a complete sample catalogue folder.
 int main(int argc, char* argv[])
 {
     QStringList arguments;

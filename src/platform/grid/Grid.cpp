@@ -235,7 +235,7 @@ bool Grid::SetCellText(int row, int column, const QString& text) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
     cell->text = text;
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -248,7 +248,7 @@ bool Grid::SetCellImage(int row, int column, int image) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
     cell->image = image < 0 ? -1 : image;
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -274,7 +274,7 @@ bool Grid::SetCellState(int row, int column, unsigned state) {
     if (!cell) return false;
     if (!m_selectionEnabled) state &= ~static_cast<unsigned>(kCellSelected);
     cell->state = state;
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -287,7 +287,7 @@ bool Grid::SetCellBackground(int row, int column, GridRgb colour) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
     cell->background = ColourOf(colour);
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -300,7 +300,7 @@ bool Grid::SetCellForeground(int row, int column, GridRgb colour) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
     cell->foreground = ColourOf(colour);
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -313,7 +313,7 @@ bool Grid::SetCellFont(int row, int column, const GridFont& font) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
     cell->font = ToQFont(font, m_style->font);
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -326,7 +326,7 @@ bool Grid::SetCellAlignment(int row, int column, Qt::Alignment alignment) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
     cell->alignment = alignment;
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -334,7 +334,7 @@ bool Grid::SetCellMargin(int row, int column, int margin) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
     cell->margin = std::max(margin, -1);
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -358,48 +358,48 @@ QFont Grid::FontOf(const GridCell& cell) const {
 
 void Grid::SetImageList(const ImageList& images) {
     m_images = images;
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetGridLines(GridLines lines) {
     m_style->lines = lines;
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetGridLineColour(GridRgb colour) {
     m_style->lineColour = ColourOf(colour);
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetGridBackground(GridRgb colour) {
     m_style->gridBackground = ColourOf(colour);
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetDefaultCellBackground(GridRgb colour) {
     m_style->cellBackground = ColourOf(colour);
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetFixedCellBackground(GridRgb colour) {
     m_style->fixedBackground = ColourOf(colour);
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetSelectionColours(GridRgb background, GridRgb text) {
     m_style->selectionBackground = ColourOf(background);
     m_style->selectionText = ColourOf(text);
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetDefaultFont(const GridFont& font) {
     m_style->font = ToQFont(font, m_style->font);
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetFocusFrame(bool show) {
     m_style->focusFrame = show;
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetTitleTips(bool enabled) {
@@ -444,14 +444,14 @@ void Grid::SetFocusCell(int row, int column) {
         old->state &= ~static_cast<unsigned>(kCellFocused);
     m_focus = IsValidCell(row, column) ? GridCellRef{row, column} : GridCellRef{};
     if (GridCell* cell = CellIfValid(m_focus.row, m_focus.column)) cell->state |= kCellFocused;
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::ClearSelection() {
     for (int row = 0; row < RowCount(); ++row) {
         for (GridCell& cell : m_table->Row(row)) cell.state &= ~static_cast<unsigned>(kCellSelected);
     }
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SelectAll() {
@@ -460,7 +460,7 @@ void Grid::SelectAll() {
         for (int column = FixedColumnCount(); column < ColumnCount(); ++column)
             m_table->Cell(row, column).state |= kCellSelected;
     }
-    viewport()->update();
+    RequestRepaint();
 }
 
 bool Grid::IsCellSelected(int row, int column) const {
@@ -491,7 +491,7 @@ void Grid::SelectCells(GridCellRef from, GridCellRef to, bool keepOthers) {
         for (int column = firstColumn; column <= lastColumn; ++column)
             SetSelectedBit({row, column}, true);
     }
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::ToggleCell(GridCellRef cell) {
@@ -502,7 +502,7 @@ void Grid::ToggleCell(GridCellRef cell) {
     } else {
         SetSelectedBit(cell, selected);
     }
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::SetSelectedBit(GridCellRef cell, bool selected) {
@@ -767,7 +767,7 @@ void Grid::EndEdit(bool keep, bool later) {
     editor->setParent(nullptr);
     editor->deleteLater();
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
-    viewport()->update();
+    RequestRepaint();
     GridCell* target = CellIfValid(cell.row, cell.column);
     if (!keep || !target || target->text == text) return;
     target->text = text;
@@ -819,7 +819,7 @@ bool Grid::SortByColumn(int column, bool ascending, const Compare& compare) {
     // A comparison may have touched the grid itself; the order then no longer fits its rows.
     if (!alive || RowCount() - first != count) return false;
     m_table->ReorderRows(first, order);
-    viewport()->update();
+    RequestRepaint();
     return true;
 }
 
@@ -855,14 +855,26 @@ void Grid::EnsureVisible(int row, int column) {
 }
 
 void Grid::Refresh() {
-    viewport()->update();
+    RequestRepaint();
+}
+
+void Grid::SuspendUpdates() { ++m_updateSuspensions; }
+
+void Grid::ResumeUpdates() {
+    if (m_updateSuspensions == 0 || --m_updateSuspensions > 0) return;
+    if (std::exchange(m_repaintPending, false)) viewport()->update();
+}
+
+void Grid::RequestRepaint() {
+    if (m_updateSuspensions > 0) m_repaintPending = true;
+    else viewport()->update();
 }
 
 void Grid::StructureChanged() {
     ForgetCellsOutside();
     UpdateScrollBars();
     PlaceEditor();
-    viewport()->update();
+    RequestRepaint();
 }
 
 void Grid::ForgetCellsOutside() {
@@ -899,7 +911,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
 
 void Grid::scrollContentsBy(int, int) {
     PlaceEditor();
-    viewport()->update();
+    RequestRepaint();
 }
 
 // --- Painting -----------------------------------------------------------------------------------

@@ -147,6 +147,25 @@ public:
     void EnsureVisible(int row, int column);
     void Refresh();
 
+    // --- Batches of changes. While updates are suspended (suspensions nest) no change asks for
+    // a repaint, so a filler writing thousands of cells never shows a half-filled grid; the
+    // outermost resume asks for one repaint when anything changed.
+    void SuspendUpdates();
+    void ResumeUpdates();
+    // Updates suspended for a scope; safe when the grid is deleted inside it.
+    class UpdateSuspension {
+    public:
+        explicit UpdateSuspension(Grid& grid) : m_grid(&grid) { grid.SuspendUpdates(); }
+        ~UpdateSuspension() {
+            if (m_grid) m_grid->ResumeUpdates();
+        }
+        UpdateSuspension(const UpdateSuspension&) = delete;
+        UpdateSuspension& operator=(const UpdateSuspension&) = delete;
+
+    private:
+        QPointer<Grid> m_grid;
+    };
+
     // --- Notifications.
     // Before the selection changes: once per press of the left button on a cell (not the press
     // that starts an edit), once per key that moves the focus cell to another cell, and once for
@@ -183,6 +202,8 @@ private:
     GridCell* CellIfValid(int row, int column);
     QFont FontOf(const GridCell& cell) const;
     void StructureChanged();
+    // Every change's repaint request, held back while updates are suspended.
+    void RequestRepaint();
     void UpdateScrollBars();
     int ClientWidth() const;
     void ForgetCellsOutside();
@@ -224,6 +245,8 @@ private:
     CellHandler m_onSelectionChanging;
     CellHandler m_onDoubleClick;
     CellHandler m_onEditEnded;
+    int m_updateSuspensions = 0;
+    bool m_repaintPending = false;
     int m_defaultRowHeight = 21;
     int m_defaultColumnWidth = 72;
     GridEditInput m_editInput = GridEditInput::AnyText;

@@ -30,15 +30,25 @@ std::vector<int> GridSort::StableOrder(int count, const Less& less) {
     std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
     std::iota(order.begin(), order.end(), 0);
     if (order.size() < 2 || !less) return order;
-    std::vector<int> buffer(order.size());
     const size_t size = order.size();
-    for (size_t width = 1; width < size; width *= 2) {
-        for (size_t from = 0; from < size; from += 2 * width) {
-            const size_t middle = std::min(from + width, size);
-            const size_t to = std::min(from + 2 * width, size);
-            MergeRuns(order, buffer, from, middle, to, less);
+    // Rows read along an index arrive mostly in order: merging the runs already in order, rather
+    // than single rows, leaves little to do, and nothing at all for rows wholly in order.
+    std::vector<size_t> runStarts{0};
+    for (size_t i = 1; i < size; ++i)
+        if (less(order[i], order[i - 1])) runStarts.push_back(i);
+    runStarts.push_back(size);
+    std::vector<int> buffer(size);
+    while (runStarts.size() > 2) {
+        const size_t runs = runStarts.size() - 1;
+        std::vector<size_t> merged{0};
+        for (size_t run = 0; run < runs; run += 2) {
+            // A last run without a partner is copied as it is.
+            const size_t to = run + 1 < runs ? runStarts[run + 2] : runStarts[run + 1];
+            MergeRuns(order, buffer, runStarts[run], runStarts[run + 1], to, less);
+            merged.push_back(to);
         }
         order.swap(buffer);
+        runStarts.swap(merged);
     }
     return order;
 }

@@ -12,7 +12,8 @@ class GridSort {
 public:
     using Less = std::function<bool(int a, int b)>;
 
-    // The indices 0 .. count - 1 ordered by `less`; equal elements keep their order.
+    // The indices 0 .. count - 1 ordered by `less`; equal elements keep their order. Runs already
+    // in order are merged whole: indices wholly in order cost count - 1 comparisons.
     static std::vector<int> StableOrder(int count, const Less& less);
 };
 

@@ -4,6 +4,7 @@
 #include <sqlext.h>
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/odbc/Connection.h"
@@ -112,8 +113,23 @@ void Statement::UnbindBlock() {
     SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
 }
 
+// Rows of a result repeat many values column by column (a model over its engines, the flags
+// "0" and "1"): a value whose bytes equal the previous row's in its column shares that row's
+// string instead of decoding and allocating it again.
+QString Statement::Decode(int column, const char* bytes, int length) {
+    PreviousValue& previous = m_previous[static_cast<size_t>(column)];
+    if (previous.valid && previous.bytes.size() == static_cast<size_t>(length) &&
+        std::memcmp(previous.bytes.data(), bytes, static_cast<size_t>(length)) == 0)
+        return previous.text;
+    previous.bytes.assign(bytes, static_cast<size_t>(length));
+    previous.text = QString::fromUtf8(bytes, length);
+    previous.valid = true;
+    return previous.text;
+}
+
 Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
     const int columns = m_names.size();
+    m_previous.assign(static_cast<size_t>(columns), PreviousValue());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return Outcome::Complete;
@@ -131,7 +147,7 @@ Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
                 } else if (length == SQL_NO_TOTAL || length < 0 || length >= kCellBytes) {
                     return Outcome::Truncated;
                 } else {
-                    values << QString::fromUtf8(&m_cells[slot * kCellBytes], static_cast<int>(length));
+                    values << Decode(column, &m_cells[slot * kCellBytes], static_cast<int>(length));
                 }
             }
             rows.push_back(std::move(values));

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "platform/odbc/Handle.h"
@@ -40,6 +41,7 @@ private:
     bool BindBlock();
     void UnbindBlock();
     Outcome FetchBlocks(std::vector<QStringList>& rows);
+    QString Decode(int column, const char* bytes, int length);
     void FetchValues(std::vector<QStringList>& rows);
     QString ReadValue(unsigned short column);
     void RunAgain();
@@ -53,6 +55,13 @@ private:
     std::vector<long> m_lengths;
     std::vector<unsigned short> m_rowStatus;
     unsigned long m_rowsFetched = 0;
+    // Per column, the last value read from the block and its text, kept across rows.
+    struct PreviousValue {
+        std::string bytes;
+        QString text;
+        bool valid = false;
+    };
+    std::vector<PreviousValue> m_previous;
     // Reused for every value read one at a time; a longer value is read on in pieces.
     std::vector<char> m_buffer;
     QByteArray m_longValue;
