@@ -32,6 +32,10 @@ const char kCartFile[] = "carrello.dat";
 const char kUserDataFile[] = "utente.dat";
 const qint64 kDataFileHeader = 10;
 const int kTaskbarAllowance = 28;
+// Pixel heights a screen can show; anything else in the settings file is a typing error, and
+// the font code computes with the height.
+const int kSmallestFontSize = 6;
+const int kLargestFontSize = 72;
 
 void ShowFrameworkMessage(const QString& text) {
     platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(kApplicationName));
@@ -87,7 +91,8 @@ bool CPravelloApp::LoadFontSettings() {
     for (int i = 0; i < 2; ++i) {
         const QString section = QStringLiteral("Font%1").arg(i);
         m_strFontName[i] = settings.GetString(section, QStringLiteral("Name"), m_strFontName[i], 256);
-        m_nFontSize[i] = settings.GetInt(section, QStringLiteral("Size"), m_nFontSize[i]);
+        const int size = settings.GetInt(section, QStringLiteral("Size"), m_nFontSize[i]);
+        if (size >= kSmallestFontSize && size <= kLargestFontSize) m_nFontSize[i] = size;
     }
     m_strOdbcDriver = settings.GetString(QStringLiteral("Database"), QStringLiteral("Driver"),
                                          m_strOdbcDriver, 256);

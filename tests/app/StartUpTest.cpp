@@ -97,6 +97,13 @@ TEST(FontSettings, FileValuesOverrideTheDefaultsKeyByKey) {
          "Verdana", 13},
         {"size missing", "[Font0]\nName=Tahoma\n", "Tahoma", 14, "Arial", 14},
         {"damaged", "\x01\x02garbage\xff\xfe[[[\n=\n", "Arial", 14, "Arial", 14},
+        {"lowest int size", "[Font0]\nSize=-2147483648\n[Font1]\nSize=12\n", "Arial", 14, "Arial", 12},
+        {"highest int size", "[Font0]\nSize=11\n[Font1]\nSize=2147483647\n", "Arial", 11, "Arial", 14},
+        {"sizes beyond the int range", "[Font0]\nSize=99999999999999\n[Font1]\nSize=-99999999999999\n", "Arial",
+         14, "Arial", 14},
+        {"zero and negative sizes", "[Font0]\nSize=0\n[Font1]\nSize=-3\n", "Arial", 14, "Arial", 14},
+        {"smallest and largest sane sizes", "[Font0]\nSize=6\n[Font1]\nSize=72\n", "Arial", 6, "Arial", 72},
+        {"just outside the sane sizes", "[Font0]\nSize=5\n[Font1]\nSize=73\n", "Arial", 14, "Arial", 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
