@@ -8,6 +8,7 @@
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "cart/CInserimentoDatiUtente.h"
+#include "data/CAccessDatabase.h"
 #include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
@@ -66,7 +67,9 @@ bool CPravelloApp::InitInstance() {
 }
 
 int CPravelloApp::ExitInstance() {
-    if (!m_bSecondInstance) platform::FileSystem::Remove(GetDatabaseCopyPath());
+    if (m_bSecondInstance) return 0;
+    platform::FileSystem::Remove(GetDatabaseCopyPath());
+    CAccessDatabase::RemoveOwnIni();
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "data/CAccessDatabase.h"
 
+#include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SystemFolder.h"
 #include "platform/odbc/Connection.h"
 #include "platform/odbc/Environment.h"
 #include "platform/odbc/Statement.h"
@@ -29,6 +31,7 @@ bool CAccessDatabase::CreateDataSource(const QString& driver, const QString& dat
     };
     m_strAttributes.clear();
     for (const auto& attribute : attributes) m_strAttributes << attribute.first + QLatin1Char('=') + attribute.second;
+    platform::UserDataSource::UseIniFile(OwnIniPath());
 
     if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, nullptr)) {
         Warn(m_strDsnErrorText);
@@ -72,6 +75,10 @@ bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
 }
 
 QString CAccessDatabase::FilterFieldValue(QString value) { return value; }
+
+QString CAccessDatabase::OwnIniPath() { return platform::SystemFolder::Path() + QStringLiteral("odbc.ini"); }
+
+bool CAccessDatabase::RemoveOwnIni() { return platform::FileSystem::Remove(OwnIniPath()); }
 
 std::vector<CRecordRow> CAccessDatabase::ReadRows(platform::Statement& statement, bool bFilter) {
     const QStringList& names = statement.ColumnNames();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "QtPrinters.h"
 #include "TestHome.h"
 #include "platform/odbc/UserDataSource.h"
@@ -11,7 +13,17 @@ using platform::UserDataSource;
 
 const QString kDriver = QStringLiteral("SQLite3");
 
-TEST(DataSourceTest, UserFileFollowsHome) { EXPECT_EQ(UserDataSource::UserIniPath(), TestHome::OdbcIni()); }
+TEST(DataSourceTest, RegistrationsGoToTheProgramsOwnFileInItsSystemFolder) {
+    EXPECT_EQ(UserDataSource::IniPath(), TestHome::OdbcIni());
+    EXPECT_EQ(qEnvironmentVariable("ODBCINI"), TestHome::OdbcIni());
+    QString error;
+    ASSERT_TRUE(UserDataSource::Register("PravelloOwnFileSource", kDriver, {{"Database", "/own"}}, &error))
+        << error.toStdString();
+    EXPECT_EQ(TestHome::OdbcIniSection("PravelloOwnFileSource").value("Database"), "/own");
+    EXPECT_EQ(QFile::permissions(TestHome::OdbcIni()) & 0x0077, QFileDevice::Permissions())
+        << "nobody but the owner reads where the working copy lies";
+    EXPECT_FALSE(QFile::exists(TestHome::UserOdbcIni()));
+}
 
 TEST(DataSourceTest, KnowsTheInstalledDrivers) {
     struct Case {

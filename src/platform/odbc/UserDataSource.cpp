@@ -1,10 +1,11 @@
 #include "platform/odbc/UserDataSource.h"
 
+#include <fcntl.h>
 #include <odbcinst.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 #include <cstdlib>
 #include <vector>
@@ -13,8 +14,10 @@ namespace platform {
 
 namespace {
 
-// Set when ODBCINI was put there by AlignUserIni, so that it keeps following HOME.
-bool g_iniFollowsHome = false;
+QString& ChosenIni() {
+    static QString path;
+    return path;
+}
 
 // Restores the installer's configuration mode on every path out of a registration.
 class UserConfigMode {
@@ -78,7 +81,7 @@ bool UserDataSource::Register(const QString& name, const QString& driver, const 
         if (error) *error = reason;
         return false;
     };
-    AlignUserIni();
+    if (IniPath().isEmpty()) return fail(QStringLiteral("No odbc.ini of the program's own was chosen."));
     if (!IsValidName(name)) return fail(QStringLiteral("The data source name \"%1\" is not valid.").arg(name));
     for (const Attribute& attribute : attributes) {
         if (!IsValidKey(attribute.first) || BreaksLine(attribute.second))
@@ -105,21 +108,15 @@ bool UserDataSource::IsDriverInstalled(const QString& driver) {
     return drivers.contains(driver, Qt::CaseInsensitive);
 }
 
-QString UserDataSource::UserIniPath() {
-    AlignUserIni();
-    if (const char* ini = std::getenv("ODBCINI"); ini && *ini) return QString::fromLocal8Bit(ini);
-    const passwd* user = getpwuid(getuid());
-    return user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/.odbc.ini") : QString();
+void UserDataSource::UseIniFile(const QString& path) {
+    ChosenIni() = path;
+    const QByteArray encoded = QFile::encodeName(path);
+    setenv("ODBCINI", encoded.constData(), 1);
+    // Owner-only from the first byte: it names the working copy's path.
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
 }
 
-void UserDataSource::AlignUserIni() {
-    const char* ini = std::getenv("ODBCINI");
-    if (ini && *ini && !g_iniFollowsHome) return;
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) return;
-    const QByteArray path = QByteArray(home) + "/.odbc.ini";
-    if (!ini || path != ini) setenv("ODBCINI", path.constData(), 1);
-    g_iniFollowsHome = true;
-}
+QString UserDataSource::IniPath() { return ChosenIni(); }
 
 }  // namespace platform
