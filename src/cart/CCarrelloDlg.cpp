@@ -164,7 +164,9 @@ void CCarrelloDlg::CreateGrid() {
 void CCarrelloDlg::LoadCart() {
     if (!m_pGrid) return;
     m_pGrid->SetRowCount(0);
-    const CCartFile::LoadResult cart = CCartFile::Load(CartFileName());
+    // The start has already said that the file still holds an earlier run's cart.
+    const CCartFile::LoadResult cart =
+        App().IsCartFileStale() ? CCartFile::LoadResult() : CCartFile::Load(CartFileName());
     // A missing file is an empty cart; a damaged or oversized one shows the lines that could be read.
     if (cart.status != CCartFile::Status::Ok && cart.status != CCartFile::Status::Missing)
         ShowWarning(QString::fromLatin1(CCartFile::kDamagedMessage));
@@ -180,7 +182,10 @@ bool CCarrelloDlg::SaveCart() {
     if (!m_pGrid) return false;
     CommitQuantityEdit();
     const QString error = CCartFile::Save(CartFileName(), GetItems());
-    if (error.isEmpty()) return true;
+    if (error.isEmpty()) {
+        App().SetCartFileStale(false);
+        return true;
+    }
     ShowWarning(WriteErrorMessage(CartFileName(), error));
     return false;
 }

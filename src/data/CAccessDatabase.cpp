@@ -5,6 +5,7 @@
 #include "platform/SystemFolder.h"
 #include "platform/odbc/Connection.h"
 #include "platform/odbc/Environment.h"
+#include "platform/odbc/OdbcError.h"
 #include "platform/odbc/Statement.h"
 #include "platform/odbc/UserDataSource.h"
 
@@ -72,6 +73,16 @@ bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
     // Read completely before it replaces anything: a driver error part way leaves no rows.
     m_rows = ReadRows(statement, bFilter);
     return true;
+}
+
+bool CAccessDatabase::Accepts(const QString& sql) {
+    if (!m_bOpen) return false;
+    try {
+        platform::Statement statement(*m_database);
+        return statement.Execute(sql);
+    } catch (const platform::OdbcError&) {
+        return false;
+    }
 }
 
 QString CAccessDatabase::FilterFieldValue(QString value) { return value; }

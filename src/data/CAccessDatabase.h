@@ -41,6 +41,10 @@ public:
     // platform::OdbcError and leaves no rows.
     bool ExecuteQuery(const QString& sql, bool bFilter) override;
 
+    // Whether the driver takes the statement; nothing is shown and the rows stay as they are.
+    // False when not open.
+    bool Accepts(const QString& sql);
+
     // The data source lives in an odbc.ini of the program's own in its private system folder, so
     // the user's odbc.ini is never written; the run removes it when it ends.
     static QString OwnIniPath();

@@ -111,6 +111,24 @@ TEST_F(CartWindowTest, ACartFileOfRandomBytesOrOverTheSizeCapIsReportedAsDamaged
     }
 }
 
+// The start could not empty the file (a read-only catalogue folder) and has said so: the last
+// run's lines are not this order, and once the window has saved, the file is this run's cart.
+TEST_F(CartWindowTest, ACartFileTheStartCouldNotEmptyOpensAnEmptyCart) {
+    WriteFile("carrello.dat", "2$A1$8001$3$B2$8002$4$");
+    m_app.SetCartFileStale(true);
+    CCarrelloDlg& cart = OpenCart();
+    EXPECT_TRUE(cart.GetItems().empty());
+    EXPECT_EQ(TotalShown(), "0");
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+
+    cart.AddItem("C3", "8003", "5");
+    ClickControl(cart, CCarrelloDlg::kIdClose);
+    EXPECT_EQ(ReadFile("carrello.dat"), "1$C3$8003$5$");
+    EXPECT_FALSE(m_app.IsCartFileStale());
+    CCarrelloDlg& again = OpenCart();
+    EXPECT_EQ(again.GetItems(), (std::vector<CCartItem>{{"C3", "8003", "5"}}));
+}
+
 TEST_F(CartWindowTest, AMissingCartFileOpensAnEmptyCartSilently) {
     QFile::remove(Path("carrello.dat"));
     CCarrelloDlg& cart = OpenCart();

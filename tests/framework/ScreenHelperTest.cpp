@@ -7,6 +7,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include "common/PrintingMessageBoxes.h"
+
 #include "FrameworkTest.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
@@ -207,14 +209,6 @@ TEST_F(ScreenHelperTest, WindowWithoutBarNeedsNoLayoutFile) {
 }
 
 using ScreenHelperDeathTest = ScreenHelperTest;
-
-// Tells what a box would have shown on the error output, where the death test can read it.
-class PrintingMessageBoxes : public platform::RecordingMessageBoxes {
-public:
-    void Inform(const QString& text, const QString& caption) override {
-        std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
-    }
-};
 
 TEST_F(ScreenHelperDeathTest, LayoutErrorWithoutHandlerShowsWarningAndExitsWithFailure) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
