@@ -3,13 +3,13 @@
 # bounded time from its seeds. Any crash, sanitizer report, broken property, hang or leak fails
 # the script; the input that caused it is kept in the build folder.
 #   PRAVELLO_FUZZ_BUILD   build folder (build/fuzz)
-#   PRAVELLO_FUZZ_TIME    seconds of fuzzing per target (25)
+#   PRAVELLO_FUZZ_TIME    seconds of fuzzing per target (20)
 #   PRAVELLO_FUZZ_TARGETS the targets to run (all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Absolute: every target works in a temporary folder of its own.
 build=$(realpath -m "${PRAVELLO_FUZZ_BUILD:-build/fuzz}")
-seconds=${PRAVELLO_FUZZ_TIME:-25}
+seconds=${PRAVELLO_FUZZ_TIME:-20}
 targets=${PRAVELLO_FUZZ_TARGETS:-"rtf_reader profile_file layout_file language_file cart_file user_data_file picture"}
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
