@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringList>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -73,6 +74,39 @@ QStringList InstalledDrivers() {
     return drivers;
 }
 
+// The value of one key of a data source in the chosen file; nullopt when it has none.
+std::optional<QString> ReadValue(const QByteArray& dsn, const char* key) {
+    std::vector<char> buffer(4096);
+    const int length = SQLGetPrivateProfileString(dsn.constData(), key, "\x01", buffer.data(),
+                                                  static_cast<int>(buffer.size()), "odbc.ini");
+    if (length < 0) return std::nullopt;
+    buffer.back() = '\0';
+    if (qstrcmp(buffer.data(), "\x01") == 0) return std::nullopt;
+    return QString::fromUtf8(buffer.data());
+}
+
+// Every window registers the same data source: when the file holds it already, exactly, it is not
+// written again, so that a failing disk cannot cut short a file that was fine.
+bool HoldsExactly(const QByteArray& dsn, const QString& driver, const std::vector<UserDataSource::Attribute>& attributes) {
+    std::vector<char> keys(16384);
+    const int length = SQLGetPrivateProfileString(dsn.constData(), nullptr, "", keys.data(),
+                                                  static_cast<int>(keys.size()), "odbc.ini");
+    if (length <= 0 || length >= static_cast<int>(keys.size()) - 1) return false;
+    QStringList present;
+    for (const char* key = keys.data(); key < keys.data() + length && *key; key += qstrlen(key) + 1)
+        present << QString::fromUtf8(key).toLower();
+    QStringList wanted{QStringLiteral("driver")};
+    for (const UserDataSource::Attribute& attribute : attributes) wanted << attribute.first.toLower();
+    present.sort();
+    wanted.sort();
+    if (present != wanted) return false;
+    if (ReadValue(dsn, "Driver") != driver) return false;
+    for (const UserDataSource::Attribute& attribute : attributes) {
+        if (ReadValue(dsn, attribute.first.toUtf8().constData()) != attribute.second) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool UserDataSource::Register(const QString& name, const QString& driver, const std::vector<Attribute>& attributes,
@@ -91,6 +125,10 @@ bool UserDataSource::Register(const QString& name, const QString& driver, const 
 
     UserConfigMode userMode;
     const QByteArray dsn = name.toUtf8();
+    if (HoldsExactly(dsn, driver, attributes)) {
+        if (error) error->clear();
+        return true;
+    }
     if (!SQLWriteDSNToIni(dsn.constData(), driver.toUtf8().constData()))
         return fail(InstallerError(QStringLiteral("The data source could not be written.")));
     for (const Attribute& attribute : attributes) {
