@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
@@ -33,11 +34,14 @@ CUserData User(const QString& name) {
     return data;
 }
 
-// Saves both files over and over, in turn the two versions, until it is killed.
-[[noreturn]] void SaveForever(const std::vector<CCartItem> carts[2], const CUserData users[2]) {
-    for (unsigned round = 0;; ++round) {
+// Saves both files over and over, in turn the two versions starting with `first`, until it is
+// killed; tells `ready` once the first pair is saved, so that a kill never comes before any save.
+[[noreturn]] void SaveForever(const std::vector<CCartItem> carts[2], const CUserData users[2], unsigned first,
+                              int ready) {
+    for (unsigned round = first;; ++round) {
         CCartFile::Save(QStringLiteral("carrello.dat"), carts[round % 2]);
         CUserDataFile::Save(QStringLiteral("utente.dat"), users[round % 2]);
+        if (round == first && ::write(ready, "s", 1) != 1) std::_Exit(2);
     }
 }
 
@@ -56,9 +60,18 @@ TEST(KillDuringSave, EachFileIsTheOldOrTheNewOneAndNoTemporarySurvivesTheNextSta
     const int kills = 300;
     int newCarts = 0;
     for (int kill = 0; kill < kills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(carts, users);
+        if (child == 0) {
+            ::close(ready[0]);
+            SaveForever(carts, users, static_cast<unsigned>(kill), ready[1]);
+        }
+        ::close(ready[1]);
+        char saved = 0;
+        ASSERT_EQ(::read(ready[0], &saved, 1), 1) << "the saving process ended before its first save";
+        ::close(ready[0]);
         usleep(static_cast<useconds_t>(delayUs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
