@@ -169,7 +169,7 @@ TEST_F(CartButtonsTest, AnAppendThatCannotBeWrittenWarnsAndKeepsTheCart) {
         ASSERT_TRUE(limit.IsSet());
         AddToCart("2");
     }
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u) << m_boxes.Texts().join("; ").toStdString();
     EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.dat", QString()))) << m_boxes.Texts()[0].toStdString();
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
     EXPECT_EQ(ReadFile("carrello.dat"), "1$A1$8001$3$");
