@@ -7,8 +7,12 @@
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "cart/CInserimentoDatiUtente.h"
+#include "data/CAccessDatabase.h"
+#include "data/CCatalogueCheck.h"
+#include "data/CConnectionSequence.h"
 #include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CTextFormat.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
 #include "platform/FileTailCopy.h"
@@ -17,6 +21,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/SystemFolder.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -32,6 +37,13 @@ const char kCartFile[] = "carrello.dat";
 const char kUserDataFile[] = "utente.dat";
 const qint64 kDataFileHeader = 10;
 const int kTaskbarAllowance = 28;
+const unsigned kWriteErrorText = 2102;        // "The file %s could not be written."
+const unsigned kDsnErrorText = 2013;          // the ODBC driver is missing
+const unsigned kDamagedCatalogueText = 2103;  // "The catalogue file is damaged. ..."
+// Pixel heights a screen can show; anything else in the settings file is a typing error, and
+// the font code computes with the height.
+const int kSmallestFontSize = 6;
+const int kLargestFontSize = 72;
 
 void ShowFrameworkMessage(const QString& text) {
     platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(kApplicationName));
@@ -51,8 +63,9 @@ bool CPravelloApp::InitInstance() {
     }
     CScreenHelper::SetFatalErrorHandler([this](const QString& message) { FatalError(message); });
     InitModuleDir();
+    SweepStaleTemporaries();
     LoadFontSettings();
-    CopyDatabase();
+    if (CopyDatabase() && !CheckCatalogue()) return false;
     EmptyCartFile();
     CreateBackdrop();
     RunLanguageScreen();
@@ -62,7 +75,9 @@ bool CPravelloApp::InitInstance() {
 }
 
 int CPravelloApp::ExitInstance() {
-    if (!m_bSecondInstance) platform::FileSystem::Remove(GetDatabaseCopyPath());
+    if (m_bSecondInstance) return 0;
+    platform::FileSystem::Remove(GetDatabaseCopyPath());
+    CAccessDatabase::RemoveOwnIni();
     return 0;
 }
 
@@ -87,7 +102,8 @@ bool CPravelloApp::LoadFontSettings() {
     for (int i = 0; i < 2; ++i) {
         const QString section = QStringLiteral("Font%1").arg(i);
         m_strFontName[i] = settings.GetString(section, QStringLiteral("Name"), m_strFontName[i], 256);
-        m_nFontSize[i] = settings.GetInt(section, QStringLiteral("Size"), m_nFontSize[i]);
+        const int size = settings.GetInt(section, QStringLiteral("Size"), m_nFontSize[i]);
+        if (size >= kSmallestFontSize && size <= kLargestFontSize) m_nFontSize[i] = size;
     }
     m_strOdbcDriver = settings.GetString(QStringLiteral("Database"), QStringLiteral("Driver"),
                                          m_strOdbcDriver, 256);
@@ -111,9 +127,36 @@ bool CPravelloApp::CopyDatabase() {
     return false;
 }
 
-void CPravelloApp::EmptyCartFile() {
+// Said once here rather than as a failed statement on every screen. A connection that fails
+// has already told why; the screens then say it again, as they would without this check.
+bool CPravelloApp::CheckCatalogue() {
+    CAccessDatabase database(LoadString(kDsnErrorText));
+    if (!CConnectionSequence::Run(database, GetOdbcDriver(), GetDatabaseCopyPath(), GetDatabaseLockPath()))
+        return true;
+    if (CCatalogueCheck::IsCatalogue(database)) return true;
+    ShowFrameworkMessage(LoadString(kDamagedCatalogueText));
+    return false;
+}
+
+bool CPravelloApp::EmptyCartFile() {
     QFile cart(QString::fromLatin1(kCartFile));
-    if (cart.open(QIODevice::WriteOnly | QIODevice::Truncate)) cart.close();
+    const bool emptied = cart.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_bCartFileStale = !emptied && cart.exists();
+    if (m_bCartFileStale) {
+        const QString text = CTextFormat::Format(LoadString(kWriteErrorText), QString::fromLatin1(kCartFile));
+        platform::MessageBoxes::Current().Inform(text + QLatin1Char('\n') + cart.errorString(), QStringLiteral("Warning"));
+    }
+    return emptied;
+}
+
+// The single-instance lock is held: no other run of the program is writing these files now.
+void CPravelloApp::SweepStaleTemporaries() {
+    using platform::FileSystem;
+    FileSystem::RemoveStaleTemporaries(QString(), {QString::fromLatin1(kCartFile), QStringLiteral("carrello.txt"),
+                                                   QString::fromLatin1(kUserDataFile)});
+    FileSystem::RemoveStaleTemporaries(platform::SystemFolder::Path(), {QStringLiteral("vbnxccop.dll")});
+    if (!m_strModuleDir.isEmpty())
+        FileSystem::RemoveStaleTemporaries(m_strModuleDir, {QStringLiteral("Pravello.ini")});
 }
 
 void CPravelloApp::CreateBackdrop() {

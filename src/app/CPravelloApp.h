@@ -24,7 +24,12 @@ public:
     bool InitModuleDir();
     bool LoadFontSettings();
     bool CopyDatabase();
-    void EmptyCartFile();
+    // False, after saying so, when the working copy lacks a table or column the screens read.
+    bool CheckCatalogue();
+    // False, after a warning, when the file could not be emptied (the cart then starts empty).
+    bool EmptyCartFile();
+    // Removes the temporaries that a save killed half way left beside the program's files.
+    void SweepStaleTemporaries();
     void RunScreenLoop();
 
     void EnsureUserData() override;

@@ -164,11 +164,15 @@ void CCarrelloDlg::CreateGrid() {
 void CCarrelloDlg::LoadCart() {
     if (!m_pGrid) return;
     m_pGrid->SetRowCount(0);
-    const CCartFile::LoadResult cart = CCartFile::Load(CartFileName());
-    // A missing file is an empty cart; a damaged one shows the lines that could be read.
-    if (cart.status == CCartFile::Status::Damaged || cart.status == CCartFile::Status::Unreadable)
+    // The start has already said that the file still holds an earlier run's cart.
+    const CCartFile::LoadResult cart =
+        App().IsCartFileStale() ? CCartFile::LoadResult() : CCartFile::Load(CartFileName());
+    // A missing file is an empty cart; a damaged or oversized one shows the lines that could be read.
+    if (cart.status != CCartFile::Status::Ok && cart.status != CCartFile::Status::Missing)
         ShowWarning(QString::fromLatin1(CCartFile::kDamagedMessage));
-    for (const CCartItem& item : cart.items) AppendRow(item);
+    // One layout pass for the whole file: row by row, a long cart would take minutes.
+    const int first = m_pGrid->InsertRows(static_cast<int>(cart.items.size()));
+    for (size_t i = 0; i < cart.items.size(); ++i) FillRow(first + static_cast<int>(i), cart.items[i]);
     m_pGrid->Refresh();
     m_nTotal = CCartTotal::Of(cart.items);
     ShowTotal();
@@ -178,7 +182,10 @@ bool CCarrelloDlg::SaveCart() {
     if (!m_pGrid) return false;
     CommitQuantityEdit();
     const QString error = CCartFile::Save(CartFileName(), GetItems());
-    if (error.isEmpty()) return true;
+    if (error.isEmpty()) {
+        App().SetCartFileStale(false);
+        return true;
+    }
     ShowWarning(WriteErrorMessage(CartFileName(), error));
     return false;
 }
@@ -267,8 +274,9 @@ bool CCarrelloDlg::OnKeyDown(Key key) {
     return platform::Dialog::OnKeyDown(key);
 }
 
-void CCarrelloDlg::AppendRow(const CCartItem& item) {
-    const int row = m_pGrid->InsertRow();
+void CCarrelloDlg::AppendRow(const CCartItem& item) { FillRow(m_pGrid->InsertRow(), item); }
+
+void CCarrelloDlg::FillRow(int row, const CCartItem& item) {
     m_pGrid->SetItemText(row, kColCode, item.m_strCode);
     m_pGrid->SetItemText(row, kColBarcode, item.m_strBarcode);
     m_pGrid->SetItemText(row, kColQuantity, item.m_strQuantity);

@@ -109,8 +109,12 @@ bool CCartButtons::AskQuantity(const QString& code, QString& quantity) {
 
 bool CCartButtons::AppendToCartFile(const CCartItem& item) {
     const QString name = QString::fromLatin1(CCartFile::kFileName);
-    const QString error = CCartFile::Append(name, item);
-    if (error.isEmpty()) return true;
+    // An earlier run's cart that the start could not empty is not part of this order.
+    const QString error = App().IsCartFileStale() ? CCartFile::Save(name, {item}) : CCartFile::Append(name, item);
+    if (error.isEmpty()) {
+        App().SetCartFileStale(false);
+        return true;
+    }
     platform::MessageBoxes::Current().Inform(CCarrelloDlg::WriteErrorMessage(name, error), QStringLiteral("Warning"));
     return false;
 }

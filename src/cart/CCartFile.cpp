@@ -21,9 +21,14 @@ const char CCartFile::kDamagedMessage[] = "Errore nel file carrello.dat";
 
 CCartFile::LoadResult CCartFile::Load(const QString& path) {
     if (!FileSystem::Exists(path)) return {{}, Status::Missing};
-    const std::optional<QByteArray> bytes = FileSystem::ReadAll(path);
+    std::optional<QByteArray> bytes = FileSystem::ReadAll(path, kMaxBytes + 1);
     if (!bytes) return {{}, Status::Unreadable};
-    return Decode(*bytes);
+    if (bytes->size() <= kMaxBytes) return Decode(*bytes);
+    // A "$" byte never occurs inside a UTF-8 sequence, so the cut leaves whole characters.
+    bytes->truncate(bytes->lastIndexOf('$', kMaxBytes - 1) + 1);
+    LoadResult cart = Decode(*bytes, true);
+    cart.status = Status::TooLarge;
+    return cart;
 }
 
 QString CCartFile::Save(const QString& path, const std::vector<CCartItem>& items) {
@@ -33,21 +38,25 @@ QString CCartFile::Save(const QString& path, const std::vector<CCartItem>& items
 QString CCartFile::Append(const QString& path, const CCartItem& item) {
     LoadResult cart = Load(path);
     // Writing over a file we could not read would throw away the cart it holds.
-    if (cart.status == Status::Unreadable) return QStringLiteral("%1 cannot be read").arg(path);
+    if (cart.status == Status::Unreadable || cart.status == Status::TooLarge)
+        return QStringLiteral("%1 cannot be read").arg(path);
     cart.items.push_back(item);
     return Save(path, cart.items);
 }
 
-CCartFile::LoadResult CCartFile::Decode(const QByteArray& bytes) {
-    const std::vector<QString> fields = SplitFields(FileSystem::DecodeText(bytes));
-    if (fields.empty()) return {};
+CCartFile::LoadResult CCartFile::Decode(const QByteArray& bytes, bool cutOff) {
+    const std::vector<QString> fields = SplitFields(FileSystem::DecodeText(bytes), !cutOff);
+    if (fields.empty()) return {{}, cutOff ? Status::Damaged : Status::Ok};
+    if (!IsCount(fields.front())) return {{}, Status::Damaged};
 
-    const qint64 present = static_cast<qint64>(fields.size()) - 1;
+    // Of a cut-off text only whole lines count: the one the cut went through is not the user's.
+    qint64 present = static_cast<qint64>(fields.size()) - 1;
+    if (cutOff) present -= present % kFieldsPerLine;
     const qint64 count = CCartTotal::ValueOf(fields.front()).Clamp(0, present + 1);
     const qint64 started = (present + kFieldsPerLine - 1) / kFieldsPerLine;
 
     LoadResult cart;
-    cart.status = count > present / kFieldsPerLine ? Status::Damaged : Status::Ok;
+    cart.status = cutOff || count > present / kFieldsPerLine ? Status::Damaged : Status::Ok;
     const qint64 lines = std::min(count, started);
     cart.items.reserve(static_cast<size_t>(lines));
     auto cell = [&](qint64 index) {
@@ -69,9 +78,9 @@ QByteArray CCartFile::Encode(const std::vector<CCartItem>& items) {
     return text.toUtf8();
 }
 
-// Every field ends at an unescaped "$"; text after the last one is a field too, so a file whose
-// final "$" was lost keeps its last value.
-std::vector<QString> CCartFile::SplitFields(const QString& text) {
+// Every field ends at an unescaped "$"; text after the last one is a field too (unless it was cut
+// off), so a file whose final "$" was lost keeps its last value.
+std::vector<QString> CCartFile::SplitFields(const QString& text, bool keepUnended) {
     std::vector<QString> fields;
     QString field;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -87,8 +96,15 @@ std::vector<QString> CCartFile::SplitFields(const QString& text) {
             field += c;
         }
     }
-    if (!field.isEmpty()) fields.push_back(field);
+    if (keepUnended && !field.isEmpty()) fields.push_back(field);
     return fields;
+}
+
+// Blanks, then decimal digits and nothing else: what every writer of the file puts first.
+bool CCartFile::IsCount(const QString& field) {
+    const QString digits = field.trimmed();
+    if (digits.isEmpty()) return false;
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 QString CCartFile::CellOf(const QString& field) { return field == kEmptyCell ? QString() : field; }

@@ -18,8 +18,9 @@ public:
     enum class Status {
         Ok,
         Missing,     // no file: an empty cart
-        Damaged,     // fewer fields than the count promises: the lines read are kept
+        Damaged,     // fewer fields than the count promises, or no count: the lines read are kept
         Unreadable,  // the file is there but cannot be read: an empty cart
+        TooLarge,    // over kMaxBytes: only the lines complete within its first kMaxBytes are read
     };
     struct LoadResult {
         std::vector<CCartItem> items;
@@ -28,22 +29,29 @@ public:
 
     static const char kFileName[];        // "carrello.dat"
     static const char kDamagedMessage[];  // shown with the caption "Warning" for Status::Damaged
+    // Far beyond any order a person keys in (about 150,000 lines of real codes); a bigger file is
+    // something else and is never read whole.
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
     // The whole file, never trusting its count: a count beyond the lines present shows only
-    // those (Status::Damaged), a negative count is an empty cart.
+    // those (Status::Damaged); a count that is not a decimal number (random bytes, a negative
+    // count) is an empty, damaged cart.
     static LoadResult Load(const QString& path);
     // Replaces the file with the cart; the error text, empty on success (the old file stays).
     static QString Save(const QString& path, const std::vector<CCartItem>& items);
     // Adds one line at the end of the cart the file holds (an absent file is an empty cart) and
-    // replaces the file; the error text, empty on success. An unreadable file is left alone.
+    // replaces the file; the error text, empty on success. An unreadable or oversized file is left
+    // alone: writing it back would drop the lines that were not read.
     static QString Append(const QString& path, const CCartItem& item);
 
-    // The codec itself; Decode gives Status::Ok or Status::Damaged.
-    static LoadResult Decode(const QByteArray& bytes);
+    // The codec itself; Decode gives Status::Ok or Status::Damaged. A cut-off text (the first
+    // bytes of a longer file) keeps only the fields ended by a "$" and always reads as damaged.
+    static LoadResult Decode(const QByteArray& bytes, bool cutOff = false);
     static QByteArray Encode(const std::vector<CCartItem>& items);
 
 private:
-    static std::vector<QString> SplitFields(const QString& text);
+    static std::vector<QString> SplitFields(const QString& text, bool keepUnended);
+    static bool IsCount(const QString& field);
     static QString CellOf(const QString& field);
     static QString FieldOf(const QString& cell);
 };

@@ -1,8 +1,11 @@
 #include "data/CAccessDatabase.h"
 
+#include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SystemFolder.h"
 #include "platform/odbc/Connection.h"
 #include "platform/odbc/Environment.h"
+#include "platform/odbc/OdbcError.h"
 #include "platform/odbc/Statement.h"
 #include "platform/odbc/UserDataSource.h"
 
@@ -29,6 +32,7 @@ bool CAccessDatabase::CreateDataSource(const QString& driver, const QString& dat
     };
     m_strAttributes.clear();
     for (const auto& attribute : attributes) m_strAttributes << attribute.first + QLatin1Char('=') + attribute.second;
+    platform::UserDataSource::UseIniFile(OwnIniPath());
 
     if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, nullptr)) {
         Warn(m_strDsnErrorText);
@@ -71,7 +75,21 @@ bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
     return true;
 }
 
+bool CAccessDatabase::Accepts(const QString& sql) {
+    if (!m_bOpen) return false;
+    try {
+        platform::Statement statement(*m_database);
+        return statement.Execute(sql);
+    } catch (const platform::OdbcError&) {
+        return false;
+    }
+}
+
 QString CAccessDatabase::FilterFieldValue(QString value) { return value; }
+
+QString CAccessDatabase::OwnIniPath() { return platform::SystemFolder::Path() + QStringLiteral("odbc.ini"); }
+
+bool CAccessDatabase::RemoveOwnIni() { return platform::FileSystem::Remove(OwnIniPath()); }
 
 std::vector<CRecordRow> CAccessDatabase::ReadRows(platform::Statement& statement, bool bFilter) {
     const QStringList& names = statement.ColumnNames();

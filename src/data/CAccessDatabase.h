@@ -11,7 +11,7 @@ class Environment;
 class Statement;
 }  // namespace platform
 
-// The database object of one window: a user data source for the working copy, one ODBC
+// The database object of one window: a data source for the working copy, one ODBC
 // connection to it, and the rows of the last SELECT as text.
 class CAccessDatabase : public CDatabaseAccess {
 public:
@@ -40,6 +40,15 @@ public:
     // statement, the rows then empty. A driver error while reading the rows throws
     // platform::OdbcError and leaves no rows.
     bool ExecuteQuery(const QString& sql, bool bFilter) override;
+
+    // Whether the driver takes the statement; nothing is shown and the rows stay as they are.
+    // False when not open.
+    bool Accepts(const QString& sql);
+
+    // The data source lives in an odbc.ini of the program's own in its private system folder, so
+    // the user's odbc.ini is never written; the run removes it when it ends.
+    static QString OwnIniPath();
+    static bool RemoveOwnIni();
 
     // The value hook of bFilter: returns the value unchanged.
     static QString FilterFieldValue(QString value);

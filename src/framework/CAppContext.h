@@ -39,6 +39,11 @@ public:
     // "IS" for Italian and Spanish, "ZE" otherwise: suffix of Componente's Profilo and Barcode.
     QString GetBarcodeSuffix() const;
 
+    // Set when the start could not empty the cart file: what it still holds is an earlier run's
+    // cart, so the cart starts empty instead, until the cart file has been written in this run.
+    bool IsCartFileStale() const { return m_bCartFileStale; }
+    void SetCartFileStale(bool stale) { m_bCartFileStale = stale; }
+
     bool IsUserDataChecked() const { return m_bUserDataChecked; }
     // Asks for the user's business data once per run when none are stored.
     virtual void EnsureUserData();
@@ -61,6 +66,7 @@ public:
     QString m_strVehicleID;
     CSearchRequest m_searchRequest;
     bool m_bUserDataChecked = false;
+    bool m_bCartFileStale = false;
     CLanguageManager m_languageManager;
     QString m_strFontName[2] = {"Arial", "Arial"};
     int m_nFontSize[2] = {14, 14};

@@ -135,12 +135,16 @@ std::optional<StringTable> ReadLanguageFile(int id)
     return ReadTable(name);
 }
 
-// The program's own table, parsed once: every lookup without a language file lands here.
-const StringTable& OwnTable()
+// The program's own table of a language, parsed once; English (9) serves every lookup without
+// a language file.
+const StringTable& OwnTable(int language = 9)
 {
-    static const StringTable table =
-        ReadTable(QStringLiteral(":/strings/language09.txt")).value_or(StringTable());
-    return table;
+    static QHash<int, StringTable> tables;
+    const auto found = tables.constFind(language);
+    if (found != tables.constEnd())
+        return *found;
+    const QString name = QString::asprintf(":/strings/language%02x.txt", unsigned(language));
+    return *tables.insert(language, ReadTable(name).value_or(StringTable()));
 }
 
 }  // namespace
@@ -163,8 +167,16 @@ bool CLanguageManager::SetLanguage(int id)
     return true;
 }
 
+// A damaged language file may have lost single lines: their texts come from the program's own
+// table of the same language, then of English.
 QString CLanguageManager::LoadString(unsigned id) const
 {
-    const StringTable& table = m_library ? *m_library : OwnTable();
-    return table.value(id);
+    if (!m_library)
+        return OwnTable().value(id);
+    const auto found = m_library->constFind(id);
+    if (found != m_library->constEnd())
+        return *found;
+    const StringTable& own = OwnTable(m_nLanguage);
+    const auto builtIn = own.constFind(id);
+    return builtIn != own.constEnd() ? *builtIn : OwnTable().value(id);
 }

@@ -19,7 +19,8 @@ public:
     // same, so texts fall back to the program's own table while m_nLanguage keeps the old id.
     bool SetLanguage(int id);
 
-    // The text of a string id; "" when the id is unknown. At most 511 characters.
+    // The text of a string id; "" when the id is unknown. An id the language file lacks takes the
+    // program's own text of that language (English when it has none). At most 511 characters.
     QString LoadString(unsigned id) const;
 
     // Primary language id of the loaded language file; 0 until one loads. Read directly by

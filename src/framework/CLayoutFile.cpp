@@ -71,3 +71,7 @@ int CLayoutFile::WordValue(const QByteArray& word) {
     const long long highest = std::numeric_limits<int>::max();
     return static_cast<int>(qBound(lowest, value, highest));
 }
+
+bool CLayoutFile::IsInDesignArea(const QPoint& position) {
+    return position.x() >= 0 && position.x() < kDesignWidth && position.y() >= 0 && position.y() < kDesignHeight;
+}

@@ -25,6 +25,12 @@ public:
     // The integer value of a word, as the layout file means it.
     static int WordValue(const QByteArray& word);
 
+    // Every screen is designed for a client area of 850 x 605 pixels; a button placed outside it
+    // could never be reached, so such a position is an error of the file.
+    static constexpr int kDesignWidth = 850;
+    static constexpr int kDesignHeight = 605;
+    static bool IsInDesignArea(const QPoint& position);
+
 private:
     int FindWholeWord(const QByteArray& key) const;
     // The word that starts at or after `from`, and where the next search starts; empty at the end.

@@ -189,10 +189,13 @@ platform::FontDescription CScreenHelper::LabelFont(int nLanguage, int nHeight) {
 
 void CScreenHelper::SetFatalErrorHandler(FatalErrorHandler handler) { FatalHandler() = std::move(handler); }
 
+// Checked before anything is computed from it: a position near the ends of the int range
+// would overflow the rectangles built around it.
 std::optional<QPoint> CScreenHelper::LookUp(const CLayoutFile& layout, const QString& key) {
     const std::optional<QPoint> position = layout.Find(key);
-    if (!position) ReportLayoutError();
-    return position;
+    if (position && CLayoutFile::IsInDesignArea(*position)) return position;
+    ReportLayoutError();
+    return std::nullopt;
 }
 
 void CScreenHelper::ReportLayoutError() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -74,9 +75,14 @@ std::optional<QByteArray> FileSystem::ReadAll(const QString& name, qint64 maxByt
     return data;
 }
 
-QString FileSystem::SaveFile(const QString& name, const QByteArray& data) {
+QString FileSystem::SaveFile(const QString& name, const QByteArray& data, bool ownerOnly) {
     QSaveFile file(Resolve(name));
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
     if (file.write(data) != data.size()) {
         const QString error = file.errorString();
         file.cancelWriting();
@@ -96,6 +102,20 @@ QString FileSystem::SaveFile(const QString& name, const QByteArray& data) {
 bool FileSystem::Remove(const QString& name) {
     const QString path = Resolve(name);
     return !QFileInfo::exists(path) || QFile::remove(path);
+}
+
+int FileSystem::RemoveStaleTemporaries(const QString& folder, const QStringList& names) {
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    int removed = 0;
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        for (const QString& name : names) {
+            if (entry.size() == name.size() + 7 && entry.startsWith(name) &&
+                suffix.match(entry.mid(name.size())).hasMatch() && QFile::remove(dir.filePath(entry)))
+                ++removed;
+        }
+    }
+    return removed;
 }
 
 bool FileSystem::IsSafeName(const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -20,8 +21,12 @@ public:
     // The whole file, or its first maxBytes when maxBytes >= 0; nullopt when it cannot be read.
     static std::optional<QByteArray> ReadAll(const QString& name, qint64 maxBytes = -1);
     // Replaces the whole file through a temporary file, flush and rename. Returns the error text,
-    // empty on success; the old file stays as it was on failure.
-    static QString SaveFile(const QString& name, const QByteArray& data);
+    // empty on success; the old file stays as it was on failure. An owner-only file is readable
+    // by nobody else from its first byte on.
+    static QString SaveFile(const QString& name, const QByteArray& data, bool ownerOnly = false);
+    // Removes what an interrupted save of one of `names` left in `folder` (the name, a dot and
+    // six letters or digits); the number removed. Only for files no other process is writing.
+    static int RemoveStaleTemporaries(const QString& folder, const QStringList& names);
     // Deletes a file; false when it is there and cannot be removed.
     static bool Remove(const QString& name);
     // True when a name taken from outside (a picture name from the database) stays inside the

@@ -3,7 +3,12 @@
 #include <QThread>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include "common/PrintingMessageBoxes.h"
+#include <unistd.h>
 
 #include "TempRun.h"
 #include "app/CPravelloApp.h"
@@ -88,6 +93,51 @@ TEST(CartFile, IsEmptiedAtStart) {
     EXPECT_EQ(TempRun::Read("carrello.dat"), QByteArray());
 }
 
+// A cart file that cannot be emptied (a read-only catalogue folder) still holds the last run's
+// cart: the start says so, and the cart of this run starts empty all the same.
+TEST(CartFile, ThatCannotBeEmptiedIsReportedAndMarkedStale) {
+    TempRun run;
+    TempRun::Write("carrello.dat", "2$A1$800$3$B2$801$1$");
+    QFile::setPermissions("carrello.dat", QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::setPermissions(run.CatalogueDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther);
+    QFile::setPermissions(run.CatalogueDir() + "/..", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner | QFileDevice::ExeOther);
+    EXPECT_EXIT(
+        {
+            // Root writes through any permission: the start runs as an ordinary user here.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(4);
+            PrintingMessageBoxes boxes;
+            CPravelloApp app;
+            const bool emptied = app.EmptyCartFile();
+            std::fprintf(stderr, "emptied=%d stale=%d\n", emptied, app.IsCartFileStale());
+            std::exit(emptied ? 5 : 6);
+        },
+        testing::ExitedWithCode(6), "\\[Warning\\] The file carrello.dat could not be written.\n.*\nemptied=0 stale=1");
+    EXPECT_EQ(TempRun::Read("carrello.dat"), QByteArray("2$A1$800$3$B2$801$1$"));
+    QFile::setPermissions(run.CatalogueDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    CPravelloApp app;
+    EXPECT_TRUE(app.EmptyCartFile()) << "root empties it";
+    EXPECT_FALSE(app.IsCartFileStale());
+}
+
+// What a save killed half way leaves behind is swept at the next start; nothing else is touched.
+TEST(StaleTemporaries, AreSweptAtStartAndNothingElse) {
+    TempRun run;
+    const QStringList swept = {"carrello.dat.a1B2c3", "carrello.txt.ZZ9x0q", "utente.dat.Qw12Er",
+                               run.SystemDir() + "/vbnxccop.dll.kP0abc", "Pravello.ini.x0x0x0"};
+    const QStringList kept = {"carrello.dat", "carrello.dat.bak", "carrello.dat.a1B2c", "carrello.dat.a1B2c3d",
+                              "carrello.dat.a1-2c3", "dati.prv.a1B2c3", "utente.dat", "Carrello.dat.a1B2c3",
+                              run.SystemDir() + "/vbnxccop.dll", run.SystemDir() + "/4Y207KVQ70.a1B2c3"};
+    for (const QString& name : swept + kept) TempRun::Write(name, "x");
+    CPravelloApp app;
+    app.m_strModuleDir = run.CatalogueDir() + "/";
+    app.SweepStaleTemporaries();
+    for (const QString& name : swept) EXPECT_FALSE(QFile::exists(name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
+}
+
 TEST(FontSettings, MissingFileIsCreatedWithTheDefaults) {
     TempRun run;
     CPravelloApp app;
@@ -117,6 +167,13 @@ TEST(FontSettings, FileValuesOverrideTheDefaultsKeyByKey) {
          "Verdana", 13},
         {"size missing", "[Font0]\nName=Tahoma\n", "Tahoma", 14, "Arial", 14},
         {"damaged", "\x01\x02garbage\xff\xfe[[[\n=\n", "Arial", 14, "Arial", 14},
+        {"lowest int size", "[Font0]\nSize=-2147483648\n[Font1]\nSize=12\n", "Arial", 14, "Arial", 12},
+        {"highest int size", "[Font0]\nSize=11\n[Font1]\nSize=2147483647\n", "Arial", 11, "Arial", 14},
+        {"sizes beyond the int range", "[Font0]\nSize=99999999999999\n[Font1]\nSize=-99999999999999\n", "Arial",
+         14, "Arial", 14},
+        {"zero and negative sizes", "[Font0]\nSize=0\n[Font1]\nSize=-3\n", "Arial", 14, "Arial", 14},
+        {"smallest and largest sane sizes", "[Font0]\nSize=6\n[Font1]\nSize=72\n", "Arial", 6, "Arial", 72},
+        {"just outside the sane sizes", "[Font0]\nSize=5\n[Font1]\nSize=73\n", "Arial", 14, "Arial", 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,8 +45,13 @@ TEST_F(CartFileTest, LoadingKeepsWhatTheFileHoldsAndSavingGivesItBack) {
          "1$A1$8001$3$"},
         {"largest int count and no lines", "2147483647$", {}, Status::Damaged, "0$"},
         {"count without its $", "5", {}, Status::Damaged, "0$"},
-        {"negative count", "-2$A1$8001$3$", {}, Status::Ok, "0$"},
-        {"count without digits", "x$A1$8001$3$", {}, Status::Ok, "0$"},
+        {"negative count", "-2$A1$8001$3$", {}, Status::Damaged, "0$"},
+        {"count without digits", "x$A1$8001$3$", {}, Status::Damaged, "0$"},
+        {"empty count", "$A1$8001$3$", {}, Status::Damaged, "0$"},
+        {"count followed by letters", "2x$A1$8001$3$B2$8002$4$", {}, Status::Damaged, "0$"},
+        {"random bytes without a $", "\x8f\x13\xd2Q\x00\xfe\x7f", {}, Status::Damaged, "0$"},
+        {"random bytes with $ inside", "\xc3\x28\x01$\x9a$\xff$", {}, Status::Damaged, "0$"},
+        {"blanks around the count", " 1 $A1$8001$3$", {{"A1", "8001", "3"}}, Status::Ok, "1$A1$8001$3$"},
         {"count smaller than the lines", "1$A1$8001$3$B2$8002$4$", {{"A1", "8001", "3"}}, Status::Ok,
          "1$A1$8001$3$"},
         {"final $ lost", "1$A1$8001$3", {{"A1", "8001", "3"}}, Status::Ok, "1$A1$8001$3$"},
@@ -106,6 +111,40 @@ TEST_F(CartFileTest, ALongCartIsReadWhole) {
     EXPECT_EQ(loaded.items, items);
     ASSERT_EQ(CCartFile::Save(kCart, loaded.items), QString());
     EXPECT_EQ(Read(kCart), file);
+}
+
+// A file over the cap is not an order anyone keyed in: what fits is shown, nothing is rewritten.
+TEST_F(CartFileTest, AnOversizedCartShowsItsFirstLinesAndIsNeverAppendedTo) {
+    struct Case {
+        const char* name;
+        QByteArray line;  // repeated until the file passes the cap
+    };
+    const Case cases[] = {
+        {"short lines", "6PK1200$8001234567890$3$"},
+        {"Cyrillic lines cut inside a character", "ПРИВОД-Ж$5901234123457$12$"},
+        {"one huge field", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray file = "999999$";
+        if (c.line.isEmpty()) file += QByteArray(CCartFile::kMaxBytes + 10, 'A');
+        while (file.size() <= CCartFile::kMaxBytes) file += c.line;
+        file += "TAIL$8009$1$";
+        Write(kCart, file);
+
+        const CCartFile::LoadResult loaded = CCartFile::Load(kCart);
+        EXPECT_EQ(loaded.status, Status::TooLarge);
+        const qsizetype lineCount = c.line.isEmpty() ? 0 : (CCartFile::kMaxBytes - 7) / c.line.size();
+        ASSERT_EQ(static_cast<qsizetype>(loaded.items.size()), lineCount);
+        if (lineCount > 0) {
+            const CCartItem first = CCartFile::Decode("1$" + c.line).items.at(0);
+            EXPECT_EQ(loaded.items.front(), first);
+            EXPECT_EQ(loaded.items.back(), first);
+        }
+
+        EXPECT_NE(CCartFile::Append(kCart, {"B2", "8002", "4"}), QString());
+        EXPECT_EQ(Read(kCart), file) << "the lines beyond the cap are not thrown away";
+    }
 }
 
 TEST_F(CartFileTest, AMissingOrUnreadableFileIsAnEmptyCartWithItsOwnStatus) {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "CartWindowTest.h"
+#include "cart/CCartFile.h"
 #include "cart/CCartTotal.h"
 #include "framework/CGridCtrl.h"
 
@@ -22,6 +23,7 @@ std::vector<RoundTripCase> RoundTripCases() {
         {"one line", "1$A1$8001$3$", {{"A1", "8001", "3"}}},
         {"a dollar inside values", "2$A\\$1$80\\$01$3$B2$0$4$", {{"A$1", "80$01", "3"}, {"B2", "", "4"}}},
         {"300 lines", CartFileText(NumberedItems(300)), NumberedItems(300)},
+        {"100,000 lines", CartFileText(NumberedItems(100000)), NumberedItems(100000)},
     };
 }
 
@@ -69,6 +71,62 @@ TEST_F(CartWindowTest, ADamagedCartFileShowsTheLinesReadAfterOneWarning) {
     const std::vector<CCartItem> read = {{"A1", "8001", "3"}, {"B2", "8002", "4"}};
     EXPECT_EQ(cart.GetItems(), read);
     EXPECT_EQ(TotalShown(), "7");
+}
+
+// Files that are no cart the user keyed in: one warning, and only whole lines that were read.
+TEST_F(CartWindowTest, ACartFileOfRandomBytesOrOverTheSizeCapIsReportedAsDamaged) {
+    QByteArray oversized = CartFileText(NumberedItems(10));
+    const std::vector<CCartItem> filler = NumberedItems(1);
+    const QByteArray line = CartFileText(filler).mid(2);  // "P001$80...$1$" without the count
+    while (oversized.size() <= CCartFile::kMaxBytes) oversized += line;
+    struct Case {
+        const char* name;
+        QByteArray file;
+        size_t firstLinesShown;  // lines that must be the first ten numbered ones
+    };
+    const Case cases[] = {
+        {"random bytes", QByteArray("\x93\xfe\x11Zq\x8a\xc3(\x7f\x02\xe9", 11), 0},
+        {"random bytes with separators", QByteArray("\xb1$\x9c\x04$$\xf0\x9f$", 9), 0},
+        {"over the size cap", oversized, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.Clear();
+        WriteFile("carrello.dat", c.file);
+        CCarrelloDlg& cart = OpenCart();
+        ASSERT_EQ(m_boxes.Texts(), QStringList{"Errore nel file carrello.dat"});
+        EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+        const std::vector<CCartItem> items = cart.GetItems();
+        ASSERT_GE(items.size(), c.firstLinesShown);
+        const std::vector<CCartItem> numbered = NumberedItems(static_cast<int>(c.firstLinesShown));
+        EXPECT_EQ(std::vector<CCartItem>(items.begin(), items.begin() + c.firstLinesShown), numbered);
+        if (c.firstLinesShown == 0) {
+            EXPECT_TRUE(items.empty());
+        } else {
+            EXPECT_LT(CartFileText(items).size(), CCartFile::kMaxBytes + 1);
+            for (size_t i = c.firstLinesShown; i < items.size(); ++i) ASSERT_EQ(items[i], filler[0]) << i;
+        }
+        EXPECT_EQ(TotalShown(), CCartTotal::Of(items).ToString());
+        CloseCartWindow();
+    }
+}
+
+// The start could not empty the file (a read-only catalogue folder) and has said so: the last
+// run's lines are not this order, and once the window has saved, the file is this run's cart.
+TEST_F(CartWindowTest, ACartFileTheStartCouldNotEmptyOpensAnEmptyCart) {
+    WriteFile("carrello.dat", "2$A1$8001$3$B2$8002$4$");
+    m_app.SetCartFileStale(true);
+    CCarrelloDlg& cart = OpenCart();
+    EXPECT_TRUE(cart.GetItems().empty());
+    EXPECT_EQ(TotalShown(), "0");
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+
+    cart.AddItem("C3", "8003", "5");
+    ClickControl(cart, CCarrelloDlg::kIdClose);
+    EXPECT_EQ(ReadFile("carrello.dat"), "1$C3$8003$5$");
+    EXPECT_FALSE(m_app.IsCartFileStale());
+    CCarrelloDlg& again = OpenCart();
+    EXPECT_EQ(again.GetItems(), (std::vector<CCartItem>{{"C3", "8003", "5"}}));
 }
 
 TEST_F(CartWindowTest, AMissingCartFileOpensAnEmptyCartSilently) {

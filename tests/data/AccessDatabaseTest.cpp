@@ -267,6 +267,31 @@ TEST_F(AccessDatabaseTest, MissingDatabaseFileFailsToOpenWithoutCreatingOne) {
     EXPECT_EQ(m_boxes.Boxes().size(), 1u);
 }
 
+// A user who keeps a data source of the same name for something else (here a PostgreSQL server)
+// finds it untouched, and the program still reaches its own catalogue.
+TEST_F(AccessDatabaseTest, TheUsersOwnDataSourceOfTheSameNameIsLeftAlone) {
+    const QByteArray userIni =
+        "[ODBC Data Sources]\nMicrosoftAccessDataSource = PostgreSQL Unicode\n\n"
+        "[MicrosoftAccessDataSource]\nDriver = PostgreSQL Unicode\nServername = db.example\nDatabase = orders\n";
+    {
+        QFile file(TestHome::UserOdbcIni());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(userIni);
+    }
+    ASSERT_TRUE(m_db.CreateDataSource(kDriver, m_path));
+    ASSERT_TRUE(m_db.OpenDatabase());
+    EXPECT_TRUE(Query(kVehicleOne));
+    EXPECT_FALSE(m_db.GetRows().empty());
+    m_db.Close();
+
+    QFile file(TestHome::UserOdbcIni());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), userIni);
+    EXPECT_EQ(TestHome::OdbcIniSection(QStringLiteral("MicrosoftAccessDataSource")).value("Database"), m_path);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    ASSERT_TRUE(QFile::remove(TestHome::UserOdbcIni()));
+}
+
 TEST_F(AccessDatabaseTest, RegistrationWritesTheUserDataSourceOnlyUnderHome) {
     const QFileInfo account(TestHome::AccountOdbcIni());
     const bool existed = account.exists();

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "QtPrinters.h"
 #include "TestHome.h"
+#include "cartwindow/FileSizeLimit.h"
 #include "platform/odbc/UserDataSource.h"
 
 namespace {
@@ -11,7 +14,17 @@ using platform::UserDataSource;
 
 const QString kDriver = QStringLiteral("SQLite3");
 
-TEST(DataSourceTest, UserFileFollowsHome) { EXPECT_EQ(UserDataSource::UserIniPath(), TestHome::OdbcIni()); }
+TEST(DataSourceTest, RegistrationsGoToTheProgramsOwnFileInItsSystemFolder) {
+    EXPECT_EQ(UserDataSource::IniPath(), TestHome::OdbcIni());
+    EXPECT_EQ(qEnvironmentVariable("ODBCINI"), TestHome::OdbcIni());
+    QString error;
+    ASSERT_TRUE(UserDataSource::Register("PravelloOwnFileSource", kDriver, {{"Database", "/own"}}, &error))
+        << error.toStdString();
+    EXPECT_EQ(TestHome::OdbcIniSection("PravelloOwnFileSource").value("Database"), "/own");
+    EXPECT_EQ(QFile::permissions(TestHome::OdbcIni()) & 0x0077, QFileDevice::Permissions())
+        << "nobody but the owner reads where the working copy lies";
+    EXPECT_FALSE(QFile::exists(TestHome::UserOdbcIni()));
+}
 
 TEST(DataSourceTest, KnowsTheInstalledDrivers) {
     struct Case {
@@ -37,6 +50,23 @@ TEST(DataSourceTest, RegisteringAgainDropsTheOldAttributes) {
     EXPECT_EQ(keys.value("Database"), "/b");
     EXPECT_EQ(keys.value("Driver"), kDriver);
     EXPECT_FALSE(keys.contains("Extra"));
+}
+
+// Every window registers the source again: a disk that has just filled up must not cut the file.
+TEST(DataSourceTest, RegisteringTheSameSourceAgainLeavesTheFileAsItWas) {
+    const std::vector<UserDataSource::Attribute> attributes = {{"Database", "/same"}, {"NoCreat", "1"}};
+    QString error;
+    ASSERT_TRUE(UserDataSource::Register("PravelloSameSource", kDriver, attributes, &error)) << error.toStdString();
+    const QByteArray before = TestHome::OdbcIniText();
+    {
+        const FileSizeLimit full(1);
+        ASSERT_TRUE(full.IsSet());
+        EXPECT_TRUE(UserDataSource::Register("PravelloSameSource", kDriver, attributes, &error)) << error.toStdString();
+    }
+    EXPECT_EQ(TestHome::OdbcIniText(), before);
+
+    ASSERT_TRUE(UserDataSource::Register("PravelloSameSource", kDriver, {{"Database", "/other"}, {"NoCreat", "1"}}, &error));
+    EXPECT_EQ(TestHome::OdbcIniSection("PravelloSameSource").value("Database"), "/other") << "a changed source is written";
 }
 
 TEST(DataSourceTest, RefusesTextsThatWouldBreakTheFile) {

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/SystemFolder.h"
+#include "platform/odbc/UserDataSource.h"
+
 namespace {
 
 std::unique_ptr<QTemporaryDir> g_home;
@@ -21,13 +24,18 @@ void TestHome::Enter() {
     setenv("HOME", QFile::encodeName(g_home->path()).constData(), 1);
     // A developer's own ODBCINI would otherwise take precedence over HOME.
     unsetenv("ODBCINI");
+    // The program's own odbc.ini sits in its system folder; direct registrations use it too.
+    setenv("PRAVELLO_SYSTEM_DIR", QFile::encodeName(Path() + QStringLiteral("/system")).constData(), 1);
+    platform::UserDataSource::UseIniFile(OdbcIni());
 }
 
 void TestHome::Leave() { g_home.reset(); }
 
 QString TestHome::Path() { return g_home->path(); }
 
-QString TestHome::OdbcIni() { return Path() + QStringLiteral("/.odbc.ini"); }
+QString TestHome::OdbcIni() { return platform::SystemFolder::Path() + QStringLiteral("odbc.ini"); }
+
+QString TestHome::UserOdbcIni() { return Path() + QStringLiteral("/.odbc.ini"); }
 
 QString TestHome::AccountOdbcIni() {
     const passwd* account = getpwuid(getuid());

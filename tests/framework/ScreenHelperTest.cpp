@@ -7,6 +7,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include "common/PrintingMessageBoxes.h"
+
 #include "FrameworkTest.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
@@ -146,6 +148,18 @@ TEST_F(ScreenHelperTest, LayoutErrorsEndTheProgramWithTheMessage) {
          "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\nIDB_MENU_CHIUDI 121 166\r\n"},
         {"y of the last key missing", "IDB_MENU_HELP 121 128\r\nIDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\n"
                                       "IDB_MENU_LEGENDA 121 90\r\nIDB_MENU_CHIUDI 121"},
+        {"x at the lowest int", "IDB_MENU_HOME -2147483648 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+                                "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"x at the highest int", "IDB_MENU_HOME 2147483647 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+                                 "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"y far beyond the int range", "IDB_MENU_HOME 121 99999999999999\r\nIDB_MENU_STAMPA 121 52\r\n"
+                                       "IDB_MENU_LEGENDA 121 90\r\nIDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"x right of the design area", "IDB_MENU_HOME 850 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+                                       "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"y below the design area", "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+                                    "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 605\r\n"},
+        {"negative y", "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 -1\r\nIDB_MENU_LEGENDA 121 90\r\n"
+                       "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +172,34 @@ TEST_F(ScreenHelperTest, LayoutErrorsEndTheProgramWithTheMessage) {
     }
 }
 
+TEST_F(ScreenHelperTest, CreateButtonTakesOnlyPositionsInsideTheDesignArea) {
+    struct Case {
+        const char* name;
+        const char* layout;
+        bool placed;
+        QPoint position;
+    };
+    const Case cases[] = {
+        {"top left corner", "IDB_TEST 0 0\r\n", true, QPoint(0, 0)},
+        {"last pixel of the design area", "IDB_TEST 849 604\r\n", true, QPoint(849, 604)},
+        {"lowest int", "IDB_TEST -2147483648 0\r\n", false, {}},
+        {"highest int", "IDB_TEST 0 2147483647\r\n", false, {}},
+        {"just outside", "IDB_TEST 850 604\r\n", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_fatalErrors.clear();
+        WriteLayout(c.layout);
+        CScreenHelper helper(&m_window, true, false, false);
+        CImageButton button;
+        EXPECT_EQ(helper.CreateButton(&button, "IDB_TEST", kRedSquare, 0, kWhiteKey, 0, true, 0), c.placed);
+        EXPECT_EQ(m_fatalErrors.isEmpty(), c.placed);
+        if (c.placed) {
+            EXPECT_EQ(button.pos(), c.position);
+        }
+    }
+}
+
 TEST_F(ScreenHelperTest, WindowWithoutBarNeedsNoLayoutFile) {
     CScreenHelper helper(&m_window, true, false, false);
     EXPECT_TRUE(m_fatalErrors.isEmpty());
@@ -167,14 +209,6 @@ TEST_F(ScreenHelperTest, WindowWithoutBarNeedsNoLayoutFile) {
 }
 
 using ScreenHelperDeathTest = ScreenHelperTest;
-
-// Tells what a box would have shown on the error output, where the death test can read it.
-class PrintingMessageBoxes : public platform::RecordingMessageBoxes {
-public:
-    void Inform(const QString& text, const QString& caption) override {
-        std::fprintf(stderr, "[%s] %s\n", qPrintable(caption), qPrintable(text));
-    }
-};
 
 TEST_F(ScreenHelperDeathTest, LayoutErrorWithoutHandlerShowsWarningAndExitsWithFailure) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

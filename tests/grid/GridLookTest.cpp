@@ -229,6 +229,54 @@ TEST(GridLook, RowsInsertedAndDeletedKeepTheFocusOnItsCell) {
     EXPECT_EQ(grid.CellText(-1, 0), QString());
 }
 
+TEST(GridLook, RowsInsertedInBulkShiftTheRowsAfterThemAndTheFocus) {
+    struct Case {
+        const char* name;
+        int count;
+        int before;
+        int firstNew;      // what InsertRows returns
+        int focusRowAfter; // the focus was on row 2
+        int oldRow2At;     // where the text of row 2 ends up
+    };
+    const Case cases[] = {
+        {"three in the middle", 3, 1, 1, 5, 5},
+        {"two before the first", 2, 0, 0, 4, 4},
+        {"appended with -1", 4, -1, 4, 2, 2},
+        {"past the end appends", 2, 99, 4, 2, 2},
+        {"none", 0, 1, 1, 2, 2},
+        {"negative count is none", -5, 1, 1, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridWindow window(4, 2);
+        platform::Grid& grid = window.Grid();
+        window.Click(2, 1);
+        EXPECT_EQ(grid.InsertRows(c.count, c.before), c.firstNew);
+        EXPECT_EQ(grid.RowCount(), 4 + std::max(c.count, 0));
+        EXPECT_EQ(grid.CellText(c.oldRow2At, 0), "r2c0");
+        EXPECT_EQ(grid.FocusCell(), (platform::GridCellRef{c.focusRowAfter, 1}));
+        for (int row = c.firstNew; row < c.firstNew + std::max(c.count, 0); ++row) EXPECT_EQ(grid.CellText(row, 0), "");
+        const int last = grid.RowCount() - 1;
+        EXPECT_EQ(grid.CellRect(last, 0).bottom() - grid.CellRect(0, 0).top() + 1,
+                  grid.RowCount() * grid.DefaultRowHeight()) << "positions follow the new rows";
+    }
+}
+
+// A cart of a hundred thousand lines: every row is there, in place, and the last one can be scrolled to.
+TEST(GridLook, AHundredThousandRowsInsertedInBulkAreAllReachable) {
+    GridWindow window(0, 3);
+    platform::Grid& grid = window.Grid();
+    const int rows = 100000;
+    ASSERT_EQ(grid.InsertRows(rows), 0);
+    for (int row = 0; row < rows; ++row) grid.SetCellText(row, 0, QString::number(row));
+    ASSERT_EQ(grid.RowCount(), rows);
+    EXPECT_EQ(grid.CellText(rows - 1, 0), QString::number(rows - 1));
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(),
+              rows * grid.DefaultRowHeight() - grid.viewport()->height());
+    grid.EnsureVisible(rows - 1, 0);
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(rows - 1, 0)));
+}
+
 TEST(GridLook, RowScrolledIntoViewBeforeTheFirstShowIsInViewOnceShown) {
     QWidget window;
     window.resize(420, 240);

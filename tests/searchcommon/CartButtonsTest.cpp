@@ -44,6 +44,21 @@ TEST_F(CartButtonsTest, TenPartsAddedWithNoCartOnShowAreAllInTheFileAndInTheCart
     EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Texts().join("; ").toStdString();
 }
 
+// The last run's cart that the start could not empty is not appended to: the first part added
+// starts this run's cart.
+TEST_F(CartButtonsTest, APartAddedOverACartFileTheStartCouldNotEmptyStartsANewCart) {
+    WriteFile("carrello.dat", "2$A1$8001$3$B2$8002$4$");
+    m_app.SetCartFileStale(true);
+    OpenScreen();
+    const std::vector<CCartItem> kits = Kits(2);
+    for (const CCartItem& kit : kits) {
+        ShowArticle(kit.m_strCode, kit.m_strBarcode);
+        AddToCart(kit.m_strQuantity);
+    }
+    EXPECT_EQ(ReadFile("carrello.dat"), CartFileText(kits));
+    EXPECT_FALSE(m_app.IsCartFileStale());
+}
+
 // While the cart is on show it is the cart: a part goes into it at once and into the file when
 // the window closes; once it is closed, parts go to the file again and the next open shows all.
 TEST_F(CartButtonsTest, APartAddedWhileTheCartIsShownAppearsAtOnceAndIsWrittenAtClose) {
@@ -154,7 +169,7 @@ TEST_F(CartButtonsTest, AnAppendThatCannotBeWrittenWarnsAndKeepsTheCart) {
         ASSERT_TRUE(limit.IsSet());
         AddToCart("2");
     }
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u) << m_boxes.Texts().join("; ").toStdString();
     EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.dat", QString()))) << m_boxes.Texts()[0].toStdString();
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
     EXPECT_EQ(ReadFile("carrello.dat"), "1$A1$8001$3$");

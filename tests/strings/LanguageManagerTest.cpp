@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "framework/CLanguageManager.h"
 #include "strings/LanguageFolderTest.h"
 
 namespace {
 
 constexpr unsigned kHome = 2000;
+
+// The program's own text of an id in a language, read from its compiled-in table on its own.
+QString OwnText(const char* hex, unsigned id)
+{
+    QFile file(QStringLiteral(":/strings/language%1.txt").arg(QLatin1String(hex)));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no table %1>").arg(QLatin1String(hex));
+    const QByteArray prefix = QByteArray::number(id) + '\t';
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return QString::fromUtf8(line.mid(prefix.size())).remove(QLatin1Char('\r'));
+    return QString();
+}
 
 using LanguageManagerTest = LanguageFolderTest;
 
@@ -94,12 +109,34 @@ TEST_F(LanguageManagerTest, AnUnknownIdGivesAnEmptyText)
     CLanguageManager withFile;
     ASSERT_TRUE(withFile.SetLanguage(12));
 
-    for (unsigned id : {0u, 1u, 2022u, 2049u, 2103u, 65535u, 70000u}) {
+    for (unsigned id : {0u, 1u, 2022u, 2049u, 2199u, 65535u, 70000u}) {
         EXPECT_EQ(withoutFile.LoadString(id), QString()) << id;
         EXPECT_EQ(withFile.LoadString(id), QString()) << id;
     }
-    // The loaded file alone answers: an id it lacks is not filled in from English.
-    EXPECT_EQ(withFile.LoadString(2001), QString());
+}
+
+// A language file that lost lines (damaged, or older than the program) still shows every text:
+// the lost ones in the program's own words of that language.
+TEST_F(LanguageManagerTest, AnIdMissingFromTheLanguageFileTakesTheProgramsOwnTextOfThatLanguage)
+{
+    struct Case {
+        const char* name;
+        int id;
+        const char* hex;
+    };
+    const Case cases[] = {{"French", 12, "0c"}, {"Polish", 21, "15"}, {"Russian", 25, "19"}, {"English", 9, "09"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCurrent(QStringLiteral("language%1.lng").arg(QLatin1String(c.hex)), "2000\tfrom the file\n");
+        CLanguageManager manager;
+        ASSERT_TRUE(manager.SetLanguage(c.id));
+        EXPECT_EQ(manager.LoadString(kHome), QStringLiteral("from the file"));
+        for (unsigned id : {2001u, 2067u, 2102u}) {
+            EXPECT_FALSE(OwnText(c.hex, id).isEmpty()) << id;
+            EXPECT_EQ(manager.LoadString(id), OwnText(c.hex, id)) << id;
+        }
+    }
+    EXPECT_NE(OwnText("0c", 2001), OwnText("09", 2001)) << "the fallback must be told apart from English";
 }
 
 TEST_F(LanguageManagerTest, DamagedFilesNeverBreakTheLookup)
@@ -117,6 +154,7 @@ TEST_F(LanguageManagerTest, DamagedFilesNeverBreakTheLookup)
         QString text;
     };
     const QString ownHome = QStringLiteral("Home");
+    const QString ownFrenchHome = OwnText("0c", kHome);
     const Case cases[] = {
         {"empty file", "", false, kHome, ownHome},
         {"comments only", "# 2000\tnothing\n#\n", false, kHome, ownHome},
@@ -125,10 +163,10 @@ TEST_F(LanguageManagerTest, DamagedFilesNeverBreakTheLookup)
          false, kHome, ownHome},
         {"one good line among bad ones", "garbage\n\xff\xfe\xfd\n2000\tstill here\n\x01\x02", true,
          kHome, QStringLiteral("still here")},
-        {"broken UTF-8 skips its line", "2000\tbad \xc3\x28 text\n2001\tok\n", true, kHome, ""},
+        {"broken UTF-8 skips its line", "2000\tbad \xc3\x28 text\n2001\tok\n", true, kHome, ownFrenchHome},
         {"the line after broken UTF-8", "2000\tbad \xc3\x28 text\n2001\tok\n", true, 2001, "ok"},
-        {"cut UTF-8 at a line end", "2000\tcut \xd0\n2001\tok\n", true, kHome, ""},
-        {"NUL inside a line", QByteArray("2000\tab") + '\0' + "cd\n2001\tok\n", true, kHome, ""},
+        {"cut UTF-8 at a line end", "2000\tcut \xd0\n2001\tok\n", true, kHome, ownFrenchHome},
+        {"NUL inside a line", QByteArray("2000\tab") + '\0' + "cd\n2001\tok\n", true, kHome, ownFrenchHome},
         {"Windows line ends", "2000\tHome\r\n2001\tLegend\r\n", true, 2001, "Legend"},
         {"byte order mark", "\xEF\xBB\xBF" "2000\tmarked", true, kHome, "marked"},
         {"escapes", "2000\ta\\nb\\tc\\\\d\\q\\", true, kHome, "a\nb\tc\\d\\q\\"},

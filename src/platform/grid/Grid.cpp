@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/grid/GridCellEditor.h"
 #include "platform/grid/GridCellPainter.h"
@@ -130,12 +131,19 @@ void Grid::SetFixedColumnCount(int columns) {
 }
 
 int Grid::InsertRow(const QString& firstText, int before) {
+    const int row = InsertRows(1, before);
+    if (ColumnCount() > 0) m_table->Cell(row, 0).text = firstText;
+    return row;
+}
+
+int Grid::InsertRows(int count, int before) {
     CancelEdit();
     if (before < 0 || before > RowCount()) before = RowCount();
-    m_table->InsertRow(before, m_defaultRowHeight);
-    if (ColumnCount() > 0) m_table->Cell(before, 0).text = firstText;
+    count = std::clamp(count, 0, std::numeric_limits<int>::max() - RowCount());
+    if (count == 0) return before;
+    m_table->InsertRows(before, count, m_defaultRowHeight);
     for (GridCellRef* cell : {&m_focus, &m_selectionAnchor}) {
-        if (cell->IsSet() && cell->row >= before) ++cell->row;
+        if (cell->IsSet() && cell->row >= before) cell->row += count;
     }
     StructureChanged();
     return before;

@@ -53,6 +53,10 @@ public:
     // Inserts a row before `before` (-1 or past the end: appends) with `firstText` in column 0;
     // returns the new row's index.
     int InsertRow(const QString& firstText = QString(), int before = -1);
+    // Inserts `count` empty rows before `before` (-1 or past the end: appends) with one layout
+    // pass, so filling a grid this way takes time in proportion to its rows; returns the index of
+    // the first new row.
+    int InsertRows(int count, int before = -1);
     bool DeleteRow(int row);
     // No rows, no columns, no selection, no focus cell.
     void Clear();

@@ -28,10 +28,11 @@ void GridTable::SetFixedColumnCount(int columns) {
     m_fixedColumns = std::clamp(columns, 0, ColumnCount());
 }
 
-void GridTable::InsertRow(int before, int height) {
+void GridTable::InsertRows(int before, int count, int height) {
+    if (count <= 0) return;
     before = std::clamp(before, 0, RowCount());
-    m_rows.insert(m_rows.begin() + before, std::vector<GridCell>(m_widths.size()));
-    m_heights.insert(m_heights.begin() + before, std::max(height, 0));
+    m_rows.insert(m_rows.begin() + before, static_cast<size_t>(count), std::vector<GridCell>(m_widths.size()));
+    m_heights.insert(m_heights.begin() + before, static_cast<size_t>(count), std::max(height, 0));
     Invalidate();
 }
 

@@ -19,7 +19,8 @@ public:
     void SetColumnCount(int columns, int width);
     void SetFixedRowCount(int rows);
     void SetFixedColumnCount(int columns);
-    void InsertRow(int before, int height);
+    void InsertRow(int before, int height) { InsertRows(before, 1, height); }
+    void InsertRows(int before, int count, int height);
     void DeleteRow(int row);
     void Clear();
 

@@ -7,14 +7,10 @@
 
 #include "platform/odbc/Diagnostics.h"
 #include "platform/odbc/OdbcError.h"
-#include "platform/odbc/UserDataSource.h"
 
 namespace platform {
 
 Environment::Environment() : m_handle(SQL_HANDLE_ENV, SQL_NULL_HANDLE) {
-    // The driver manager looks data sources up only when connecting; from then on it must read
-    // the same user file that the registration writes.
-    UserDataSource::AlignUserIni();
     if (!m_handle.IsValid()) throw OdbcError(QStringLiteral("The ODBC driver manager gave no environment."));
     const SQLRETURN rc = SQLSetEnvAttr(m_handle.Get(), SQL_ATTR_ODBC_VERSION,
                                        reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(SQL_OV_ODBC3)), 0);

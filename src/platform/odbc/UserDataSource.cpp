@@ -1,20 +1,24 @@
 #include "platform/odbc/UserDataSource.h"
 
+#include <fcntl.h>
 #include <odbcinst.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-// Set when ODBCINI was put there by AlignUserIni, so that it keeps following HOME.
-bool g_iniFollowsHome = false;
+QString& ChosenIni() {
+    static QString path;
+    return path;
+}
 
 // Restores the installer's configuration mode on every path out of a registration.
 class UserConfigMode {
@@ -70,6 +74,39 @@ QStringList InstalledDrivers() {
     return drivers;
 }
 
+// The value of one key of a data source in the chosen file; nullopt when it has none.
+std::optional<QString> ReadValue(const QByteArray& dsn, const char* key) {
+    std::vector<char> buffer(4096);
+    const int length = SQLGetPrivateProfileString(dsn.constData(), key, "\x01", buffer.data(),
+                                                  static_cast<int>(buffer.size()), "odbc.ini");
+    if (length < 0) return std::nullopt;
+    buffer.back() = '\0';
+    if (qstrcmp(buffer.data(), "\x01") == 0) return std::nullopt;
+    return QString::fromUtf8(buffer.data());
+}
+
+// Every window registers the same data source: when the file holds it already, exactly, it is not
+// written again, so that a failing disk cannot cut short a file that was fine.
+bool HoldsExactly(const QByteArray& dsn, const QString& driver, const std::vector<UserDataSource::Attribute>& attributes) {
+    std::vector<char> keys(16384);
+    const int length = SQLGetPrivateProfileString(dsn.constData(), nullptr, "", keys.data(),
+                                                  static_cast<int>(keys.size()), "odbc.ini");
+    if (length <= 0 || length >= static_cast<int>(keys.size()) - 1) return false;
+    QStringList present;
+    for (const char* key = keys.data(); key < keys.data() + length && *key; key += qstrlen(key) + 1)
+        present << QString::fromUtf8(key).toLower();
+    QStringList wanted{QStringLiteral("driver")};
+    for (const UserDataSource::Attribute& attribute : attributes) wanted << attribute.first.toLower();
+    present.sort();
+    wanted.sort();
+    if (present != wanted) return false;
+    if (ReadValue(dsn, "Driver") != driver) return false;
+    for (const UserDataSource::Attribute& attribute : attributes) {
+        if (ReadValue(dsn, attribute.first.toUtf8().constData()) != attribute.second) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool UserDataSource::Register(const QString& name, const QString& driver, const std::vector<Attribute>& attributes,
@@ -78,7 +115,7 @@ bool UserDataSource::Register(const QString& name, const QString& driver, const 
         if (error) *error = reason;
         return false;
     };
-    AlignUserIni();
+    if (IniPath().isEmpty()) return fail(QStringLiteral("No odbc.ini of the program's own was chosen."));
     if (!IsValidName(name)) return fail(QStringLiteral("The data source name \"%1\" is not valid.").arg(name));
     for (const Attribute& attribute : attributes) {
         if (!IsValidKey(attribute.first) || BreaksLine(attribute.second))
@@ -88,6 +125,10 @@ bool UserDataSource::Register(const QString& name, const QString& driver, const 
 
     UserConfigMode userMode;
     const QByteArray dsn = name.toUtf8();
+    if (HoldsExactly(dsn, driver, attributes)) {
+        if (error) error->clear();
+        return true;
+    }
     if (!SQLWriteDSNToIni(dsn.constData(), driver.toUtf8().constData()))
         return fail(InstallerError(QStringLiteral("The data source could not be written.")));
     for (const Attribute& attribute : attributes) {
@@ -105,21 +146,15 @@ bool UserDataSource::IsDriverInstalled(const QString& driver) {
     return drivers.contains(driver, Qt::CaseInsensitive);
 }
 
-QString UserDataSource::UserIniPath() {
-    AlignUserIni();
-    if (const char* ini = std::getenv("ODBCINI"); ini && *ini) return QString::fromLocal8Bit(ini);
-    const passwd* user = getpwuid(getuid());
-    return user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/.odbc.ini") : QString();
+void UserDataSource::UseIniFile(const QString& path) {
+    ChosenIni() = path;
+    const QByteArray encoded = QFile::encodeName(path);
+    setenv("ODBCINI", encoded.constData(), 1);
+    // Owner-only from the first byte: it names the working copy's path.
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
 }
 
-void UserDataSource::AlignUserIni() {
-    const char* ini = std::getenv("ODBCINI");
-    if (ini && *ini && !g_iniFollowsHome) return;
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) return;
-    const QByteArray path = QByteArray(home) + "/.odbc.ini";
-    if (!ini || path != ini) setenv("ODBCINI", path.constData(), 1);
-    g_iniFollowsHome = true;
-}
+QString UserDataSource::IniPath() { return ChosenIni(); }
 
 }  // namespace platform
