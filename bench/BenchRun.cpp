@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/CPravelloApp.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
 BenchRun::BenchRun()
     : m_home(QDir::tempPath() + QStringLiteral("/pravello-bench-XXXXXX")),

@@ -25,7 +25,7 @@
 #include "framework/CGridCtrl.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
 namespace {
 

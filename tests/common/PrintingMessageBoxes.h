@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdio>
 
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
 // Tells what a box would have shown on the error output, where a death test can read it: the
 // box of a run that ends the process is never seen by the test itself.
