@@ -1,6 +1,5 @@
 #include "app/CPravelloApp.h"
 
-#include <QByteArray>
 #include <QFile>
 
 #include <cstdlib>
@@ -26,16 +25,9 @@
 
 namespace {
 
-const char kApplicationName[] = "Pravello";
-const char kDataFile[] = "dati.prv";
 const char kCartFile[] = "carrello.dat";
 const char kUserDataFile[] = "utente.dat";
-const qint64 kDataFileHeader = 10;
 const int kTaskbarAllowance = 28;
-
-void ShowFrameworkMessage(const QString& text) {
-    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(kApplicationName));
-}
 
 }  // namespace
 
@@ -93,33 +85,6 @@ bool CPravelloApp::LoadFontSettings() {
                                          m_strOdbcDriver, 256);
     m_strWebAddress = settings.GetString(QStringLiteral("Maker"), QStringLiteral("WebAddress"),
                                          m_strWebAddress, 256);
-    return true;
-}
-
-// The working copy is the data file without its 10-byte header. It is written only once the
-// whole data file has been read, through a temporary file, so a failed or short copy never
-// leaves a partial database behind; a stale copy of an earlier run is removed so that no screen
-// reads outdated data.
-bool CPravelloApp::CopyDatabase() {
-    QFile source(QString::fromLatin1(kDataFile));
-    QByteArray data;
-    bool complete = false;
-    if (source.open(QIODevice::ReadOnly)) {
-        data = source.readAll();
-        complete = source.error() == QFileDevice::NoError && data.size() == source.size();
-        source.close();
-    }
-    if (!complete || data.size() <= kDataFileHeader) {
-        platform::FileSystem::Remove(GetDatabaseCopyPath());
-        ShowFrameworkMessage(QStringLiteral("Error opening database file"));
-        return false;
-    }
-    const QString error =
-        platform::FileSystem::SaveFile(GetDatabaseCopyPath(), data.mid(kDataFileHeader));
-    if (!error.isEmpty()) {
-        ShowFrameworkMessage(QStringLiteral("Error creating database file"));
-        return false;
-    }
     return true;
 }
 

@@ -23,7 +23,6 @@ public:
 
     bool InitModuleDir();
     bool LoadFontSettings();
-    bool CopyDatabase();
     void EmptyCartFile();
     void RunScreenLoop();
 

@@ -1,7 +1,13 @@
 #include "framework/CAppContext.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include "data/CAccessDatabase.h"
+#include "data/CConnectionSequence.h"
 #include "data/CSqlLiteral.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxes.h"
 #include "platform/SystemFolder.h"
 
 namespace {
@@ -25,6 +31,13 @@ enum Screen {
 };
 
 enum Language { kSpanish = 10, kItalian = 16 };
+
+const char kDataFile[] = "dati.prv";
+const qint64 kDataFileHeader = 10;
+
+void ShowFrameworkMessage(const QString& text) {
+    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(CConnectionSequence::kApplicationName));
+}
 
 }  // namespace
 
@@ -105,10 +118,36 @@ QString CAppContext::GetFontName(int index) const { return m_strFontName[index =
 
 int CAppContext::GetFontSize(int index) const { return m_nFontSize[index == 1 ? 1 : 0]; }
 
-QString CAppContext::GetDatabaseCopyPath() const {
+QString CAppContext::GetDatabaseCopyPath() {
     return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.dll");
 }
 
-QString CAppContext::GetDatabaseLockPath() const {
+QString CAppContext::GetDatabaseLockPath() {
     return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.ldb");
+}
+
+// The working copy is the data file without its 10-byte header. It is written only once the
+// whole data file has been read, through a temporary file, so a failed or short copy never
+// leaves a partial database behind; a stale copy of an earlier run is removed so that no screen
+// reads outdated data.
+bool CAppContext::CopyDatabase() {
+    QFile source(QString::fromLatin1(kDataFile));
+    QByteArray data;
+    bool complete = false;
+    if (source.open(QIODevice::ReadOnly)) {
+        data = source.readAll();
+        complete = source.error() == QFileDevice::NoError && data.size() == source.size();
+        source.close();
+    }
+    if (!complete || data.size() <= kDataFileHeader) {
+        platform::FileSystem::Remove(GetDatabaseCopyPath());
+        ShowFrameworkMessage(QStringLiteral("Error opening database file"));
+        return false;
+    }
+    const QString error = platform::FileSystem::SaveFile(GetDatabaseCopyPath(), data.mid(kDataFileHeader));
+    if (!error.isEmpty()) {
+        ShowFrameworkMessage(QStringLiteral("Error creating database file"));
+        return false;
+    }
+    return true;
 }
