@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "TempRun.h"
 #include "app/CPravelloApp.h"
 #include "platform/RecordingMessageBoxes.h"
+#include "support/CatalogueRun.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -17,13 +18,13 @@ QByteArray DataFile(int bodySize) {
 }
 
 TEST(WorkingCopy, IsTheDataFileWithoutItsHeaderAndReplacesAStaleLongerCopy) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     platform::RecordingMessageBoxes boxes;
-    TempRun::Write("dati.prv", DataFile(100));
-    TempRun::Write(run.WorkingCopy(), QByteArray(5000, 'x'));
+    TestFiles::Write("dati.prv", DataFile(100));
+    TestFiles::Write(run.WorkingCopy(), QByteArray(5000, 'x'));
     CPravelloApp app;
     EXPECT_TRUE(app.CopyDatabase());
-    EXPECT_EQ(TempRun::Read(run.WorkingCopy()), DataFile(100).mid(10));
+    EXPECT_EQ(TestFiles::Read(run.WorkingCopy()), DataFile(100).mid(10));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -36,10 +37,10 @@ TEST(WorkingCopy, MissingOrShortDataFileIsReportedAndLeavesNoCopy) {
                           {"header only", 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempRun run;
+        CatalogueRun run(CatalogueRun::Start::EmptyFolder);
         platform::RecordingMessageBoxes boxes;
-        if (c.size >= 0) TempRun::Write("dati.prv", DataFile(100).left(c.size));
-        TempRun::Write(run.WorkingCopy(), "stale copy of an earlier run");
+        if (c.size >= 0) TestFiles::Write("dati.prv", DataFile(100).left(c.size));
+        TestFiles::Write(run.WorkingCopy(), "stale copy of an earlier run");
         CPravelloApp app;
         EXPECT_FALSE(app.CopyDatabase());
         EXPECT_FALSE(QFile::exists(run.WorkingCopy()));
@@ -50,9 +51,9 @@ TEST(WorkingCopy, MissingOrShortDataFileIsReportedAndLeavesNoCopy) {
 }
 
 TEST(WorkingCopy, IsDeletedAtTheEndOfARun) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     platform::RecordingMessageBoxes boxes;
-    TempRun::Write("dati.prv", DataFile(20));
+    TestFiles::Write("dati.prv", DataFile(20));
     CPravelloApp app;
     ASSERT_TRUE(app.CopyDatabase());
     app.ExitInstance();
@@ -60,20 +61,20 @@ TEST(WorkingCopy, IsDeletedAtTheEndOfARun) {
 }
 
 TEST(CartFile, IsEmptiedAtStart) {
-    TempRun run;
-    TempRun::Write("carrello.dat", "2$A1$800$3$B2$801$1$");
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
+    TestFiles::Write("carrello.dat", "2$A1$800$3$B2$801$1$");
     CPravelloApp app;
     app.EmptyCartFile();
     EXPECT_TRUE(QFile::exists("carrello.dat"));
-    EXPECT_EQ(TempRun::Read("carrello.dat"), QByteArray());
+    EXPECT_EQ(TestFiles::Read("carrello.dat"), QByteArray());
 }
 
 TEST(FontSettings, MissingFileIsCreatedWithTheDefaults) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     CPravelloApp app;
     app.m_strModuleDir = run.CatalogueDir() + "/";
     ASSERT_TRUE(app.LoadFontSettings());
-    const QString text = QString::fromUtf8(TempRun::Read("Pravello.ini"));
+    const QString text = QString::fromUtf8(TestFiles::Read("Pravello.ini"));
     EXPECT_TRUE(text.contains("[Font0]")) << text.toStdString();
     EXPECT_TRUE(text.contains("[Font1]"));
     EXPECT_EQ(text.count("Name=Arial"), 2);
@@ -100,8 +101,8 @@ TEST(FontSettings, FileValuesOverrideTheDefaultsKeyByKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempRun run;
-        TempRun::Write("Pravello.ini", c.file);
+        CatalogueRun run(CatalogueRun::Start::EmptyFolder);
+        TestFiles::Write("Pravello.ini", c.file);
         CPravelloApp app;
         app.m_strModuleDir = run.CatalogueDir() + "/";
         app.LoadFontSettings();
@@ -109,16 +110,16 @@ TEST(FontSettings, FileValuesOverrideTheDefaultsKeyByKey) {
         EXPECT_EQ(app.m_nFontSize[0], c.size0);
         EXPECT_EQ(app.GetFontName(1), c.font1);
         EXPECT_EQ(app.m_nFontSize[1], c.size1);
-        EXPECT_EQ(TempRun::Read("Pravello.ini"), QByteArray(c.file)) << "an existing file is kept";
+        EXPECT_EQ(TestFiles::Read("Pravello.ini"), QByteArray(c.file)) << "an existing file is kept";
     }
 }
 
 TEST(SingleInstance, SecondStartEndsSilentlyAndLeavesTheFirstRunsWorkingCopy) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     platform::RecordingMessageBoxes boxes;
-    TempRun::Write("dati.prv", DataFile(50));
-    TempRun::Write(run.WorkingCopy(), "the first run's copy");
-    TempRun::Write("carrello.dat", "1$A1$800$3$");
+    TestFiles::Write("dati.prv", DataFile(50));
+    TestFiles::Write(run.WorkingCopy(), "the first run's copy");
+    TestFiles::Write("carrello.dat", "1$A1$800$3$");
     // The first run holds the lock from another process.
     const QString lockFile = run.SystemDir() + "/4Y207KVQ70";
     QProcess first;
@@ -137,8 +138,8 @@ TEST(SingleInstance, SecondStartEndsSilentlyAndLeavesTheFirstRunsWorkingCopy) {
     EXPECT_TRUE(second.m_bSecondInstance);
     second.ExitInstance();
 
-    EXPECT_EQ(TempRun::Read(run.WorkingCopy()), QByteArray("the first run's copy"));
-    EXPECT_EQ(TempRun::Read("carrello.dat"), QByteArray("1$A1$800$3$"));
+    EXPECT_EQ(TestFiles::Read(run.WorkingCopy()), QByteArray("the first run's copy"));
+    EXPECT_EQ(TestFiles::Read("carrello.dat"), QByteArray("1$A1$800$3$"));
     EXPECT_TRUE(boxes.Boxes().empty());
     first.kill();
     first.waitForFinished();
@@ -149,8 +150,8 @@ TEST(SingleInstance, SecondStartEndsSilentlyAndLeavesTheFirstRunsWorkingCopy) {
 namespace {
 
 TEST(FatalLayoutError, DeletesTheWorkingCopyAndExitsWithAFailure) {
-    TempRun run;
-    TempRun::Write("dati.prv", DataFile(40));
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
+    TestFiles::Write("dati.prv", DataFile(40));
     {
         CPravelloApp app;
         platform::RecordingMessageBoxes boxes;

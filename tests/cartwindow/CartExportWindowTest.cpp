@@ -1,6 +1,7 @@
 // The export of the cart to "carrello.txt" from the cart window, and the text editor it opens.
 #include "CartWindowTest.h"
 #include "FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(CartWindowTest, TheExportIsTheCartLaidOutInColumns) {
         const size_t opened = m_shell.Opens().size();
         CCarrelloDlg& cart = OpenCart();
         ClickControl(cart, CCarrelloDlg::kIdExport);
-        EXPECT_EQ(ReadFile("carrello.txt"), TestData(c.expected));
+        EXPECT_EQ(ReadFile("carrello.txt"), TestFiles::TestData(c.expected));
         ASSERT_EQ(m_shell.Opens().size(), opened + 1);
         EXPECT_EQ(m_shell.Opens().back().kind, platform::RecordingShell::Kind::File);
         EXPECT_EQ(m_shell.Opens().back().target, "carrello.txt");

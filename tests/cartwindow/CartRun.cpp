@@ -2,12 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -15,46 +11,15 @@
 #include "cart/CQuantitaDlg.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
-
-namespace {
-
-const qint64 kDataFileHeader = 10;
-
-void CopyCatalogue(const QString& from, const QString& to) {
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).path());
-        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-    }
-}
-
-}  // namespace
+#include "support/PdfText.h"
 
 void RecordingContext::EnsureUserData() {
     ++m_nUserDataAsked;
     m_bUserDataChecked = true;
 }
 
-CartRun::CartRun()
-    : m_oldDir(QDir::currentPath()), m_oldSystemDir(qgetenv("PRAVELLO_SYSTEM_DIR")),
-      m_printers(m_dir.filePath(QStringLiteral("print.pdf"))) {
-    const QString catalogue = qEnvironmentVariable("PRAVELLO_TEST_CATALOGUE");
-    EXPECT_FALSE(catalogue.isEmpty()) << "PRAVELLO_TEST_CATALOGUE names no sample catalogue";
-    CopyCatalogue(catalogue, m_dir.path());
-    qputenv("PRAVELLO_SYSTEM_DIR", (m_dir.path() + QStringLiteral("/system")).toLocal8Bit());
-    QDir::setCurrent(m_dir.path());
+CartRun::CartRun() : m_printers(PdfPath()) {
     CScreenHelper::SetFatalErrorHandler([this](const QString& message) { m_fatalErrors << message; });
-
-    // The working copy, as the start-up makes it: the data file without its header.
-    QFile data(QStringLiteral("dati.prv"));
-    EXPECT_TRUE(data.open(QIODevice::ReadOnly));
-    QFile copy(m_app.GetDatabaseCopyPath());
-    EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
-    copy.write(data.readAll().mid(kDataFileHeader));
-    copy.close();
-
     EXPECT_TRUE(m_app.m_languageManager.SetLanguage(9));
     // The run starts with an empty cart file, as the application leaves it.
     WriteFile(QStringLiteral("carrello.dat"), QByteArray());
@@ -62,40 +27,10 @@ CartRun::CartRun()
 
 CartRun::~CartRun() {
     CScreenHelper::SetFatalErrorHandler(nullptr);
-    QDir::setCurrent(m_oldDir);
-    qputenv("PRAVELLO_SYSTEM_DIR", m_oldSystemDir);
     EXPECT_TRUE(m_fatalErrors.isEmpty()) << m_fatalErrors.join(QLatin1Char('\n')).toStdString();
 }
 
-QString CartRun::Path(const QString& name) const { return m_dir.filePath(name); }
-
-void CartRun::WriteFile(const QString& name, const QByteArray& bytes) const {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray CartRun::ReadFile(const QString& name) const {
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool CartRun::Exists(const QString& name) const { return QFileInfo::exists(Path(name)); }
-
-QByteArray CartRun::TestData(const QString& relative) {
-    QFile file(qEnvironmentVariable("PRAVELLO_TEST_DATA") + QLatin1Char('/') + relative);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
-    return file.readAll();
-}
-
-std::vector<QString> CartRun::PrintedPages() const {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), PdfPath(), QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return std::vector<QString>(pages.begin(), pages.end());
-}
+std::vector<QString> CartRun::PrintedPages() const { return PdfText::Pages(PdfPath()); }
 
 void CartRun::Show(QWidget* window) {
     window->show();

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "platform/PdfPrinters.h"
 #include "platform/RecordingMessageBoxes.h"
 #include "platform/RecordingShell.h"
+#include "support/CatalogueRun.h"
 
 class QWidget;
 
@@ -43,18 +43,11 @@ public:
 // A run inside a fresh copy of the generated sample catalogue: the current folder, a system
 // folder of its own holding the working copy of the database, English texts, recorded message
 // boxes and shell, printing to a PDF file and a fixed 1024 x 768 screen at 96 dots per inch.
-class CartRun : public ::testing::Test {
+class CartRun : public ::testing::Test, protected CatalogueRun {
 protected:
     CartRun();
     ~CartRun() override;
 
-    // A file of the current folder.
-    QString Path(const QString& name) const;
-    void WriteFile(const QString& name, const QByteArray& bytes) const;
-    QByteArray ReadFile(const QString& name) const;
-    bool Exists(const QString& name) const;
-    // A file of this test program's data folder.
-    static QByteArray TestData(const QString& relative);
     QString PdfPath() const { return Path(QStringLiteral("print.pdf")); }
     // pdftotext's text of each page of the printout.
     std::vector<QString> PrintedPages() const;
@@ -73,9 +66,6 @@ protected:
     // key, then OK (or Cancel).
     std::shared_ptr<bool> AnswerQuantity(const QString& quantity, bool ok = true);
 
-    QTemporaryDir m_dir;
-    QString m_oldDir;
-    QByteArray m_oldSystemDir;
     RecordingContext m_app;
     platform::RecordingMessageBoxes m_boxes;
     platform::RecordingShell m_shell;

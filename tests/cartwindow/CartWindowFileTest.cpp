@@ -119,7 +119,7 @@ TEST_F(CartWindowTest, ACartThatCannotBeWrittenStaysOnShow) {
     CCarrelloDlg& cart = OpenCart();
     cart.AddItem("B2", "8002", "4");
     ASSERT_TRUE(QFile::remove(Path("carrello.dat")));
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("carrello.dat"));
+    ASSERT_TRUE(QDir(CatalogueDir()).mkdir("carrello.dat"));
 
     ClickControl(cart, CCarrelloDlg::kIdClose);
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(CartWindowTest, ACartThatCannotBeWrittenStaysOnShow) {
     EXPECT_TRUE(cart.isVisible());
     EXPECT_EQ(cart.GetItems().size(), 2u);
 
-    ASSERT_TRUE(QDir(m_dir.path()).rmdir("carrello.dat"));
+    ASSERT_TRUE(QDir(CatalogueDir()).rmdir("carrello.dat"));
     ClickControl(cart, CCarrelloDlg::kIdClose);
     EXPECT_FALSE(cart.isVisible());
     EXPECT_EQ(ReadFile("carrello.dat"), "2$A1$8001$3$B2$8002$4$");

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryFile>
 
-#include <sqlite3.h>
-
 #include <stdexcept>
+
+#include "support/SqliteRows.h"
 
 CatalogueDatabase::CatalogueDatabase(const QString& datiPath)
 {
@@ -19,38 +19,38 @@ CatalogueDatabase::CatalogueDatabase(const QString& datiPath)
     dati.seek(10);
     copy.write(dati.readAll());
     copy.close();
-    m_path = QFile::encodeName(copy.fileName()).toStdString();
-    if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
+    m_path = copy.fileName();
+    m_db = std::make_unique<SqliteRows>(m_path);
 }
 
 CatalogueDatabase::~CatalogueDatabase()
 {
-    sqlite3_close(m_db);
-    if (!m_path.empty())
-        QFile::remove(QFile::decodeName(m_path.c_str()));
+    m_db.reset();
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
 }
+
+bool CatalogueDatabase::isOpen() const { return m_db && m_db->IsOpen(); }
+
+sqlite3* CatalogueDatabase::handle() const { return m_db ? m_db->Handle() : nullptr; }
 
 std::vector<CatalogueDatabase::Row> CatalogueDatabase::rows(const std::string& sql) const
 {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in: " + sql);
+    if (!isOpen())
+        throw std::runtime_error("no database in: " + sql);
+    const std::vector<std::vector<QByteArray>> found = m_db->RawRows(QString::fromStdString(sql));
+    if (!m_db->Error().isEmpty())
+        throw std::runtime_error(m_db->Error().toStdString() + " in: " + sql);
     std::vector<Row> result;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    result.reserve(found.size());
+    for (const std::vector<QByteArray>& values : found) {
         Row row;
-        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-            const unsigned char* text = sqlite3_column_text(statement, c);
-            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-        }
+        for (const QByteArray& value : values)
+            row.push_back(value.toStdString());
         result.push_back(std::move(row));
     }
-    sqlite3_finalize(statement);
     return result;
 }
-
 std::vector<std::string> CatalogueDatabase::column(const std::string& sql) const
 {
     std::vector<std::string> values;

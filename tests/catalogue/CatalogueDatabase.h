@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class SqliteRows;
 struct sqlite3;
 
 // Reads the database part of a "dati.prv" as the program's database layer returns
@@ -18,7 +20,7 @@ public:
     CatalogueDatabase(const CatalogueDatabase&) = delete;
     CatalogueDatabase& operator=(const CatalogueDatabase&) = delete;
 
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const;
     std::vector<Row> rows(const std::string& sql) const;
     // The first value of every row.
     std::vector<std::string> column(const std::string& sql) const;
@@ -27,12 +29,12 @@ public:
     size_t count(const std::string& sql) const { return rows(sql).size(); }
     // The lines of EXPLAIN QUERY PLAN, joined by "; ".
     std::string plan(const std::string& sql) const;
-    sqlite3* handle() const { return m_db; }
+    sqlite3* handle() const;
 
     // Doubles single quotes, as the screens do before putting a value into SQL.
     static std::string quoted(const std::string& value);
 
 private:
-    std::string m_path;
-    sqlite3* m_db = nullptr;
+    QString m_path;
+    std::unique_ptr<SqliteRows> m_db;
 };

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-#include "TestHome.h"
+#include "support/TestHome.h"
 #include "platform/odbc/UserDataSource.h"
 
 namespace {

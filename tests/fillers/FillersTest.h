@@ -4,7 +4,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -17,20 +16,13 @@
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
 #include "platform/RecordingMessageBoxes.h"
+#include "support/CatalogueRun.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-// One word that pdftotext found on a page, with its box in points from the page's top.
-struct PdfWord {
-    QString text;
-    double top = 0;
-    double bottom = 0;
-};
-
-// A run inside a temporary folder (the current folder and the system folder with the working
-// copy of the database), with the run's context and recorded message boxes. The helper's window
-// is a dialog 850 x 605 pixels large.
-class FillersTest : public ::testing::Test {
+// A run in an empty catalogue folder (CatalogueRun), with the run's context and recorded message
+// boxes. The helper's window is a dialog 850 x 605 pixels large.
+class FillersTest : public ::testing::Test, protected CatalogueRun {
 protected:
     FillersTest();
     ~FillersTest() override;
@@ -42,18 +34,11 @@ protected:
     // A helper of m_window with its own connection to the working copy.
     std::unique_ptr<CScreenHelper> NewHelper();
 
-    void WriteFile(const QString& name, const QByteArray& bytes) const;
-    QByteArray ReadFile(const QString& name) const;
-    bool FileExists(const QString& name) const;
     // A bitmap file of one colour, folders made as needed.
     void WriteBitmap(const QString& name, QSize size) const;
     // The shipped layout file in the current folder.
     void UseSampleLayout() const;
-    QString Path(const QString& name) const;
 
-    // The text of each page, and the words of each page with their boxes.
-    static std::vector<QString> PdfPagesText(const QString& path);
-    static std::vector<std::vector<PdfWord>> PdfPageWords(const QString& path);
     // A picture of a window, written into the build tree for a person to look at.
     static QImage Screenshot(QWidget* window, const QString& name);
 
@@ -72,8 +57,6 @@ protected:
         return dialog.RunModal();
     }
 
-    QTemporaryDir m_dir;
-    QString m_oldDir;
     CAppContext m_app;
     platform::RecordingMessageBoxes m_boxes;
     platform::Dialog m_window;

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 
 #include "FillersTest.h"
 #include "framework/CGridCtrl.h"
 #include "platform/PdfPrinters.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         m_grid.SetColumnCaptions({"Code", "Barcode", "Quantity", "Surplus"});
     }
 
-    std::vector<QString> Pages() { return PdfPagesText(Path("grid.pdf")); }
+    std::vector<QString> Pages() { return PdfText::Pages(Path("grid.pdf")); }
     // A copy of the printout in the build tree, for a person to look at.
     void KeepPrintout(const QString& name) const {
         QDir().mkpath(QStringLiteral(PRAVELLO_SCREENSHOT_DIR));
@@ -104,7 +104,7 @@ TEST_F(GridCtrlTest, TwoHundredRowsPrintInPagesWithHeaderCaptionsTotalAndFooterO
     }
     ASSERT_EQ(printedCodes.size(), 200);
     for (int row = 0; row < 200; ++row) EXPECT_EQ(printedCodes[row].toInt(), row + 1);
-    EXPECT_TRUE(WordsReachingTheFooter(PdfPageWords(Path("grid.pdf"))).isEmpty());
+    EXPECT_TRUE(WordsReachingTheFooter(PdfText::Words(Path("grid.pdf"))).isEmpty());
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(GridCtrlTest, ATotalPlacedAfterTheLastRowPrintsOnceAtTheEnd) {
     EXPECT_EQ(Count(pages.back(), "Total products 1000"), 1);
     EXPECT_LT(all.indexOf("Code200"), all.indexOf("ZT10105"));
     EXPECT_LT(all.indexOf("ZT10105"), all.indexOf("Total products 1000"));
-    EXPECT_TRUE(WordsReachingTheFooter(PdfPageWords(Path("grid.pdf"))).isEmpty());
+    EXPECT_TRUE(WordsReachingTheFooter(PdfText::Words(Path("grid.pdf"))).isEmpty());
 
     // Set back, the same grid prints the total under every page again.
     m_grid.SetTotalPlacement(CGridCtrl::TotalPlacement::EveryPage);
@@ -183,7 +183,7 @@ TEST_F(GridCtrlTest, CancelledPrintWritesNothingAndReadsNoUserData) {
     m_printers.SetCancel(true);
     EXPECT_FALSE(m_grid.Print());
     EXPECT_EQ(m_printers.AskCount(), 1);
-    EXPECT_FALSE(FileExists("grid.pdf"));
+    EXPECT_FALSE(Exists("grid.pdf"));
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
@@ -214,10 +214,7 @@ TEST_F(GridCtrlTest, KitExtrasFollowTheRowsAndContinueOnTheNextPage) {
     EXPECT_EQ(extras, QStringList({"Component 1", "ZT10105", "ZI20104", "Component 2", "ZW30001", "Belt", "113RP32",
                                    "6PK1200"}));
     // Two logos and the two thumbnails whose names stay in the thumbnail folder.
-    QProcess images;
-    images.start("pdfimages", {"-list", Path("grid.pdf")});
-    ASSERT_TRUE(images.waitForFinished(60000));
-    EXPECT_EQ(Count(QString::fromUtf8(images.readAllStandardOutput()), " image "), 4);
+    EXPECT_EQ(PdfText::ImagesPerPage(Path("grid.pdf"), 1), std::vector<int>{4});
 
     // Two hundred component lines do not fit under the row: they go on over the next pages.
     QStringList many;
@@ -239,7 +236,7 @@ TEST_F(GridCtrlTest, KitExtrasFollowTheRowsAndContinueOnTheNextPage) {
     EXPECT_LT(lastPart, belt);
     EXPECT_LT(belt, all.indexOf("113RP32"));
     EXPECT_LT(all.indexOf("113RP32"), all.indexOf("6PK1200"));
-    EXPECT_TRUE(WordsReachingTheFooter(PdfPageWords(Path("grid.pdf"))).isEmpty());
+    EXPECT_TRUE(WordsReachingTheFooter(PdfText::Words(Path("grid.pdf"))).isEmpty());
 }
 
 TEST_F(GridCtrlTest, SetItemAppliesTheMaskedFieldsAndTheLink) {

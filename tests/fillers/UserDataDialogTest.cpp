@@ -121,13 +121,13 @@ TEST_F(UserDataDialogTest, SeparatorCharactersAreRefusedWithTheFieldNamedAndTheD
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(m_boxes.Texts(), QStringList({c.message}));
             EXPECT_EQ(QApplication::focusWidget(), Field(d, c.focused));
-            EXPECT_FALSE(FileExists("utente.dat"));
+            EXPECT_FALSE(Exists("utente.dat"));
             Press(d, Dialog::kIdCancel);
         });
         EXPECT_EQ(result, QDialog::Rejected);
         ASSERT_EQ(m_boxes.Boxes().size(), 1u);
         EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
-        EXPECT_FALSE(FileExists("utente.dat"));
+        EXPECT_FALSE(Exists("utente.dat"));
     }
 }
 
@@ -140,10 +140,10 @@ TEST_F(UserDataDialogTest, CancelWritesNothingAndAFailedWriteIsReported) {
                       Press(d, Dialog::kIdCancel);
                   }),
               QDialog::Rejected);
-    EXPECT_FALSE(FileExists("utente.dat"));
+    EXPECT_FALSE(Exists("utente.dat"));
 
     // A folder in the way of the file: it cannot be replaced.
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("utente.dat"));
+    ASSERT_TRUE(QDir(CatalogueDir()).mkdir("utente.dat"));
     Dialog failing;
     const int result = Run(failing, [this](Dialog& d) {
         Type(d, "ACME", "Via Roma 1", "20100", "IT123");

@@ -7,6 +7,7 @@
 #include "GridWindow.h"
 #include "platform/grid/GridPagination.h"
 #include "platform/grid/PageNumberFormat.h"
+#include "support/PdfText.h"
 
 using platform::GridPrintBlock;
 using platform::GridPrintLayout;
@@ -41,7 +42,7 @@ protected:
         printer.setOutputFileName(PdfPath());
         printer.setPageSize(QPageSize(QPageSize::A4));
         EXPECT_TRUE(grid().Print(printer, layout));
-        return PdfPagesText(PdfPath());
+        return PdfText::Pages(PdfPath());
     }
 
     QString PdfPath() const { return dir.filePath("grid.pdf"); }
@@ -173,7 +174,7 @@ TEST_F(GridPrint, PicturesPrintUnderTheirColumnsAndMissingOnesAreLeftOut) {
     layout.blocks.push_back(GridPrintBlock::Line("6PK1200", 20));
     const std::vector<QString> pages = PrintPages(layout);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(PdfImagesPerPage(PdfPath(), 1), std::vector<int>{4});  // two logos, two pictures
+    EXPECT_EQ(PdfText::ImagesPerPage(PdfPath(), 1), std::vector<int>{4});  // two logos, two pictures
     const QStringList lines = Lines(pages[0]);
     EXPECT_EQ(IndexOf(lines, "Belt"), IndexOf(lines, "Code 003") + 1);
     EXPECT_EQ(IndexOf(lines, "6PK1200"), IndexOf(lines, "Belt") + 1);

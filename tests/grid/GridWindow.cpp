@@ -1,6 +1,5 @@
 #include "GridWindow.h"
 
-#include <QProcess>
 #include <QTest>
 
 GridWindow::GridWindow(int rows, int columns, int columnWidth)
@@ -50,29 +49,4 @@ void GridWindow::DoubleClick(int row, int column) {
 
 void GridWindow::Key(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(m_grid, static_cast<Qt::Key>(key), modifiers);
-}
-
-std::vector<QString> PdfPagesText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return std::vector<QString>(pages.begin(), pages.end());
-}
-
-std::vector<int> PdfImagesPerPage(const QString& path, int pageCount) {
-    std::vector<int> counts(static_cast<size_t>(pageCount), 0);
-    QProcess process;
-    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return counts;
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-    // Rows after the two heading lines start with the page number; soft masks are not pictures.
-    for (int i = 2; i < lines.size(); ++i) {
-        const QStringList fields = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (fields.size() < 3 || fields[2] != QLatin1String("image")) continue;
-        const int page = fields[0].toInt();
-        if (page >= 1 && page <= pageCount) ++counts[static_cast<size_t>(page - 1)];
-    }
-    return counts;
 }

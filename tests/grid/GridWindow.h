@@ -31,8 +31,3 @@ private:
     std::unique_ptr<QWidget> m_window;
     platform::Grid* m_grid = nullptr;
 };
-
-// pdftotext's text of each page of a PDF file (empty when it cannot be read).
-std::vector<QString> PdfPagesText(const QString& path);
-// The number of images pdfimages lists on each page.
-std::vector<int> PdfImagesPerPage(const QString& path, int pageCount);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MenuTest.h"
-#include "common/SqliteRows.h"
+#include "support/SqliteRows.h"
 #include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"
 #include "platform/grid/Grid.h"
@@ -30,7 +30,7 @@ Rows GridRows(const platform::Grid& grid) {
 
 class LegendWindowTest : public MenuTest {
 protected:
-    Rows Database(const QString& sql) const { return Query(Path(QStringLiteral("system/vbnxccop.dll")), sql); }
+    Rows Database(const QString& sql) const { return Query(WorkingCopy(), sql); }
 
     // The legend as a screen opens it: modeless, owned by the screen, shown.
     void Open() {

@@ -1,9 +1,7 @@
 #pragma once
-#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -11,33 +9,18 @@
 #include "platform/FixedScreenMetrics.h"
 #include "platform/RecordingMessageBoxes.h"
 #include "platform/RecordingShell.h"
+#include "support/CatalogueRun.h"
 
 class QImage;
 class QWidget;
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-// The folder the screens run in: a copy of the generated sample catalogue in a temporary folder,
-// the working copy of its database in a system folder of its own, and the run's context created
+// A run inside a copy of the generated sample catalogue (CatalogueRun), the run's context created
 // inside it (so the language manager finds the catalogue's English file at once). Message boxes
 // and the shell are recorded, the screen is a fixed 1024 x 768 at 96 dots per inch, and a layout
 // error is recorded instead of ending the test program.
-class CatalogueFolder {
-protected:
-    CatalogueFolder();
-    ~CatalogueFolder();
-
-    QString Path(const QString& relative) const;
-    void WriteFile(const QString& relative, const QByteArray& bytes) const;
-    static QString SourcePath(const QString& relative);
-    static QByteArray ReadSource(const QString& relative);
-
-    QTemporaryDir m_dir;
-    QString m_oldDir;
-    QByteArray m_oldSystemDir;
-};
-
-class MenuTest : public ::testing::Test, protected CatalogueFolder {
+class MenuTest : public ::testing::Test, protected CatalogueRun {
 protected:
     MenuTest();
     ~MenuTest() override;

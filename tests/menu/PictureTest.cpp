@@ -2,13 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include "MenuTest.h"
 #include "framework/CPicture.h"
 #include "platform/PictureView.h"
+#include "support/CatalogueRun.h"
 
 namespace {
 
@@ -82,20 +82,9 @@ QByteArray BmpClaiming(quint32 width, quint32 height) {
     return QByteArray("BM") + LittleEndian(54, 4) + QByteArray(4, '\0') + LittleEndian(54, 4) + info;
 }
 
-class PictureTest : public ::testing::Test {
+class PictureTest : public ::testing::Test, protected CatalogueRun {
 protected:
-    PictureTest() : m_oldDir(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~PictureTest() override { QDir::setCurrent(m_oldDir); }
-
-    void Write(const QString& name, const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(name).path());
-        QFile file(name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    PictureTest() : CatalogueRun(Start::EmptyFolder) {}
 };
 
 TEST_F(PictureTest, JpegBmpAndPngLoadAtTheirPixelSize) {
@@ -108,7 +97,7 @@ TEST_F(PictureTest, JpegBmpAndPngLoadAtTheirPixelSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         const QString name = QStringLiteral("picture.") + QString::fromLatin1(c.format).toLower();
-        Write(name, Encoded(HalvesImage(c.size), c.format));
+        WriteFile(name, Encoded(HalvesImage(c.size), c.format));
         CPicture picture;
         EXPECT_TRUE(picture.LoadFromFile(name));
         EXPECT_FALSE(picture.IsEmpty());
@@ -117,7 +106,7 @@ TEST_F(PictureTest, JpegBmpAndPngLoadAtTheirPixelSize) {
 }
 
 TEST_F(PictureTest, APictureNameIsFoundIgnoringLetterCaseAndWithBackslashes) {
-    Write(QStringLiteral("immagini tenditori/tx105.JPG"), Encoded(HalvesImage(QSize(40, 30)), "JPG"));
+    WriteFile(QStringLiteral("immagini tenditori/tx105.JPG"), Encoded(HalvesImage(QSize(40, 30)), "JPG"));
     CPicture picture;
     EXPECT_TRUE(picture.LoadFromFile(QStringLiteral("Immagini Tenditori\\TX105.jpg")));
     EXPECT_EQ(picture.GetSizeInPixels(), QSize(40, 30));
@@ -149,7 +138,7 @@ TEST_F(PictureTest, AMissingDamagedForeignOrOversizedPictureLeavesItEmpty) {
         const QString name = QStringLiteral("drawing.jpg");
         QFile::remove(name);
         if (!c.bytes.isNull()) {
-            Write(name, c.bytes);
+            WriteFile(name, c.bytes);
         }
         CPicture picture;
         ASSERT_TRUE(picture.LoadFromMemory(png));
@@ -165,7 +154,7 @@ TEST_F(PictureTest, AMissingDamagedForeignOrOversizedPictureLeavesItEmpty) {
 }
 
 TEST_F(PictureTest, AFileLargerThanTheLimitIsNotReadEvenWhenItStartsWithAPicture) {
-    Write(QStringLiteral("huge.png"), Encoded(HalvesImage(QSize(10, 10)), "PNG"));
+    WriteFile(QStringLiteral("huge.png"), Encoded(HalvesImage(QSize(10, 10)), "PNG"));
     CPicture picture;
     ASSERT_TRUE(picture.LoadFromFile(QStringLiteral("huge.png")));
     QFile file(QStringLiteral("huge.png"));

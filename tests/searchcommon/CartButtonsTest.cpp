@@ -161,7 +161,7 @@ TEST_F(CartButtonsTest, AnAppendThatCannotBeWrittenWarnsAndKeepsTheCart) {
 
     // A cart file that cannot even be read is never written over.
     ASSERT_TRUE(QFile::remove(Path("carrello.dat")));
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("carrello.dat"));
+    ASSERT_TRUE(QDir(CatalogueDir()).mkdir("carrello.dat"));
     m_boxes.Clear();
     AddToCart("2");
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);

@@ -3,12 +3,15 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
-// Each test runs in a fresh current folder, and the program folder holds only the language
-// files the test itself writes there; both are cleaned up when the test ends.
-class LanguageFolderTest : public ::testing::Test {
+#include "support/CatalogueRun.h"
+
+// Each test runs in an empty catalogue folder of its own (CatalogueRun), and the program folder
+// holds only the language files the test itself writes there; both are cleaned up when the test ends.
+class LanguageFolderTest : public ::testing::Test, protected CatalogueRun {
 protected:
+    LanguageFolderTest() : CatalogueRun(Start::EmptyFolder) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -16,9 +19,5 @@ protected:
     static void WriteProgram(const QString& name, const QByteArray& bytes);
 
 private:
-    static void Write(const QString& path, const QByteArray& bytes);
     static void RemoveProgramFolderFiles();
-
-    QTemporaryDir m_folder;
-    QString m_previousFolder;
 };

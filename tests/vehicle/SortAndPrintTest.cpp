@@ -9,6 +9,7 @@
 #include "platform/ComboBox.h"
 #include "platform/PdfPrinters.h"
 #include "platform/PictureView.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -118,12 +119,12 @@ TEST_F(SortAndPrintTest, PrintAsksForEachGridThatHasRowsAndPrintsBothOnPaper) {
     EXPECT_EQ(m_boxes.Boxes().size(), 2u);
     EXPECT_EQ(printers.AskCount(), 2);
 
-    const QString vehicles = PdfText(vehiclesPdf);
+    const QString vehicles = PdfText::Text(vehiclesPdf);
     EXPECT_TRUE(vehicles.contains(m_pApp->LoadString(2004) + QStringLiteral(": Vellani"))) << vehicles.toStdString();
     for (const char* text : {"Model", "Engine", "Year", "Aletta EV", "1.4 (VL140)", "Tessa"})
         EXPECT_TRUE(vehicles.contains(QString::fromLatin1(text))) << text;
 
-    const QString parts = PdfText(partsPdf);
+    const QString parts = PdfText::Text(partsPdf);
     for (const QString& line : screen->GetPartsHeaderLines()) EXPECT_TRUE(parts.contains(line)) << line.toStdString();
     for (const char* text : {"Function", "Notes", "Code", "Barcode", "Kits", "113RT27", "KZT01183", "From engine no."})
         EXPECT_TRUE(parts.contains(QString::fromLatin1(text))) << text;
@@ -156,7 +157,7 @@ TEST_F(SortAndPrintTest, ThePrintedHeaderFollowsTheInterfaceLanguageAndTheCaptio
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(m_boxes.Boxes()[0].caption, QStringLiteral("Print"));
     EXPECT_EQ(m_boxes.Boxes()[0].text, m_pApp->LoadString(2061));
-    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Marca: Vellani")));
+    EXPECT_TRUE(PdfText::Text(pdf).contains(QStringLiteral("Marca: Vellani")));
 }
 
 }  // namespace

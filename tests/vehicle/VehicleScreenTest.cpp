@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegion>
 #include <QTest>
 #include <QWindow>
@@ -133,13 +132,6 @@ int VehicleScreenTest::FindRow(const CGridCtrl* grid, const QStringList& vehicle
     for (int row = 0; row < grid->RowCount(); ++row)
         if (RowTexts(grid, row).mid(0, 3) == vehicle) return row;
     return -1;
-}
-
-QString VehicleScreenTest::PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000)) return QString();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 std::vector<QStringList> VehicleScreenTest::PartsOf(const QString& vehicleId) const {

@@ -45,7 +45,6 @@ protected:
     static QStringList RowTexts(const CGridCtrl* grid, int row);
     // The row of the vehicle grid showing model, engine and year; -1 when none does.
     static int FindRow(const CGridCtrl* grid, const QStringList& vehicle);
-    static QString PdfText(const QString& path);
 
     // The parts of a vehicle as the database lists them: code, function, note and barcode.
     std::vector<QStringList> PartsOf(const QString& vehicleId) const;

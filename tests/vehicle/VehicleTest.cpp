@@ -1,44 +1,22 @@
 #include "VehicleTest.h"
 
-#include <sqlite3.h>
-
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
 #include "framework/CScreenHelper.h"
+#include "support/SqliteRows.h"
 
 namespace {
 
-const qint64 kDataFileHeader = 10;
 const int kEnglish = 9;
-
-bool CopyFolder(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target)) return false;
-    }
-    return true;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
-VehicleTest::VehicleTest() : m_oldDir(QDir::currentPath()), m_oldSystemDir(qgetenv("PRAVELLO_SYSTEM_DIR")) {
-    PrepareFolder();
+VehicleTest::VehicleTest() {
     // The context is made inside the catalogue, so its language manager finds the language files.
     m_pApp = std::make_unique<CAppContext>();
     UseLanguage(kEnglish);
@@ -51,34 +29,7 @@ VehicleTest::~VehicleTest() {
     CScreenHelper::SetFatalErrorHandler(nullptr);
     DeleteDeferred();
     m_pApp.reset();
-    QDir::setCurrent(m_oldDir);
-    if (m_oldSystemDir.isNull())
-        qunsetenv("PRAVELLO_SYSTEM_DIR");
-    else
-        qputenv("PRAVELLO_SYSTEM_DIR", m_oldSystemDir);
 }
-
-void VehicleTest::PrepareFolder() {
-    const QString catalogue = qEnvironmentVariable("PRAVELLO_TEST_CATALOGUE");
-    if (catalogue.isEmpty() || !QFileInfo(catalogue + QStringLiteral("/dati.prv")).isFile()) {
-        ADD_FAILURE() << "the sample catalogue is missing: " << catalogue.toStdString();
-        return;
-    }
-    if (!CopyFolder(catalogue, Path(QStringLiteral("catalogue")))) {
-        ADD_FAILURE() << "the sample catalogue could not be copied";
-        return;
-    }
-    qputenv("PRAVELLO_SYSTEM_DIR", Path(QStringLiteral("system")).toLocal8Bit());
-    QDir().mkpath(Path(QStringLiteral("system")));
-    QDir::setCurrent(Path(QStringLiteral("catalogue")));
-    // What the start-up does before any screen: the working copy of the database.
-    QFile copy(Path(QStringLiteral("system/vbnxccop.dll")));
-    m_bReady = copy.open(QIODevice::WriteOnly) &&
-               copy.write(ReadFile(QStringLiteral("dati.prv")).mid(kDataFileHeader)) > 0;
-    EXPECT_TRUE(m_bReady);
-}
-
-QString VehicleTest::Path(const QString& relative) const { return QDir(m_dir.path()).filePath(relative); }
 
 void VehicleTest::UseLanguage(int id) {
     m_pApp->m_languageManager.SetLanguage(id);
@@ -105,10 +56,7 @@ QStringList VehicleTest::Column(const QString& sql) const {
 }
 
 void VehicleTest::ChangeCatalogue(const char* sql) const {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(Path(QStringLiteral("system/vbnxccop.dll"))).constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(db);
+    EXPECT_EQ(SqliteRows::Execute(WorkingCopy(), QString::fromUtf8(sql)), QString()) << sql;
 }
 
 void VehicleTest::Show(QWidget* window) {

@@ -1,8 +1,6 @@
 #pragma once
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <memory>
@@ -12,22 +10,21 @@
 #include "platform/FixedScreenMetrics.h"
 #include "platform/RecordingMessageBoxes.h"
 #include "platform/RecordingShell.h"
+#include "support/CatalogueRun.h"
 
 class QImage;
 class QWidget;
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-// A run inside a copy of the generated sample catalogue: the current folder is the copy, the
-// working copy of its database sits in a system folder of its own, the run's context is made
+// A run inside a copy of the generated sample catalogue (CatalogueRun), the run's context made
 // inside it, message boxes and the shell are recorded, the screen is a fixed 1024 x 768 at 96
 // dots per inch, and a layout error is recorded instead of ending the test program.
-class VehicleTest : public ::testing::Test {
+class VehicleTest : public ::testing::Test, protected CatalogueRun {
 protected:
     VehicleTest();
     ~VehicleTest() override;
 
-    QString Path(const QString& relative) const;
     void UseLanguage(int id);
     // Every row of a query on the catalogue, run on a connection of its own.
     std::vector<QStringList> Rows(const QString& sql) const;
@@ -43,16 +40,9 @@ protected:
     // Lets the windows handed to deferred deletion go.
     static void DeleteDeferred();
 
-    QTemporaryDir m_dir;
-    QString m_oldDir;
-    QByteArray m_oldSystemDir;
-    bool m_bReady = false;
     std::unique_ptr<CAppContext> m_pApp;
     platform::RecordingMessageBoxes m_boxes;
     platform::RecordingShell m_shell;
     platform::FixedScreenMetrics m_metrics;
     QStringList m_fatalErrors;
-
-private:
-    void PrepareFolder();
 };

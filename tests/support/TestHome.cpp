@@ -17,7 +17,7 @@ int g_folders = 0;
 }  // namespace
 
 void TestHome::Enter() {
-    g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pravello-data-XXXXXX"));
+    g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pravello-test-XXXXXX"));
     setenv("HOME", QFile::encodeName(g_home->path()).constData(), 1);
     // A developer's own ODBCINI would otherwise take precedence over HOME.
     unsetenv("ODBCINI");
