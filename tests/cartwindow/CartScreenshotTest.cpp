@@ -3,6 +3,7 @@
 
 #include "CartWindowTest.h"
 #include "framework/CGridCtrl.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ TEST_F(CartWindowTest, TheCartWindowShowsItsBandsLinesAndTotal) {
               "4$6PK1200$8012345678901$2$KZT01100$2920000000018$1$ZT10116$2900000000017$10$137RP32$0$4$");
     CCarrelloDlg& cart = OpenCart();
     const QImage shot = cart.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QDir().mkpath(PRAVELLO_SCREENSHOT_DIR);
-    const QString path = PRAVELLO_SCREENSHOT_DIR "/cart-window.png";
+    const QString path = TestFiles::ScreenshotPath(QStringLiteral("cart-window.png"));
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
 
     EXPECT_EQ(shot.size(), QSize(376, 419));

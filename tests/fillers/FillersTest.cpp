@@ -52,7 +52,6 @@ void FillersTest::UseSampleLayout() const {
 
 QImage FillersTest::Screenshot(QWidget* window, const QString& name) {
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QDir().mkpath(QStringLiteral(PRAVELLO_SCREENSHOT_DIR));
-    image.save(QStringLiteral(PRAVELLO_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+    image.save(TestFiles::ScreenshotPath(name + QStringLiteral(".png")));
     return image;
 }

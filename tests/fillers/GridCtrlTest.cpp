@@ -10,6 +10,7 @@
 #include "framework/CGridCtrl.h"
 #include "platform/PdfPrinters.h"
 #include "support/PdfText.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ protected:
     std::vector<QString> Pages() { return PdfText::Pages(Path("grid.pdf")); }
     // A copy of the printout in the build tree, for a person to look at.
     void KeepPrintout(const QString& name) const {
-        QDir().mkpath(QStringLiteral(PRAVELLO_SCREENSHOT_DIR));
-        const QString copy = QStringLiteral(PRAVELLO_SCREENSHOT_DIR "/") + name + QStringLiteral(".pdf");
+        const QString copy = TestFiles::ScreenshotPath(name + QStringLiteral(".pdf"));
         QFile::remove(copy);
         QFile::copy(Path("grid.pdf"), copy);
     }

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "framework/CScreenHelper.h"
+#include "support/TestFiles.h"
 
 const Language kLanguages[8] = {{7, "GER"}, {9, "ENG"}, {10, "SPA"}, {12, "FR"},
                                 {16, "ITA"}, {21, "PL"}, {22, "PT"}, {25, "RUS"}};
@@ -66,8 +67,7 @@ QImage MenuTest::Screenshot(QWidget* window, const QString& name) {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QDir().mkpath(QStringLiteral(PRAVELLO_SCREENSHOT_DIR));
-    const QString path = QStringLiteral(PRAVELLO_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+    const QString path = TestFiles::ScreenshotPath(name + QStringLiteral(".png"));
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
     return shot;
 }

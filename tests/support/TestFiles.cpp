@@ -35,3 +35,9 @@ QByteArray TestFiles::ReadSource(const QString& relative) {
     EXPECT_FALSE(bytes.isEmpty()) << relative.toStdString();
     return bytes;
 }
+
+QString TestFiles::ScreenshotPath(const QString& fileName) {
+    const QString folder = qEnvironmentVariable("PRAVELLO_SCREENSHOT_DIR");
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(fileName);
+}

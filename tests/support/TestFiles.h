@@ -14,4 +14,7 @@ public:
     // A file of the source tree, such as a shipped resource.
     static QString SourcePath(const QString& relative);
     static QByteArray ReadSource(const QString& relative);
+    // Where a picture or printout of a test goes in the build tree, for a person to look at; the
+    // folder is made.
+    static QString ScreenshotPath(const QString& fileName);
 };

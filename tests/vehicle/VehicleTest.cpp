@@ -9,6 +9,7 @@
 
 #include "framework/CScreenHelper.h"
 #include "support/SqliteRows.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ void VehicleTest::Show(QWidget* window) {
 QImage VehicleTest::Screenshot(QWidget* window, const QString& name) {
     Show(window);
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QDir().mkpath(QStringLiteral(PRAVELLO_SCREENSHOT_DIR));
-    const QString path = QStringLiteral(PRAVELLO_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+    const QString path = TestFiles::ScreenshotPath(name + QStringLiteral(".png"));
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
     return shot;
 }
