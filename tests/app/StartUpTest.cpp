@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CPravelloApp.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 #include "support/CatalogueRun.h"
 #include "support/TestFiles.h"
 

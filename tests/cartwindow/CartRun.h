@@ -11,10 +11,10 @@
 
 #include "cart/CCartItem.h"
 #include "framework/CAppContext.h"
-#include "platform/FixedScreenMetrics.h"
-#include "platform/PdfPrinters.h"
-#include "platform/RecordingMessageBoxes.h"
-#include "platform/RecordingShell.h"
+#include "platform/testing/FixedScreenMetrics.h"
+#include "platform/testing/PdfPrinters.h"
+#include "platform/testing/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingShell.h"
 #include "support/CatalogueRun.h"
 
 class QWidget;

@@ -9,7 +9,7 @@
 #include "TestCatalogue.h"
 #include "support/TestHome.h"
 #include "data/CAccessDatabase.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 #include "platform/odbc/OdbcError.h"
 #include "platform/odbc/UserDataSource.h"
 

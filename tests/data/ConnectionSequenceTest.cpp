@@ -9,7 +9,7 @@
 #include "support/TestHome.h"
 #include "data/CAccessDatabase.h"
 #include "data/CConnectionSequence.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
 using testing::IsEmpty;
 

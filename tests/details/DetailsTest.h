@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/CAppContext.h"
-#include "platform/FixedScreenMetrics.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/FixedScreenMetrics.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 #include "support/CatalogueRun.h"
 
 class CGridCtrl;

@@ -15,7 +15,7 @@
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 #include "support/CatalogueRun.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -8,7 +8,7 @@
 
 #include "FillersTest.h"
 #include "framework/CGridCtrl.h"
-#include "platform/PdfPrinters.h"
+#include "platform/testing/PdfPrinters.h"
 #include "support/PdfText.h"
 #include "support/TestFiles.h"
 

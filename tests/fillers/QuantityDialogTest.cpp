@@ -9,7 +9,7 @@
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "platform/Edit.h"
-#include "platform/FixedScreenMetrics.h"
+#include "platform/testing/FixedScreenMetrics.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "framework/CAppContext.h"
-#include "platform/FixedScreenMetrics.h"
-#include "platform/RecordingMessageBoxes.h"
-#include "platform/RecordingShell.h"
+#include "platform/testing/FixedScreenMetrics.h"
+#include "platform/testing/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingShell.h"
 #include "support/CatalogueRun.h"
 
 class QImage;

@@ -15,7 +15,7 @@
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Dispatch.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
 using platform::Dialog;
 

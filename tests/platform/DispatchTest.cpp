@@ -12,7 +12,7 @@
 #include "platform/ActionError.h"
 #include "platform/Dispatch.h"
 #include "platform/MessageBoxes.h"
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
 using platform::RecordingMessageBoxes;
 

@@ -8,11 +8,11 @@
 #include <stdexcept>
 
 #include "platform/Clock.h"
-#include "platform/FixedClock.h"
-#include "platform/FixedScreenMetrics.h"
-#include "platform/PdfPrinters.h"
+#include "platform/testing/FixedClock.h"
+#include "platform/testing/FixedScreenMetrics.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/Printers.h"
-#include "platform/RecordingShell.h"
+#include "platform/testing/RecordingShell.h"
 #include "platform/Resources.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Shell.h"

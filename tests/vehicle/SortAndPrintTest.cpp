@@ -7,7 +7,7 @@
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
-#include "platform/PdfPrinters.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/PictureView.h"
 #include "support/PdfText.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/CAppContext.h"
-#include "platform/FixedScreenMetrics.h"
-#include "platform/RecordingMessageBoxes.h"
-#include "platform/RecordingShell.h"
+#include "platform/testing/FixedScreenMetrics.h"
+#include "platform/testing/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingShell.h"
 #include "support/CatalogueRun.h"
 
 class QImage;

@@ -1,4 +1,4 @@
-#include "platform/RecordingMessageBoxes.h"
+#include "platform/testing/RecordingMessageBoxes.h"
 
 namespace platform {
 

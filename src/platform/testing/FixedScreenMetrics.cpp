@@ -1,4 +1,4 @@
-#include "platform/FixedScreenMetrics.h"
+#include "platform/testing/FixedScreenMetrics.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/FixedClock.h"
+#include "platform/testing/FixedClock.h"
 
 namespace platform {
 

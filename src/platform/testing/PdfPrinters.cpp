@@ -1,4 +1,4 @@
-#include "platform/PdfPrinters.h"
+#include "platform/testing/PdfPrinters.h"
 
 #include <QPrinter>
 
