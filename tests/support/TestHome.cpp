@@ -11,21 +11,32 @@
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> g_home;
+// A child forked by a death test ends through exit(); it must not remove the home its parent
+// goes on using.
+struct Home {
+    std::unique_ptr<QTemporaryDir> dir;
+    pid_t owner = 0;
+    ~Home() {
+        if (dir && getpid() != owner) dir->setAutoRemove(false);
+    }
+};
+
+Home g_home;
 int g_folders = 0;
 
 }  // namespace
 
 void TestHome::Enter() {
-    g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pravello-test-XXXXXX"));
-    setenv("HOME", QFile::encodeName(g_home->path()).constData(), 1);
+    g_home.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pravello-test-XXXXXX"));
+    g_home.owner = getpid();
+    setenv("HOME", QFile::encodeName(g_home.dir->path()).constData(), 1);
     // A developer's own ODBCINI would otherwise take precedence over HOME.
     unsetenv("ODBCINI");
 }
 
-void TestHome::Leave() { g_home.reset(); }
+void TestHome::Leave() { g_home.dir.reset(); }
 
-QString TestHome::Path() { return g_home->path(); }
+QString TestHome::Path() { return g_home.dir->path(); }
 
 QString TestHome::OdbcIni() { return Path() + QStringLiteral("/.odbc.ini"); }
 
