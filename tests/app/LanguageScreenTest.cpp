@@ -1,7 +1,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "framework/CImageButton.h"
 #include "framework/CLayoutFile.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "app/CMainMenuDlg.h"
 #include "framework/CHelpDlg.h"
 #include "framework/CImageButton.h"

@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "framework/CHelpDlg.h"

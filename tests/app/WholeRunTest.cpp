@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPravelloApp.h"
 #include "app/CSelezioneLinguaDlg.h"

@@ -3,11 +3,11 @@
 #include <QPointer>
 #include <QTest>
 
-#include "SearchScreenTest.h"
+#include "support/SearchScreenTest.h"
 #include "cart/CCarrelloDlg.h"
 #include "framework/CGridCtrl.h"
-#include "cartwindow/CartWindowTest.h"
-#include "cartwindow/FileSizeLimit.h"
+#include "CartWindowTest.h"
+#include "FileSizeLimit.h"
 #include "framework/CScreenHelper.h"
 
 namespace {

@@ -20,8 +20,8 @@ struct ExportCase {
 // any, and then opens in the desktop's text editor.
 TEST_F(CartWindowTest, TheExportIsTheCartLaidOutInColumns) {
     const ExportCase cases[] = {
-        {"without user data", kCart, "", "export/no-user-data.txt"},
-        {"with user data", kCart, kUserData, "export/with-user-data.txt"},
+        {"without user data", kCart, "", "window-export/no-user-data.txt"},
+        {"with user data", kCart, kUserData, "window-export/with-user-data.txt"},
         {"empty cart", "", "", "export/empty-cart.txt"},
     };
     for (const ExportCase& c : cases) {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "CartRun.h"
+#include "support/CartRun.h"
 #include "cart/CCarrelloDlg.h"
 #include "cart/CCartItem.h"
 #include "platform/Dialog.h"

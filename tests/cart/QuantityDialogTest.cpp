@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "FillersTest.h"
+#include "support/FillersTest.h"
 #include "cart/CQuantitaDlg.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "FillersTest.h"
+#include "support/FillersTest.h"
 #include "cart/CInserimentoDatiUtente.h"
 #include "data/CUserDataFile.h"
 #include "framework/CAppContext.h"

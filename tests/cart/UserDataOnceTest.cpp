@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "SearchScreenTest.h"
+#include "support/SearchScreenTest.h"
 #include "app/CPravelloApp.h"
 #include "cart/CCarrelloDlg.h"
 #include "cart/CInserimentoDatiUtente.h"

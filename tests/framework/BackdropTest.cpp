@@ -1,7 +1,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "framework/CBackgroundDlg.h"
 #include "platform/PictureView.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <random>
 
-#include "FillersTest.h"
+#include "support/FillersTest.h"
 #include "framework/CBeltSizeOrder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QRegularExpression>
 
-#include "FillersTest.h"
+#include "support/FillersTest.h"
 #include "framework/CGridCtrl.h"
 #include "platform/testing/PdfPrinters.h"
 #include "support/PdfText.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "framework/CHelpDlg.h"
 #include "framework/CRichEditRtfCtrl.h"
 

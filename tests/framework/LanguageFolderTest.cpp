@@ -1,4 +1,4 @@
-#include "strings/LanguageFolderTest.h"
+#include "LanguageFolderTest.h"
 
 #include <QDir>
 

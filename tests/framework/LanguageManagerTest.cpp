@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/CLanguageManager.h"
-#include "strings/LanguageFolderTest.h"
+#include "LanguageFolderTest.h"
 
 namespace {
 

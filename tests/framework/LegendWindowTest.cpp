@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "support/SqliteRows.h"
 #include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"

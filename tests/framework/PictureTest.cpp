@@ -5,7 +5,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "framework/CPicture.h"
 #include "platform/PictureView.h"
 #include "support/CatalogueRun.h"

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QTest>
 
-#include "FillersTest.h"
+#include "support/FillersTest.h"
 #include "framework/CGridCtrl.h"
 #include "platform/ChildControl.h"
 #include "platform/ComboBox.h"

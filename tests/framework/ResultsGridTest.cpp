@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QString>
 
-#include "FillersTest.h"
+#include "support/FillersTest.h"
 #include "framework/CGridCtrl.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "SearchScreenTest.h"
+#include "support/SearchScreenTest.h"
 #include "app/CPravelloApp.h"
 #include "cart/CCarrelloDlg.h"
 #include "framework/CHelpDlg.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/CLanguageManager.h"
-#include "strings/LanguageFolderTest.h"
+#include "LanguageFolderTest.h"
 
 namespace {
 

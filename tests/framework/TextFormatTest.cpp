@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MenuTest.h"
+#include "support/MenuTest.h"
 #include "framework/CTextFormat.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "StubSearchScreen.h"
-#include "cartwindow/CartRun.h"
+#include "support/CartRun.h"
 
 namespace platform {
 class ComboBox;
