@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "framework/CScreenHelper.h"
+#include "support/TestClicks.h"
 #include "support/TestFiles.h"
 
 const Language kLanguages[8] = {{7, "GER"}, {9, "ENG"}, {10, "SPA"}, {12, "FR"},
@@ -44,15 +45,8 @@ void MenuTest::Show(QWidget* window) {
 
 void MenuTest::Click(QWidget* control) {
     ASSERT_TRUE(control);
-    QWidget* window = control->window();
-    Show(window);
-    QRect widest = control->rect();
-    if (!control->mask().isEmpty()) {
-        widest = QRect();
-        for (const QRect& run : control->mask())
-            if (run.width() > widest.width()) widest = run;
-    }
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(window, widest.center()));
+    Show(control->window());
+    TestClicks::OnOpaquePixel(control);
 }
 
 void MenuTest::PressKey(QWidget* window, int key) {

@@ -15,6 +15,7 @@
 #include "search/vehicle/CRicercaScooterDlg.h"
 #include "search/vehicle/CRicercaTrattoriDlg.h"
 #include "search/vehicle/CRicercaVeicoliCommercialiDlg.h"
+#include "support/TestClicks.h"
 
 const ScreenKind kScreenKinds[6] = {
     {144, "cars", "A"},   {156, "light commercial vehicles", "VC"}, {160, "buses", "AU"},
@@ -92,17 +93,7 @@ void VehicleScreenTest::ClickRow(CGridCtrl* grid, const QStringList& vehicle) {
 }
 
 // Through the window, on an opaque pixel of the control, so the window's hit testing decides.
-void VehicleScreenTest::Click(QWidget* control) {
-    ASSERT_TRUE(control);
-    QWidget* window = control->window();
-    QRect widest = control->rect();
-    if (!control->mask().isEmpty()) {
-        widest = QRect();
-        for (const QRect& run : control->mask())
-            if (run.width() > widest.width()) widest = run;
-    }
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(window, widest.center()));
-}
+void VehicleScreenTest::Click(QWidget* control) { TestClicks::OnOpaquePixel(control); }
 
 void VehicleScreenTest::PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
     ASSERT_TRUE(target);
