@@ -31,11 +31,8 @@
 
 namespace {
 
-const char kApplicationName[] = "Pravello";
-const char kDataFile[] = "dati.prv";
 const char kCartFile[] = "carrello.dat";
 const char kUserDataFile[] = "utente.dat";
-const qint64 kDataFileHeader = 10;
 const int kTaskbarAllowance = 28;
 const unsigned kWriteErrorText = 2102;        // "The file %s could not be written."
 const unsigned kDsnErrorText = 2013;          // the ODBC driver is missing
@@ -44,10 +41,6 @@ const unsigned kDamagedCatalogueText = 2103;  // "The catalogue file is damaged.
 // the font code computes with the height.
 const int kSmallestFontSize = 6;
 const int kLargestFontSize = 72;
-
-void ShowFrameworkMessage(const QString& text) {
-    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(kApplicationName));
-}
 
 }  // namespace
 
@@ -110,21 +103,6 @@ bool CPravelloApp::LoadFontSettings() {
     m_strWebAddress = settings.GetString(QStringLiteral("Maker"), QStringLiteral("WebAddress"),
                                          m_strWebAddress, 256);
     return true;
-}
-
-// The working copy is the data file without its 10-byte header, streamed into a temporary file
-// that replaces the copy only when complete. A failed or short copy leaves no copy at all, not
-// even a stale one of an earlier run, so that no screen reads outdated data.
-bool CPravelloApp::CopyDatabase() {
-    using platform::FileTailCopy;
-    const QString copy = GetDatabaseCopyPath();
-    const FileTailCopy::Result result = FileTailCopy::Copy(QString::fromLatin1(kDataFile), kDataFileHeader, copy);
-    if (result == FileTailCopy::Result::Copied) return true;
-    platform::FileSystem::Remove(copy);
-    ShowFrameworkMessage(result == FileTailCopy::Result::SourceUnreadable
-                             ? QStringLiteral("Error opening database file")
-                             : QStringLiteral("Error creating database file"));
-    return false;
 }
 
 // Said once here rather than as a failed statement on every screen. A connection that fails

@@ -1,7 +1,14 @@
 #include "framework/CAppContext.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include "data/CAccessDatabase.h"
+#include "data/CConnectionSequence.h"
 #include "data/CSqlLiteral.h"
+#include "platform/FileSystem.h"
+#include "platform/FileTailCopy.h"
+#include "platform/MessageBoxes.h"
 #include "platform/SystemFolder.h"
 
 namespace {
@@ -26,7 +33,14 @@ enum Screen {
 
 enum Language { kSpanish = 10, kItalian = 16 };
 
+const char kDataFile[] = "dati.prv";
+const qint64 kDataFileHeader = 10;
+
 }  // namespace
+
+void CAppContext::ShowFrameworkMessage(const QString& text) {
+    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(CConnectionSequence::kApplicationName));
+}
 
 CAppContext::CAppContext() : m_previous(g_current) { g_current = this; }
 
@@ -105,10 +119,25 @@ QString CAppContext::GetFontName(int index) const { return m_strFontName[index =
 
 int CAppContext::GetFontSize(int index) const { return m_nFontSize[index == 1 ? 1 : 0]; }
 
-QString CAppContext::GetDatabaseCopyPath() const {
+QString CAppContext::GetDatabaseCopyPath() {
     return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.dll");
 }
 
-QString CAppContext::GetDatabaseLockPath() const {
+QString CAppContext::GetDatabaseLockPath() {
     return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.ldb");
+}
+
+// The working copy is the data file without its 10-byte header, streamed into a temporary file
+// that replaces the copy only when complete. A failed or short copy leaves no copy at all, not
+// even a stale one of an earlier run, so that no screen reads outdated data.
+bool CAppContext::CopyDatabase() {
+    using platform::FileTailCopy;
+    const QString copy = GetDatabaseCopyPath();
+    const FileTailCopy::Result result = FileTailCopy::Copy(QString::fromLatin1(kDataFile), kDataFileHeader, copy);
+    if (result == FileTailCopy::Result::Copied) return true;
+    platform::FileSystem::Remove(copy);
+    ShowFrameworkMessage(result == FileTailCopy::Result::SourceUnreadable
+                             ? QStringLiteral("Error opening database file")
+                             : QStringLiteral("Error creating database file"));
+    return false;
 }
