@@ -12,6 +12,6 @@ build_and_test() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
 
-build_and_test build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPRAVELLO_SANITIZE=ON -DPRAVELLO_BENCH=OFF
+build_and_test build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAVELLO_WERROR=ON
+build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPRAVELLO_SANITIZE=ON -DPRAVELLO_BENCH=OFF -DPRAVELLO_WERROR=ON
 if [ -x tools/run-fuzz.sh ]; then bash tools/run-fuzz.sh; fi
