@@ -7,9 +7,12 @@
 
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
+#include "cart/CCartFile.h"
 #include "cart/CInserimentoDatiUtente.h"
+#include "data/CUserDataFile.h"
 #include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CScreenIds.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
 #include "platform/InstanceLock.h"
@@ -28,8 +31,6 @@ namespace {
 
 const char kApplicationName[] = "Pravello";
 const char kDataFile[] = "dati.prv";
-const char kCartFile[] = "carrello.dat";
-const char kUserDataFile[] = "utente.dat";
 const qint64 kDataFileHeader = 10;
 const int kTaskbarAllowance = 28;
 
@@ -124,7 +125,7 @@ bool CPravelloApp::CopyDatabase() {
 }
 
 void CPravelloApp::EmptyCartFile() {
-    QFile cart(QString::fromLatin1(kCartFile));
+    QFile cart(QString::fromLatin1(CCartFile::kFileName));
     if (cart.open(QIODevice::WriteOnly | QIODevice::Truncate)) cart.close();
 }
 
@@ -174,7 +175,8 @@ void CPravelloApp::RegisterScreens() {
 // The belt, component and kit screens are not part of this build yet: a choice or a jump that
 // leads to one of them brings the user back to the main menu instead of ending the run.
 void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {164, 165, 167, 217, 303, 304})
+    for (int screen : {CScreenIds::kBelts, CScreenIds::kBeltsByDimension, CScreenIds::kComponents, CScreenIds::kKits,
+                       CScreenIds::kMiniKits, CScreenIds::kKitsWithPump})
         m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 
@@ -188,7 +190,7 @@ void CPravelloApp::RunScreenLoop() {
 
 void CPravelloApp::EnsureUserData() {
     m_bUserDataChecked = true;
-    if (platform::FileSystem::Exists(QString::fromLatin1(kUserDataFile))) return;
+    if (platform::FileSystem::Exists(QString::fromLatin1(CUserDataFile::kFileName))) return;
     // Asked once per run, whatever the answer: Cancel leaves the file absent until the next run.
     CInserimentoDatiUtente dialog;
     dialog.RunModal();

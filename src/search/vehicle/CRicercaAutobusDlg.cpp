@@ -2,6 +2,7 @@
 
 #include "details/COwnerKind.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const CVehicleScreenProfile& CRicercaAutobusDlg::Profile() {
     static const CVehicleScreenProfile profile = {
         .nTemplateId = kTemplateId,
         .strVehicleType = QStringLiteral("AU"),
-        .nTitleString = 2032,
+        .nTitleString = CStringIds::kBuses,
         .rcTitle = R::Rect(350, 30, 500, 55),
         .nModelSortButton = 255,
         .countries = CVehicleScreenProfile::Countries::None,

@@ -2,6 +2,7 @@
 
 #include "details/COwnerKind.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const CVehicleScreenProfile& CRicercaAutomobiliDlg::Profile() {
     static const CVehicleScreenProfile profile = {
         .nTemplateId = kTemplateId,
         .strVehicleType = QStringLiteral("A"),
-        .nTitleString = 2031,
+        .nTitleString = CStringIds::kCars,
         .rcTitle = R::Rect(350, 30, 500, 55),
         .nModelSortButton = 256,
         .countries = CVehicleScreenProfile::Countries::All,

@@ -2,6 +2,7 @@
 
 #include "details/COwnerKind.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const CVehicleScreenProfile& CRicercaCamionDlg::Profile() {
     static const CVehicleScreenProfile profile = {
         .nTemplateId = kTemplateId,
         .strVehicleType = QStringLiteral("C"),
-        .nTitleString = 2033,
+        .nTitleString = CStringIds::kTrucks,
         .rcTitle = R::Rect(350, 30, 500, 55),
         .nModelSortButton = 252,
         .countries = CVehicleScreenProfile::Countries::None,

@@ -2,6 +2,7 @@
 
 #include "details/COwnerKind.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const CVehicleScreenProfile& CRicercaScooterDlg::Profile() {
     static const CVehicleScreenProfile profile = {
         .nTemplateId = kTemplateId,
         .strVehicleType = QStringLiteral("M"),
-        .nTitleString = 2099,
+        .nTitleString = CStringIds::kScooters,
         .rcTitle = R::Rect(350, 30, 500, 55),
         .nModelSortButton = 344,
         .countries = CVehicleScreenProfile::Countries::None,

@@ -2,6 +2,7 @@
 
 #include "details/COwnerKind.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const CVehicleScreenProfile& CRicercaTrattoriDlg::Profile() {
     static const CVehicleScreenProfile profile = {
         .nTemplateId = kTemplateId,
         .strVehicleType = QStringLiteral("T"),
-        .nTitleString = 2034,
+        .nTitleString = CStringIds::kTractors,
         .rcTitle = R::Rect(350, 30, 500, 55),
         .nModelSortButton = 253,
         .countries = CVehicleScreenProfile::Countries::None,

@@ -2,6 +2,7 @@
 
 #include "details/COwnerKind.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const CVehicleScreenProfile& CRicercaVeicoliCommercialiDlg::Profile() {
     static const CVehicleScreenProfile profile = {
         .nTemplateId = kTemplateId,
         .strVehicleType = QStringLiteral("VC"),
-        .nTitleString = 2035,
+        .nTitleString = CStringIds::kLightCommercial,
         .rcTitle = R::Rect(350, 30, 550, 65),
         .nModelSortButton = 254,
         .countries = CVehicleScreenProfile::Countries::AllButSweden,
