@@ -212,7 +212,7 @@ void CCarrelloDlg::OnRemoveItem() {
     ShowTotal();
 }
 
-void CCarrelloDlg::OnGridEndLabelEdit(int, int) {
+void CCarrelloDlg::OnGridEndLabelEdit(int /*nRow*/, int /*nColumn*/) {
     m_nTotal = CCartTotal::Of(GetItems());
     ShowTotal();
 }

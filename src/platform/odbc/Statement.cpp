@@ -59,7 +59,10 @@ void Statement::ReadColumnNames() {
 
 QString Statement::ReadName(unsigned short column) {
     SQLCHAR name[512];
-    SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+    SQLSMALLINT length = 0;
+    SQLSMALLINT type = 0;
+    SQLSMALLINT digits = 0;
+    SQLSMALLINT nullable = 0;
     SQLULEN size = 0;
     const SQLRETURN rc = SQLDescribeCol(m_handle.Get(), column, name, sizeof name, &length, &type, &size, &digits,
                                         &nullable);
@@ -113,7 +116,7 @@ void Statement::UnbindBlock() {
 }
 
 Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
-    const int columns = m_names.size();
+    const int columns = static_cast<int>(m_names.size());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return Outcome::Complete;
@@ -147,7 +150,7 @@ void Statement::RunAgain() {
 }
 
 void Statement::FetchValues(std::vector<QStringList>& rows) {
-    const int columns = m_names.size();
+    const int columns = static_cast<int>(m_names.size());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return;
