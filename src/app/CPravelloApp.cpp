@@ -6,12 +6,15 @@
 
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
+#include "cart/CCartFile.h"
 #include "cart/CInserimentoDatiUtente.h"
 #include "data/CAccessDatabase.h"
 #include "data/CCatalogueCheck.h"
 #include "data/CConnectionSequence.h"
+#include "data/CUserDataFile.h"
 #include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CScreenIds.h"
 #include "framework/CTextFormat.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
@@ -31,8 +34,6 @@
 
 namespace {
 
-const char kCartFile[] = "carrello.dat";
-const char kUserDataFile[] = "utente.dat";
 const int kTaskbarAllowance = 28;
 const unsigned kWriteErrorText = 2102;        // "The file %s could not be written."
 const unsigned kDsnErrorText = 2013;          // the ODBC driver is missing
@@ -117,11 +118,11 @@ bool CPravelloApp::CheckCatalogue() {
 }
 
 bool CPravelloApp::EmptyCartFile() {
-    QFile cart(QString::fromLatin1(kCartFile));
+    QFile cart(QString::fromLatin1(CCartFile::kFileName));
     const bool emptied = cart.open(QIODevice::WriteOnly | QIODevice::Truncate);
     m_bCartFileStale = !emptied && cart.exists();
     if (m_bCartFileStale) {
-        const QString text = CTextFormat::Format(LoadString(kWriteErrorText), QString::fromLatin1(kCartFile));
+        const QString text = CTextFormat::Format(LoadString(kWriteErrorText), QString::fromLatin1(CCartFile::kFileName));
         platform::MessageBoxes::Current().Inform(text + QLatin1Char('\n') + cart.errorString(), QStringLiteral("Warning"));
     }
     return emptied;
@@ -130,8 +131,8 @@ bool CPravelloApp::EmptyCartFile() {
 // The single-instance lock is held: no other run of the program is writing these files now.
 void CPravelloApp::SweepStaleTemporaries() {
     using platform::FileSystem;
-    FileSystem::RemoveStaleTemporaries(QString(), {QString::fromLatin1(kCartFile), QStringLiteral("carrello.txt"),
-                                                   QString::fromLatin1(kUserDataFile)});
+    FileSystem::RemoveStaleTemporaries(QString(), {QString::fromLatin1(CCartFile::kFileName), QStringLiteral("carrello.txt"),
+                                                   QString::fromLatin1(CUserDataFile::kFileName)});
     FileSystem::RemoveStaleTemporaries(platform::SystemFolder::Path(), {QStringLiteral("vbnxccop.dll")});
     if (!m_strModuleDir.isEmpty())
         FileSystem::RemoveStaleTemporaries(m_strModuleDir, {QStringLiteral("Pravello.ini")});
@@ -183,7 +184,8 @@ void CPravelloApp::RegisterScreens() {
 // The belt, component and kit screens are not part of this build yet: a choice or a jump that
 // leads to one of them brings the user back to the main menu instead of ending the run.
 void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {164, 165, 167, 217, 303, 304})
+    for (int screen : {CScreenIds::kBelts, CScreenIds::kBeltsByDimension, CScreenIds::kComponents, CScreenIds::kKits,
+                       CScreenIds::kMiniKits, CScreenIds::kKitsWithPump})
         m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 
@@ -197,7 +199,7 @@ void CPravelloApp::RunScreenLoop() {
 
 void CPravelloApp::EnsureUserData() {
     m_bUserDataChecked = true;
-    if (platform::FileSystem::Exists(QString::fromLatin1(kUserDataFile))) return;
+    if (platform::FileSystem::Exists(QString::fromLatin1(CUserDataFile::kFileName))) return;
     // Asked once per run, whatever the answer: Cancel leaves the file absent until the next run.
     CInserimentoDatiUtente dialog;
     dialog.RunModal();

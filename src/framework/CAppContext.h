@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "framework/CLanguageManager.h"
+#include "framework/CScreenIds.h"
 #include "framework/CSearchRequest.h"
 
 // The state of one run that every window reads: language, fonts, the next screen and what is
@@ -67,7 +68,7 @@ public:
     QString LoadString(unsigned id) const { return m_languageManager.LoadString(id); }
     int GetLanguage() const { return m_languageManager.m_nLanguage; }
 
-    int m_nNextScreen = 102;
+    int m_nNextScreen = CScreenIds::kMainMenu;
     QString m_strVehicleID;
     CSearchRequest m_searchRequest;
     bool m_bUserDataChecked = false;

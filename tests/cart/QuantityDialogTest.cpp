@@ -90,7 +90,9 @@ TEST_F(QuantityDialogTest, EnterAndEscapeDoNothingOnlyTheButtonsAndTheCloseBoxEn
         });
         EXPECT_EQ(result, c.result);
         // The 1 the dialog opens with is selected, so typing replaces it.
-        if (c.result == QDialog::Accepted) EXPECT_EQ(dialog.m_strQuantity, "7");
+        if (c.result == QDialog::Accepted) {
+            EXPECT_EQ(dialog.m_strQuantity, "7");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "search/vehicle/CVehicleScreenLayout.h"
 
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
@@ -77,12 +78,12 @@ std::vector<CVehicleScreenLayout::Label> CVehicleScreenLayout::Labels(const CVeh
         {kModelValue, profile.rcModelValue, kValueColour, kLabelHeight, true, false, true},
         {kEngineValue, R::Rect(380, 295, 650, 322), kValueColour, kLabelHeight, true, false, true},
         {kYearValue, R::Rect(730, 302, 830, 340), kValueColour, kLabelHeight, false, false, true},
-        {2015, R::Rect(240, 340, 310, 360), kCaptionColour, kLabelHeight, true, false, false},
+        {CStringIds::kCodeCaption, R::Rect(240, 340, 310, 360), kCaptionColour, kLabelHeight, true, false, false},
         {2094, R::Rect(758, 330, 778, 380), kCaptionColour, kLabelHeight, false, false, false},
         {2037, R::Rect(307, 340, 368, 360), kCaptionColour, kLabelHeight, false, false, false},
         {profile.nTitleString, profile.rcTitle, kCaptionColour, kTitleHeight, false, false, false},
         {kOpenCartString, R::Rect(240, 541, 345, 560), kCaptionColour, kLabelHeight, false, true, false},
-        {2021, R::Rect(648, 340, 720, 360), kCaptionColour, kLabelHeight, false, false, false},
+        {CStringIds::kKits, R::Rect(648, 340, 720, 360), kCaptionColour, kLabelHeight, false, false, false},
         {kAddToCartString, R::Rect(390, 541, 530, 560), kCaptionColour, kLabelHeight, true, true, false},
     };
     labels.insert(labels.end(), rest.begin(), rest.end());

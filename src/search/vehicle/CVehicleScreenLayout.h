@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/CScrollDialog.h"
+#include "framework/CStringIds.h"
 #include "platform/ColorRef.h"
 #include "platform/DialogTemplate.h"
 #include "search/vehicle/CVehicleScreenProfile.h"
@@ -30,8 +31,8 @@ public:
         kMakerCaptionString = 2004,
         kCountryCaptionString = 2005,
         kSortTooltipString = 2036,
-        kOpenCartString = 2067,
-        kAddToCartString = 2070,
+        kOpenCartString = CStringIds::kTrolley,
+        kAddToCartString = CStringIds::kAddToTrolley,
     };
 
     struct Label {

@@ -10,6 +10,7 @@
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
+#include "framework/CStringIds.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ChildControl.h"
 #include "platform/ComboBox.h"
@@ -24,7 +25,7 @@ namespace {
 
 using Layout = CVehicleScreenLayout;
 
-const int kWindowTitle = 2018;   // "AUTOMOTIVE/AFTERMARKET Catalogue"
+const int kWindowTitle = CStringIds::kCatalogueTitle;
 const int kModelString = 2010;
 const int kEngineString = 2009;
 const int kYearString = 2008;
@@ -123,11 +124,11 @@ bool CVehicleSearchDlg::OnInitDialog() {
     CScrollDialog::OnInitDialog();
     setWindowIcon(platform::Resources::AppIcon());
     setWindowTitle(App().LoadString(kWindowTitle));
-    m_pHelper = std::make_unique<CScreenHelper>(this, false, true, false);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/false, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
     m_pImageList = std::make_unique<platform::ImageList>(
         platform::ImageList::FromStrip(platform::Resources::Bitmap(kGridIcons), kIconWidth, kWhite));
 
-    m_pHelper->FillCombo(Layout::kMakerList, CVehicleQueries::Makers(m_profile.strVehicleType), true);
+    m_pHelper->FillCombo(Layout::kMakerList, CVehicleQueries::Makers(m_profile.strVehicleType), /*bFilter=*/true);
     if (m_profile.HasCountryList()) FillCountries();
     CreateLabels();
     CreateButtons();
@@ -149,7 +150,8 @@ bool CVehicleSearchDlg::OnInitDialog() {
 // The first country is shown, but the maker list keeps every maker of the category.
 void CVehicleSearchDlg::FillCountries() {
     const bool withoutSweden = m_profile.countries == CVehicleScreenProfile::Countries::AllButSweden;
-    m_pHelper->FillCombo(Layout::kCountryList, CVehicleQueries::Countries(GetCountryColumn(), withoutSweden), true);
+    m_pHelper->FillCombo(Layout::kCountryList, CVehicleQueries::Countries(GetCountryColumn(), withoutSweden),
+                         /*bFilter=*/true);
 }
 
 void CVehicleSearchDlg::CreateLabels() {
@@ -177,8 +179,9 @@ void CVehicleSearchDlg::CreateButtons() {
     const std::vector<Layout::Button> places = Layout::SortButtons(m_profile);
     for (std::size_t i = 0; i < places.size(); ++i) {
         auto button = std::make_unique<CImageButton>();
-        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(places[i].szLayoutKey), places[i].nId, 0, kWhite,
-                                     0, true, places[i].nTooltip))
+        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(places[i].szLayoutKey), places[i].nId,
+                                     /*nNormalBitmap=*/0, kWhite, /*nCaptionId=*/0, /*bRegion=*/true,
+                                     places[i].nTooltip))
             return;
         button->SetFont(m_buttonFont);
         *buttons[i] = std::move(button);
@@ -200,7 +203,8 @@ void CVehicleSearchDlg::CreateGrids() {
     m_pVehicleGrid = MakeGrid(Layout::VehicleGridRect(), Layout::kVehicleGrid,
                               Strings({kModelString, kEngineString, kYearString}));
     m_pPartsGrid = MakeGrid(Layout::PartsGridRect(), Layout::kPartsGrid,
-                            Strings({0, 2060, 2014, 2015, 0, 2016, 2093, 2025, 2021, 0, 0}));
+                            Strings({0, 2060, 2014, CStringIds::kCodeCaption, 0, 2016, 2093, CStringIds::kBarcode,
+                                     CStringIds::kKits, 0, 0}));
     m_pPartsGrid->SetImageList(*m_pImageList);
 }
 
@@ -264,7 +268,7 @@ void CVehicleSearchDlg::OnCountryChanged() {
                             ? CVehicleQueries::MakersWithVehicles(m_profile.strVehicleType)
                             : CVehicleQueries::MakersOfCountry(GetItalianCountryName(m_strCountry),
                                                                m_profile.strVehicleType);
-    m_pHelper->FillCombo(Layout::kMakerList, sql, true);
+    m_pHelper->FillCombo(Layout::kMakerList, sql, /*bFilter=*/true);
     m_pVehicleGrid->DeleteAllItems();
     m_pVehicleGrid->Refresh();
     EmptyPartsGrid();
@@ -277,13 +281,13 @@ void CVehicleSearchDlg::OnCountryChanged() {
 QString CVehicleSearchDlg::GetCountryColumn() const { return CVehicleQueries::CountryColumn(App().GetLanguage()); }
 
 QString CVehicleSearchDlg::GetItalianCountryName(const QString& country) {
-    return m_pHelper->QueryValue(CVehicleQueries::ItalianCountryName(GetCountryColumn(), country), true);
+    return m_pHelper->QueryValue(CVehicleQueries::ItalianCountryName(GetCountryColumn(), country), /*bFilter=*/true);
 }
 
 void CVehicleSearchDlg::FillVehicleGrid() {
-    m_pHelper->FillResultsGrid(CVehicleQueries::VehicleRows(m_strMaker, m_profile.strVehicleType),
-                               m_pVehicleGrid.get(), kVehicleColumnWidth, 0, kVehicleIconWidth, QString(), 0, false, 0,
-                               true);
+    m_pHelper->FillResultsGrid(CVehicleQueries::VehicleRows(m_strMaker, m_profile.strVehicleType), m_pVehicleGrid.get(),
+                               kVehicleColumnWidth, /*nExtra=*/0, kVehicleIconWidth, /*detailSql=*/QString(),
+                               /*nFlagFields=*/0, /*bIconColumn=*/false, /*nExtraFlags=*/0, /*bFilter=*/true);
     m_pVehicleGrid->SortItems(0, true);
 }
 
@@ -291,11 +295,11 @@ void CVehicleSearchDlg::FillVehicleGrid() {
 
 void CVehicleSearchDlg::Restore() {
     m_bPreselected = true;
-    m_strMaker = m_pHelper->QueryValue(CVehicleQueries::MakerById(m_strVehicleID), true);
+    m_strMaker = m_pHelper->QueryValue(CVehicleQueries::MakerById(m_strVehicleID), /*bFilter=*/true);
     m_pMakerList->SelectString(-1, m_strMaker);
-    m_strModel = m_strSelModel = m_pHelper->QueryValue(CVehicleQueries::ModelById(m_strVehicleID), true);
-    m_strEngine = m_strSelEngine = m_pHelper->QueryValue(CVehicleQueries::EngineById(m_strVehicleID), true);
-    m_strYear = m_strSelYear = m_pHelper->QueryValue(CVehicleQueries::YearById(m_strVehicleID), true);
+    m_strModel = m_strSelModel = m_pHelper->QueryValue(CVehicleQueries::ModelById(m_strVehicleID), /*bFilter=*/true);
+    m_strEngine = m_strSelEngine = m_pHelper->QueryValue(CVehicleQueries::EngineById(m_strVehicleID), /*bFilter=*/true);
+    m_strYear = m_strSelYear = m_pHelper->QueryValue(CVehicleQueries::YearById(m_strVehicleID), /*bFilter=*/true);
     FillVehicleGrid();
     HighlightPreselectedRow();
     ShowValueLabels(m_strSelModel, m_strSelEngine, m_strSelYear);
@@ -338,8 +342,8 @@ void CVehicleSearchDlg::FillPartsGrid(const QString& vehicleQuery) {
     m_pPartFlags.reset();
     const QString partsQuery = CVehicleQueries::PartsOfVehicle(App().GetBarcodeSuffix());
     m_pPartFlags = m_pHelper->FillResultsGrid(vehicleQuery, m_pPartsGrid.get(), kPartsColumnWidth, kPartsExtraColumns,
-                                              kPartsIconWidth, partsQuery, kPartsFlagFields, true, kPartsExtraFlags,
-                                              true);
+                                              kPartsIconWidth, partsQuery, kPartsFlagFields, /*bIconColumn=*/true,
+                                              kPartsExtraFlags, /*bFilter=*/true);
     UnderlineKitCodes();
 }
 
@@ -392,7 +396,7 @@ void CVehicleSearchDlg::OnPartsGridClick(int nRow, int nColumn) {
 }
 
 void CVehicleSearchDlg::ShowPartCrossReferences(const QString& code) {
-    const QString id = m_pHelper->QueryValue(CVehicleQueries::VehicleId(CurrentVehicleRow()), true);
+    const QString id = m_pHelper->QueryValue(CVehicleQueries::VehicleId(CurrentVehicleRow()), /*bFilter=*/true);
     ShowCrossReferences(code, id, QString());
 }
 
@@ -445,9 +449,9 @@ void CVehicleSearchDlg::ClosePopup(bool bCrossReference) {
 void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& row) {
     QString partType;
     if (action.kind == CPartsGridAction::kOpenPartScreen)
-        partType = m_pHelper->QueryValue(CVehicleQueries::PartType(action.strCode), true);
+        partType = m_pHelper->QueryValue(CVehicleQueries::PartType(action.strCode), /*bFilter=*/true);
     m_pCommands->CloseSecondaryWindows();
-    const QString model = m_pHelper->QueryValue(CVehicleQueries::FullModel(CurrentVehicleRow()), true);
+    const QString model = m_pHelper->QueryValue(CVehicleQueries::FullModel(CurrentVehicleRow()), /*bFilter=*/true);
     const QString function = row.value(CPartsGridAction::kFunctionColumn);
     const QString note = row.value(CPartsGridAction::kNoteColumn);
     CAppContext& app = App();
