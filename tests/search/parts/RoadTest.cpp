@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "PartsScreenTest.h"
@@ -64,6 +65,57 @@ TEST_F(RoadTest, FromAVehiclesBeltToItsScreenAndBackToTheSameVehicle) {
     EXPECT_EQ(app.m_strVehicleID, QStringLiteral("100363"));
     EXPECT_EQ(app.m_nNextScreen, 0);
     EXPECT_TRUE(m_fatalErrors.isEmpty());
+}
+
+// What the main menu's buttons and the vehicle screens' jumps hand over reaches the screen the
+// loop opens: its mode, and a code to preselect.
+TEST_F(RoadTest, TheScreenLoopHandsTheModeAndCodeToTheScreenItOpens) {
+    const QString component = Value(QStringLiteral("SELECT MIN([Codice Zelvo]) FROM Componente WHERE "
+                                                   "[Tipo Componente] = 'CO'"));
+    struct Case {
+        const char* name;
+        std::function<void(CAppContext&)> go;
+        int screen;
+        int mode;
+        QString code;  // preselected, "" for none
+    };
+    const Case cases[] = {
+        {"belts by code", [](CAppContext& a) { a.GoBelts("codice", "", "", "", ""); }, kBelts, 0, ""},
+        {"belts by reference", [](CAppContext& a) { a.GoBelts("corrispondenze", "", "", "", ""); }, kBelts, 1, ""},
+        {"belts by EAN", [](CAppContext& a) { a.GoBelts("ean", "", "", "", ""); }, kBelts, 2, ""},
+        {"belt from a vehicle", [](CAppContext& a) { a.GoBelts("codice", "3pk1125", "M", "Y", "F"); }, kBelts, 0,
+         "3PK1125"},
+        {"components by code", [](CAppContext& a) { a.GoComponents("codice", "", "", "", ""); }, kComponents, 0, ""},
+        {"components by reference", [](CAppContext& a) { a.GoComponents("corrispondenze", "", "", "", ""); },
+         kComponents, 1, ""},
+        {"components by EAN", [](CAppContext& a) { a.GoComponents("ean", "", "", "", ""); }, kComponents, 2, ""},
+        {"component from a vehicle", [&](CAppContext& a) { a.GoComponents("codice", component, "M", "Y", "F"); },
+         kComponents, 0, component},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPravelloApp app;
+        app.m_languageManager.SetLanguage(kEnglish);
+        c.go(app);
+        ModalRun user;
+        int screen = 0, mode = -1;
+        bool preselected = false;
+        QString code;
+        user.When<CCodeSearchDlg>([&](CCodeSearchDlg& shown) {
+            screen = shown.GetProfile().nTemplateId;
+            mode = shown.GetSearchMode();
+            preselected = shown.IsPreselected();
+            code = shown.GetCode();
+            Click(shown.GetHelper()->m_pBtnClose);
+        });
+        EXPECT_EQ(user.Run([&] { app.RunScreenLoop(); }), user.StepCount());
+        EXPECT_EQ(screen, c.screen);
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(preselected, !c.code.isEmpty());
+        if (!c.code.isEmpty()) EXPECT_EQ(code, c.code);
+        if (c.code.isEmpty()) EXPECT_FALSE(code.isEmpty());  // the first entry of the list is on show
+        EXPECT_EQ(app.m_nNextScreen, 0);
+    }
 }
 
 }  // namespace
