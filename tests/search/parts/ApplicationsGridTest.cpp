@@ -346,6 +346,9 @@ TEST_F(HighlightTest, EveryMatchingRowIsYellowAndTheLastHoldsTheFocusAfterEveryS
         Click(grid.GetSortButton(column));
         ExpectMarked(RowsOf(Truck(), false));
     }
+    Click(grid.GetSortButton(Grid::kYearColumn));
+    EXPECT_EQ(Arrows(), (std::vector<int>{0, Grid::kDescendingBitmap, 0, 0}));
+    Screenshot(m_pGridScreen.get(), QStringLiteral("applications-grid-year-descending"));
     // The row handed over stays the one to mark for every part shown afterwards.
     grid.Fill(CApplicationsQuery::ByCode(QStringLiteral("84RH16")));
     EXPECT_TRUE(YellowRows().empty());
