@@ -25,6 +25,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/SystemFolder.h"
+#include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaComponentiPerCodifica.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -178,14 +180,27 @@ void CPravelloApp::RegisterScreens() {
                        vehicleScreen([] { return std::make_unique<CRicercaTrattoriDlg>(); }));
     m_screens.Register(CRicercaScooterDlg::kTemplateId,
                        vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
+    // Each code screen opens in the mode handed over, on the code and vehicle row handed over.
+    const auto codeScreen = [](auto makeScreen) {
+        return [makeScreen](CPravelloApp& app) {
+            const auto dlg = makeScreen();
+            const CSearchRequest& request = app.m_searchRequest;
+            dlg->SetSearchMode(request.m_strMode);
+            dlg->SetSelection(request.m_strCode, request.m_strModel, request.m_strYear, request.m_strFunction);
+            dlg->RunModal();
+        };
+    };
+    m_screens.Register(CRicercaCinghiePerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaCinghiePerCodifica>(); }));
+    m_screens.Register(CRicercaComponentiPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaComponentiPerCodifica>(); }));
     RegisterPendingScreens();
 }
 
-// The belt, component and kit screens are not part of this build yet: a choice or a jump that
+// The belts-by-dimension and kit screens are not part of this build yet: a choice or a jump that
 // leads to one of them brings the user back to the main menu instead of ending the run.
 void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {CScreenIds::kBelts, CScreenIds::kBeltsByDimension, CScreenIds::kComponents, CScreenIds::kKits,
-                       CScreenIds::kMiniKits, CScreenIds::kKitsWithPump})
+    for (int screen : {CScreenIds::kBeltsByDimension, CScreenIds::kKits, CScreenIds::kMiniKits, CScreenIds::kKitsWithPump})
         m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 

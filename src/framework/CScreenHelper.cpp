@@ -194,6 +194,16 @@ platform::FontDescription CScreenHelper::LabelFont(int nLanguage, int nHeight) {
     return font;
 }
 
+platform::FontDescription CScreenHelper::SortButtonFont() {
+    platform::FontDescription font;
+    font.face = QStringLiteral("Arial");
+    font.height = 12;
+    font.weight = platform::FontDescription::kBold;
+    font.charSet = platform::FontDescription::kAnsi;
+    font.swiss = true;
+    return font;
+}
+
 void CScreenHelper::SetFatalErrorHandler(FatalErrorHandler handler) { FatalHandler() = std::move(handler); }
 
 // Checked before anything is computed from it: a position near the ends of the int range

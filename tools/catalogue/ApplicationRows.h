@@ -18,6 +18,10 @@ public:
     // The row of one fitting of a vehicle. Rows must be asked for in table order:
     // the first row of a part with a mixed flag differs from the later ones.
     const Row& rowFor(size_t vehicleIndex, const SampleCatalogue::Fitting& fitting);
+    // The one row of a part listed without any vehicle; its NULL columns are empty here, the
+    // writer binds them as NULL when the part asks for it.
+    const Row& bareRowFor(size_t partIndex);
+    static bool isBareColumn(size_t column);
 
 private:
     void fillPart(const SampleCatalogue::Part& part, size_t partIndex);

@@ -75,6 +75,20 @@ void CatalogueTables::writeComponente()
 {
     auto insert = m_db.prepare(insertSql("Componente"));
     ApplicationRows rows(m_catalogue);
+    // Rows without a vehicle come first: the table is in vehicle order, and NULL sorts before "".
+    for (SampleCatalogue::BareRow kind : {SampleCatalogue::BareRow::Null, SampleCatalogue::BareRow::Empty}) {
+        for (size_t p = 0; p < m_catalogue.parts.size(); ++p) {
+            if (m_catalogue.parts[p].bareRow != kind)
+                continue;
+            const ApplicationRows::Row& r = rows.bareRowFor(p);
+            std::vector<SqlText> values(r.begin(), r.end());
+            for (size_t column = 0; column < values.size(); ++column) {
+                if (kind == SampleCatalogue::BareRow::Null && ApplicationRows::isBareColumn(column))
+                    values[column] = SqlText::null();
+            }
+            insert->run(values);
+        }
+    }
     for (size_t i = 0; i < m_catalogue.vehicles.size(); ++i) {
         const SampleCatalogue::Family& family =
             m_catalogue.families[static_cast<size_t>(m_catalogue.vehicles[i].family)];

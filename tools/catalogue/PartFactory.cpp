@@ -118,6 +118,16 @@ int PartFactory::addProfileVariant(int belt)
     return belt;
 }
 
+int PartFactory::addFixedPart(SampleCatalogue::Part part)
+{
+    giveBarcodes(part, m_rng);
+    part.hasOe = false;
+    const int index = static_cast<int>(m_catalogue.parts.size());
+    m_byCode[part.code] = index;
+    m_catalogue.parts.push_back(std::move(part));
+    return index;
+}
+
 void PartFactory::addComponents(Pool pool, int count)
 {
     for (int i = 0; i < count; ++i)

@@ -316,7 +316,7 @@ TEST(ScreenQueries, PumpAndMiniKitScreensShowTheirKits)
 
 TEST(ScreenQueries, ARestoredVehicleShowsItsMakerRowAndParts)
 {
-    const std::string id = db().value("SELECT Veicolo FROM Componente");
+    const std::string id = db().value("SELECT Veicolo FROM Componente WHERE Veicolo <> ''");
     ASSERT_NE(id, "0");
     const std::string maker = db().value("SELECT Casa FROM Veicolo WHERE ID = '" + id + "'");
     const std::string model = db().value("Select Modello FROM Veicolo WHERE ID = '" + id + "'");
@@ -387,5 +387,24 @@ TEST(ScreenQueries, EveryFilteredScreenQuerySearchesAnIndex)
         const bool coveringScan = plan.find("SCAN") == 0 && plan.find("USING COVERING INDEX") != std::string::npos;
         EXPECT_TRUE(searches || coveringScan);
         EXPECT_EQ(plan.find("SCAN", searches ? 0 : 1), std::string::npos);
+    }
+}
+
+TEST(ScreenQueries, APartsApplicationsAndOeFlagComeFromOneIndexAlone)
+{
+    const std::string code = db().value("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' "
+                                        "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC");
+    const std::string queries[] = {
+        "SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente WHERE [Codice Zelvo] = '" + code +
+            "' AND Modello <> ''",
+        "SELECT [Esiste OE Componente] FROM Componente WHERE [Codice Zelvo] = '" + code +
+            "' ORDER BY [Esiste OE Componente] DESC",
+    };
+    for (const std::string& sql : queries) {
+        const std::string plan = db().plan(sql);
+        SCOPED_TRACE(sql + " -> " + plan);
+        EXPECT_NE(plan.find("SEARCH Componente USING COVERING INDEX"), std::string::npos);
+        // The distinct rows come in index order, without a table of their own.
+        EXPECT_EQ(plan.find("FOR DISTINCT"), std::string::npos);
     }
 }
