@@ -80,8 +80,9 @@ void CatalogueTables::writeComponente()
             m_catalogue.families[static_cast<size_t>(m_catalogue.vehicles[i].family)];
         for (const SampleCatalogue::Fitting& fitting : family.fittings) {
             const ApplicationRows::Row& r = rows.rowFor(i, fitting);
-            insert->run({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13],
-                         r[14], r[15], r[16], r[17], r[18], r[19], r[20]});
+            const auto c = [&](size_t k) { return rows.isNull(k) ? SqlText::null() : SqlText(r[k]); };
+            insert->run({c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8), c(9), c(10), c(11), c(12), c(13),
+                         c(14), c(15), c(16), c(17), c(18), c(19), c(20)});
         }
     }
 }

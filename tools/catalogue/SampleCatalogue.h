@@ -34,6 +34,9 @@ public:
         int family = 0;     // which parts are fitted
     };
 
+    // Columns of a part's rows that the catalogue leaves NULL rather than empty (bits).
+    enum NullColumn { kNullToothOrRib = 1, kNullSize = 2, kNullLength = 4, kNullProfileZE = 8 };
+
     struct Part {
         std::string code;
         PartType type = PartType::CO;
@@ -46,6 +49,7 @@ public:
         bool drawing = false;      // a drawing "Immagini Tenditori/<code>.jpg" belongs to it
         bool fitted = false;       // at least one application row names it
         std::vector<int> oeMakers; // vehicle makers whose vehicles use it
+        int nullColumns = 0;       // NullColumn bits
     };
 
     struct KitDetail {

@@ -2,6 +2,7 @@
 
 #include "CountryNames.h"
 #include "CrossReferences.h"
+#include "DimensionCases.h"
 #include "NameBank.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ SampleCatalogue SampleCatalogueBuilder::build()
 
     addMakers(vehicles);
     addFixedVehicles(vehicles, families, parts);
+    DimensionCases::add(m_catalogue, parts, families, vehicles, makerIndex("Wexbury"));
     topUp(vehicles);
     sortVehicles();
     collectUses();
