@@ -52,6 +52,11 @@ int ComboBox::SelectString(int startAfter, const QString& prefix) {
     return index;
 }
 
+void ComboBox::showPopup() {
+    if (m_onDropDown) m_onDropDown();
+    QComboBox::showPopup();
+}
+
 void ComboBox::SetRedraw(bool on) {
     setUpdatesEnabled(on);
     if (on) update();
