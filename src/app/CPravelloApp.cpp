@@ -17,6 +17,8 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
+#include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaComponentiPerCodifica.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -168,13 +170,27 @@ void CPravelloApp::RegisterScreens() {
                        vehicleScreen([] { return std::make_unique<CRicercaTrattoriDlg>(); }));
     m_screens.Register(CRicercaScooterDlg::kTemplateId,
                        vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
+    // Each code screen opens in the mode handed over, on the code and vehicle row handed over.
+    const auto codeScreen = [](auto makeScreen) {
+        return [makeScreen](CPravelloApp& app) {
+            const auto dlg = makeScreen();
+            const CSearchRequest& request = app.m_searchRequest;
+            dlg->SetSearchMode(request.m_strMode);
+            dlg->SetSelection(request.m_strCode, request.m_strModel, request.m_strYear, request.m_strFunction);
+            dlg->RunModal();
+        };
+    };
+    m_screens.Register(CRicercaCinghiePerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaCinghiePerCodifica>(); }));
+    m_screens.Register(CRicercaComponentiPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaComponentiPerCodifica>(); }));
     RegisterPendingScreens();
 }
 
-// The belt, component and kit screens are not part of this build yet: a choice or a jump that
+// The belts-by-dimension and kit screens are not part of this build yet: a choice or a jump that
 // leads to one of them brings the user back to the main menu instead of ending the run.
 void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {164, 165, 167, 217, 303, 304})
+    for (int screen : {165, 217, 303, 304})
         m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 

@@ -31,30 +31,8 @@ protected:
         ClickCell(m_pScreen->GetPartsGrid(), row, 1);
     }
 
-    // Presses add to cart and answers the quantity question as the user would: the digits typed
-    // into its field, then its OK button. Returns the question's message.
     QString AddToCart(const QString& digits) {
-        QString message;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CQuantitaDlg*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            message = dialog->m_strMessage;
-            QTest::keyClicks(dialog->ControlAs<platform::Edit>(CQuantitaDlg::kIdQuantity), digits);
-            QTest::mouseClick(dialog->ControlAs<CImageButton>(CQuantitaDlg::kIdOk), Qt::LeftButton);
-        });
-        Click(m_pScreen->GetCartButtons()->GetAddButton());
-        return message;
-    }
-
-    static QByteArray CartFile() {
-        QFile file(QStringLiteral("carrello.dat"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteCartFile(const QByteArray& bytes) {
-        QFile file(QStringLiteral("carrello.dat"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
+        return AddToCartWith(m_pScreen->GetCartButtons()->GetAddButton(), digits);
     }
 };
 

@@ -2,13 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegion>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include "cart/CQuantitaDlg.h"
 #include "framework/CGridCtrl.h"
+#include "framework/CImageButton.h"
+#include "platform/Edit.h"
 #include "platform/ComboBox.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
@@ -109,6 +114,30 @@ void VehicleScreenTest::PressKey(QWidget* target, int key, Qt::KeyboardModifiers
     ASSERT_TRUE(target);
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+QString VehicleScreenTest::AddToCartWith(QWidget* addButton, const QString& digits) {
+    QString message;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CQuantitaDlg*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        message = dialog->m_strMessage;
+        QTest::keyClicks(dialog->ControlAs<platform::Edit>(CQuantitaDlg::kIdQuantity), digits);
+        QTest::mouseClick(dialog->ControlAs<CImageButton>(CQuantitaDlg::kIdOk), Qt::LeftButton);
+    });
+    Click(addButton);
+    return message;
+}
+
+QByteArray VehicleScreenTest::CartFile() {
+    QFile file(QStringLiteral("carrello.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void VehicleScreenTest::WriteCartFile(const QByteArray& bytes) {
+    QFile file(QStringLiteral("carrello.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 QStringList VehicleScreenTest::ListEntries(const platform::ComboBox* list) {

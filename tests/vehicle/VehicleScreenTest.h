@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -39,6 +40,12 @@ protected:
     void ClickRow(CGridCtrl* grid, const QStringList& vehicle);
     void Click(QWidget* control);
     void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Presses an add-to-cart button and answers the quantity question as the user would: the
+    // digits typed into its field, then its OK button. Returns the question's message.
+    QString AddToCartWith(QWidget* addButton, const QString& digits);
+    static QByteArray CartFile();
+    static void WriteCartFile(const QByteArray& bytes);
 
     static QStringList ListEntries(const platform::ComboBox* list);
     static QStringList ColumnTexts(const CGridCtrl* grid, int column);

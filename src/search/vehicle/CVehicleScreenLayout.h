@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "framework/CLabelPlace.h"
 #include "framework/CScrollDialog.h"
 #include "platform/ColorRef.h"
 #include "platform/DialogTemplate.h"
@@ -34,15 +35,7 @@ public:
         kAddToCartString = 2070,
     };
 
-    struct Label {
-        int nId;  // the string id, or the control id of a value label
-        QRect rect;
-        platform::ColorRef crText;
-        int nHeight;
-        bool bEllipsis;
-        bool bRightAlign;
-        bool bValue;  // starts empty
-    };
+    using Label = CLabelPlace;
 
     struct Button {
         const char* szLayoutKey;

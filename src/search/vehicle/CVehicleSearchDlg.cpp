@@ -2,8 +2,7 @@
 
 #include "cart/CCartButtons.h"
 #include "framework/CGridCtrl.h"
-#include "details/CCorrispondenzeDlg.h"
-#include "details/CDisegnoDlg.h"
+#include "details/CDetailWindows.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CImageButton.h"
@@ -11,12 +10,12 @@
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
 #include "platform/ButtonCommand.h"
-#include "platform/ChildControl.h"
 #include "platform/ComboBox.h"
 #include "platform/Dispatch.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureView.h"
 #include "platform/Resources.h"
+#include "platform/TemplateControls.h"
 #include "platform/grid/ImageList.h"
 #include "search/vehicle/CVehicleScreenLayout.h"
 
@@ -45,8 +44,6 @@ const int kIconWidth = 33;
 const platform::ColorRef kWhite = 0xFFFFFF;
 const platform::ColorRef kHighlight = 0x00FFFF;
 const unsigned kFocusedAndSelected = platform::kCellFocused | platform::kCellSelected;
-const int kComboHeight = 21;
-const int kComboItemHeight = 16;
 const int kVehicleColumns = 3;
 
 platform::FontDescription SortButtonFont() {
@@ -87,29 +84,13 @@ CVehicleSearchDlg::~CVehicleSearchDlg() {
     if (m_pCommands) m_pCommands->CloseSecondaryWindows();
 }
 
-// Pictures with a bitmap take the bitmap's own size, as a static picture control does.
 void CVehicleSearchDlg::CreateTemplateControls() {
     for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
-        QRect rect = control.PixelRect();
-        if (control.kind == platform::ControlKind::ComboBox) {
-            auto list = std::make_unique<platform::ComboBox>();
-            list->setEditable(true);
-            list->SetSorted(control.Has(platform::kSorted));
-            list->setMaxVisibleItems(qMax(1, (rect.height() - kComboHeight) / kComboItemHeight));
-            rect.setHeight(kComboHeight);
-            platform::ChildControl::Attach(list.get(), this, control.id, rect);
-            (control.id == Layout::kMakerList ? m_pMakerList : m_pCountryList) = list.get();
-            m_templateControls.push_back(std::move(list));
-            continue;
-        }
-        auto picture = std::make_unique<platform::PictureView>();
-        if (control.bitmap != 0) {
-            const platform::Picture bitmap = platform::Picture::Bitmap(control.bitmap);
-            picture->ShowPicture(bitmap, QPoint(0, 0));
-            if (!bitmap.IsEmpty()) rect.setSize(bitmap.Size());
-        }
-        platform::ChildControl::Attach(picture.get(), this, control.id, rect);
-        m_templateControls.push_back(std::move(picture));
+        std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
+        if (control.kind == platform::ControlKind::ComboBox)
+            (control.id == Layout::kMakerList ? m_pMakerList : m_pCountryList) =
+                static_cast<platform::ComboBox*>(made.get());
+        m_templateControls.push_back(std::move(made));
     }
 }
 
@@ -124,6 +105,8 @@ bool CVehicleSearchDlg::OnInitDialog() {
     setWindowIcon(platform::Resources::AppIcon());
     setWindowTitle(App().LoadString(kWindowTitle));
     m_pHelper = std::make_unique<CScreenHelper>(this, false, true, false);
+    m_pDetails = std::make_unique<CDetailWindows>(this, this, m_profile.nCrossReferenceOwnerKind,
+                                                  m_profile.nDrawingOwnerKind);
     m_pImageList = std::make_unique<platform::ImageList>(
         platform::ImageList::FromStrip(platform::Resources::Bitmap(kGridIcons), kIconWidth, kWhite));
 
@@ -154,11 +137,7 @@ void CVehicleSearchDlg::FillCountries() {
 
 void CVehicleSearchDlg::CreateLabels() {
     for (const Layout::Label& place : Layout::Labels(m_profile)) {
-        auto label = std::make_unique<CLinkLabel>();
-        label->m_bAutoEllipsis = place.bEllipsis;
-        m_pHelper->CreateLabel(place.nId, label.get(), place.rect, place.crText, place.nHeight,
-                               place.bValue ? QStringLiteral("") : QString());
-        if (place.bRightAlign) label->SetRightAlign();
+        std::unique_ptr<CLinkLabel> label = place.Create(*m_pHelper);
         switch (place.nId) {
         case Layout::kMakerCaptionString: m_pMakerCaption = label.get(); break;
         case Layout::kCountryCaptionString: m_pCountryCaption = label.get(); break;
@@ -400,45 +379,13 @@ void CVehicleSearchDlg::ShowKitCrossReferences(const QString& kitCode) {
     ShowCrossReferences(QString(), QString(), kitCode);
 }
 
-// The window is made on the first request and only refreshed afterwards; the kit code, when
-// given, is the only code set, and takes precedence over the part and the vehicle.
 void CVehicleSearchDlg::ShowCrossReferences(const QString& partCode, const QString& vehicleId, const QString& kitCode) {
-    const bool create = !m_pCorrispondenze;
-    if (create) m_pCorrispondenze.reset(new CCorrispondenzeDlg());
-    if (kitCode.isEmpty()) {
-        m_pCorrispondenze->SetPartCode(partCode);
-        m_pCorrispondenze->SetVehicle(vehicleId);
-    } else {
-        m_pCorrispondenze->SetKitCode(kitCode);
-    }
-    if (!create) {
-        m_pCorrispondenze->Refresh();
-        return;
-    }
-    m_pCorrispondenze->SetOwnerKind(m_profile.nCrossReferenceOwnerKind);
-    m_pCorrispondenze->Create(this, this);
-    m_pCorrispondenze->show();
+    m_pDetails->ShowCrossReferences(partCode, vehicleId, kitCode);
 }
 
-void CVehicleSearchDlg::ShowDrawing(const QString& code) {
-    if (m_pDisegno) {
-        m_pDisegno->SetCodes(code, QStringLiteral("0"));
-        m_pDisegno->Refresh();
-        return;
-    }
-    m_pDisegno.reset(new CDisegnoDlg());
-    m_pDisegno->SetCodes(code, QStringLiteral("0"));
-    m_pDisegno->SetOwnerKind(m_profile.nDrawingOwnerKind);
-    m_pDisegno->Create(this, this);
-    m_pDisegno->show();
-}
+void CVehicleSearchDlg::ShowDrawing(const QString& code) { m_pDetails->ShowDrawing(code); }
 
-void CVehicleSearchDlg::ClosePopup(bool bCrossReference) {
-    if (bCrossReference)
-        EndPopup(m_pCorrispondenze);
-    else
-        EndPopup(m_pDisegno);
-}
+void CVehicleSearchDlg::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossReference); }
 
 // --- Jumps to the part and kit screens ----------------------------------------------------------
 
@@ -472,16 +419,7 @@ void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& 
     OnCancel();
 }
 
-void CVehicleSearchDlg::CloseDetailWindows() {
-    if (m_pCorrispondenze) {
-        m_pCorrispondenze->done(1);
-        m_pCorrispondenze.reset();
-    }
-    if (m_pDisegno) {
-        m_pDisegno->done(1);
-        m_pDisegno.reset();
-    }
-}
+void CVehicleSearchDlg::CloseDetailWindows() { m_pDetails->CloseAll(); }
 
 // --- Printing -----------------------------------------------------------------------------------
 
@@ -539,6 +477,12 @@ void CVehicleSearchDlg::ShowSortArrow(int nColumn, int nBitmap) {
     }
     update();
 }
+
+CCorrispondenzeDlg* CVehicleSearchDlg::GetCrossReferences() const {
+    return m_pDetails ? m_pDetails->GetCrossReferences() : nullptr;
+}
+
+CDisegnoDlg* CVehicleSearchDlg::GetDrawing() const { return m_pDetails ? m_pDetails->GetDrawing() : nullptr; }
 
 CImageButton* CVehicleSearchDlg::GetSortButton(int nColumn) const {
     switch (nColumn) {

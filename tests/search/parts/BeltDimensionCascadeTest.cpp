@@ -1,7 +1,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "DimensionRun.h"
+#include "DimensionScreenTest.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ const Case kCases[] = {
      "14RX1053", "RX"},
 };
 
-class BeltDimensionCascadeTest : public DimensionRun {
+class BeltDimensionCascadeTest : public DimensionScreenTest {
 protected:
     static QString Text(const char* text) { return QString::fromUtf8(text); }
 
@@ -127,16 +127,16 @@ protected:
         QString sql = QStringLiteral("SELECT DISTINCT %1 FROM Componente WHERE [Tipo Componente] = '%2' AND "
                                      "IFNULL(%1, '') <> ''").arg(QLatin1String(column), QLatin1String(kTypes[type].type));
         if (other) sql += QStringLiteral(" AND %1 = '%2'").arg(QLatin1String(other), QString(otherValue).replace(QLatin1Char('\''), QStringLiteral("''")));
-        return Column(sql + QStringLiteral(" ORDER BY 1"));
+        return Catalogue(sql + QStringLiteral(" ORDER BY 1"));
     }
     QStringList OfPair(int type, const QString& select, const QString& first, const QString& second) const {
-        return Column(QStringLiteral("SELECT DISTINCT %1 FROM Componente WHERE [Tipo Componente] = '%2' AND %3 = '%4' "
+        return Catalogue(QStringLiteral("SELECT DISTINCT %1 FROM Componente WHERE [Tipo Componente] = '%2' AND %3 = '%4' "
                                      "AND %5 = '%6' ORDER BY 1")
                           .arg(select, QLatin1String(kTypes[type].type), QLatin1String(kTypes[type].first), first,
                                QLatin1String(kTypes[type].second), second));
     }
     QString OfCode(const QString& select, const QString& code) const {
-        return Value(QStringLiteral("SELECT %1 FROM Componente WHERE [Codice Zelvo] = '%2'").arg(select, code));
+        return CatalogueValue(QStringLiteral("SELECT %1 FROM Componente WHERE [Codice Zelvo] = '%2'").arg(select, code));
     }
 
     // What the list must select: "*" its first entry, nullptr nothing, else that entry.
@@ -280,7 +280,7 @@ TEST_F(BeltDimensionCascadeTest, TheTypeAlreadyShownChangesNothingAndRunsNoQuery
 
 TEST_F(BeltDimensionCascadeTest, AnyRowOfTheCodeWithOeReferencesLightsTheFlag) {
     // The belt whose first application row says "none" while its later rows say there are some.
-    const QString code = Value(QStringLiteral(
+    const QString code = CatalogueValue(QStringLiteral(
         "SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' GROUP BY [Codice Zelvo] "
         "HAVING MIN([Esiste OE Componente]) = '0' AND MAX([Esiste OE Componente]) = '1'"));
     ASSERT_FALSE(code.isEmpty());
@@ -303,9 +303,9 @@ TEST_F(BeltDimensionCascadeTest, AnyRowOfTheCodeWithOeReferencesLightsTheFlag) {
 }
 
 TEST_F(BeltDimensionCascadeTest, ValuesWithQuotesAndCyrillicLettersFindTheirBelts) {
-    ChangeCatalogue(QStringLiteral("UPDATE Componente SET [Size Zelvo] = '25''' WHERE [Codice Zelvo] = '212RS25';"
-                                   "UPDATE Componente SET [Size Zelvo] = '19 мм', ProfiloZE = 'Р''Т' "
-                                   "WHERE [Codice Zelvo] = '212RT19';"));
+    ChangeCatalogue("UPDATE Componente SET [Size Zelvo] = '25''' WHERE [Codice Zelvo] = '212RS25';"
+                    "UPDATE Componente SET [Size Zelvo] = '19 мм', ProfiloZE = 'Р''Т' "
+                    "WHERE [Codice Zelvo] = '212RT19';");
     Cascade& cascade = MakeCascade();
     cascade.Start();
     ChooseFirst(QStringLiteral("212"));
