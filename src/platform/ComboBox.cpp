@@ -2,6 +2,8 @@
 
 #include "platform/ListOrder.h"
 
+#include <QLineEdit>
+
 namespace platform {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
@@ -34,6 +36,8 @@ QString ComboBox::GetText(int index) const {
 void ComboBox::SetCurSel(int index) {
     const QSignalBlocker quiet(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    // A narrow list shows the start of its entry, as the classic control does, not the end.
+    if (QLineEdit* edit = lineEdit()) edit->setCursorPosition(0);
 }
 
 int ComboBox::FindString(int startAfter, const QString& prefix) const {
