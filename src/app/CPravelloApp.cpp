@@ -18,6 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
 #include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaCinghiePerDimensione.h"
 #include "search/parts/CRicercaComponentiPerCodifica.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
@@ -184,13 +185,18 @@ void CPravelloApp::RegisterScreens() {
                        codeScreen([] { return std::make_unique<CRicercaCinghiePerCodifica>(); }));
     m_screens.Register(CRicercaComponentiPerCodifica::kTemplateId,
                        codeScreen([] { return std::make_unique<CRicercaComponentiPerCodifica>(); }));
+    // Nothing is handed over to the search by dimensions.
+    m_screens.Register(CRicercaCinghiePerDimensione::kTemplateId, [](CPravelloApp&) {
+        CRicercaCinghiePerDimensione dlg;
+        dlg.RunModal();
+    });
     RegisterPendingScreens();
 }
 
-// The belts-by-dimension and kit screens are not part of this build yet: a choice or a jump that
-// leads to one of them brings the user back to the main menu instead of ending the run.
+// The kit screens are not part of this build yet: a choice or a jump that leads to one of them
+// brings the user back to the main menu instead of ending the run.
 void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {165, 217, 303, 304})
+    for (int screen : {217, 303, 304})
         m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 

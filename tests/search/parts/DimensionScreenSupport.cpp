@@ -4,6 +4,7 @@
 #include "framework/CScreenHelper.h"
 
 DimensionScreenTest::~DimensionScreenTest() {
+    CloseDimensionScreen();
     m_pCascade.reset();
     m_pHelper.reset();
 }
@@ -23,6 +24,19 @@ CBeltDimensionCascade& DimensionScreenTest::MakeCascade(const QString& suffix) {
         }};
     m_pCascade = std::make_unique<CBeltDimensionCascade>(std::move(source), suffix);
     return *m_pCascade;
+}
+
+CRicercaCinghiePerDimensione* DimensionScreenTest::OpenDimensionScreen() {
+    CloseDimensionScreen();
+    m_pDimensions = std::make_unique<CRicercaCinghiePerDimensione>();
+    m_pDimensions->CreateModeless(nullptr);
+    Show(m_pDimensions.get());
+    return m_pDimensions.get();
+}
+
+void DimensionScreenTest::CloseDimensionScreen() {
+    m_pDimensions.reset();
+    DeleteDeferred();
 }
 
 QStringList DimensionScreenTest::Catalogue(const QString& sql) const {
