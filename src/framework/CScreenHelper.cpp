@@ -187,6 +187,16 @@ platform::FontDescription CScreenHelper::LabelFont(int nLanguage, int nHeight) {
     return font;
 }
 
+platform::FontDescription CScreenHelper::SortButtonFont() {
+    platform::FontDescription font;
+    font.face = QStringLiteral("Arial");
+    font.height = 12;
+    font.weight = platform::FontDescription::kBold;
+    font.charSet = platform::FontDescription::kAnsi;
+    font.swiss = true;
+    return font;
+}
+
 void CScreenHelper::SetFatalErrorHandler(FatalErrorHandler handler) { FatalHandler() = std::move(handler); }
 
 std::optional<QPoint> CScreenHelper::LookUp(const CLayoutFile& layout, const QString& key) {

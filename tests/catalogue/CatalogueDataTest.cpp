@@ -109,6 +109,28 @@ TEST(CatalogueData, EveryBranchOfTheScreensHasData)
         {"component whose rows disagree on OE references",
          "SELECT 1 FROM Componente WHERE [Tipo Componente] = 'CO' GROUP BY [Codice Zelvo] HAVING COUNT(DISTINCT [Esiste OE Componente]) > 1"},
         {"kit whose rows disagree on OE references", "SELECT 1 FROM Componente WHERE [Kit] <> '' GROUP BY [Kit] HAVING COUNT(DISTINCT [Esiste OE Kit]) > 1"},
+        {"belt listed without a vehicle, its texts NULL",
+         "SELECT 1 FROM Componente WHERE [Tipo Componente] = 'TB' AND Veicolo IS NULL AND Modello IS NULL AND Data IS NULL"},
+        {"component listed without a vehicle, its texts empty",
+         "SELECT 1 FROM Componente WHERE [Tipo Componente] = 'CO' AND Veicolo = '' AND Modello = '' AND Funzione = ''"},
+        {"a vehicle's row spells a belt code in other letters than the code list",
+         "SELECT 1 FROM Componente a, Componente b WHERE a.[Tipo Componente] = 'PV' AND a.[Codice Zelvo] = b.[Codice Zelvo] "
+         "AND a.[Codice Zelvo] <> b.[Codice Zelvo] COLLATE BINARY AND a.Veicolo <> ''"},
+        {"component whose drawing file is named in other letters",
+         "SELECT 1 FROM Componente WHERE [Codice Zelvo] = 'ZT19901' AND Disegno = '1' AND Veicolo <> ''"},
+        {"one competitor code of two makers for two belts",
+         "SELECT 1 FROM [Corrispondenza Tutta] a, [Corrispondenza Tutta] b WHERE a.Codice = b.Codice AND a.Casa <> b.Casa "
+         "AND a.[Tipo Componente] = 'TB' AND b.[Tipo Componente] = 'TB' AND a.[Codice Zelvo] < b.[Codice Zelvo]"},
+        {"one competitor code for a belt and a component",
+         "SELECT 1 FROM [Corrispondenza Tutta] a, [Corrispondenza Tutta] b WHERE a.Casa = b.Casa AND a.Codice = b.Codice "
+         "AND a.[Tipo Componente] = 'PV' AND b.[Tipo Componente] = 'CO'"},
+        {"one maker's code as OE and as competitor code",
+         "SELECT 1 FROM [Corrispondenza Tutta] a, [Corrispondenza Tutta] b WHERE a.Casa = b.Casa AND a.Codice = b.Codice "
+         "AND a.Tipo = 'OE' AND b.Tipo <> 'OE' AND a.[Codice Zelvo] <> b.[Codice Zelvo]"},
+        {"competitor code with a quote", "SELECT 1 FROM [Corrispondenza Tutta] WHERE Codice LIKE '%''%' AND Casa LIKE '%''%'"},
+        {"competitor code with a double quote", "SELECT 1 FROM [Corrispondenza Tutta] WHERE instr(Codice, '\"') > 0"},
+        {"competitor maker and code in Cyrillic letters",
+         "SELECT 1 FROM [Corrispondenza Tutta] WHERE Casa = '\u0420\u0435\u043c\u043a\u043e\u0440' AND Codice = '\u0420\u041a-300'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,9 +148,16 @@ TEST(CatalogueData, RowsAgreeWithEachOther)
          "SELECT 1 FROM Componente c WHERE [Esiste OE Kit] = '1' AND NOT EXISTS "
          "(SELECT 1 FROM [Corrispondenza Tutta] r WHERE r.[Codice Zelvo] = c.[Kit] AND r.Tipo = 'OE')"},
         {"an OE flag is 0 or 1", "SELECT 1 FROM Componente WHERE [Esiste OE Componente] NOT IN ('0', '1') OR [Esiste OE Kit] NOT IN ('0', '1') OR Disegno NOT IN ('0', '1')"},
-        {"every application names a vehicle", "SELECT 1 FROM Componente c WHERE NOT EXISTS (SELECT 1 FROM Veicolo v WHERE v.ID = c.Veicolo)"},
+        {"every application names a vehicle",
+         "SELECT 1 FROM Componente c WHERE c.Veicolo <> '' AND NOT EXISTS (SELECT 1 FROM Veicolo v WHERE v.ID = c.Veicolo)"},
         {"every application leads back to its vehicle by full model and year",
-         "SELECT 1 FROM Componente c WHERE NOT EXISTS (SELECT 1 FROM Veicolo v WHERE v.[Modello Completo] = c.Modello AND v.Data = c.Data AND v.ID = c.Veicolo)"},
+         "SELECT 1 FROM Componente c WHERE c.Veicolo <> '' AND NOT EXISTS (SELECT 1 FROM Veicolo v WHERE v.[Modello Completo] = c.Modello AND v.Data = c.Data AND v.ID = c.Veicolo)"},
+        {"a row without a vehicle has no model, year, function, note or kit",
+         "SELECT 1 FROM Componente WHERE (Veicolo = '' OR Veicolo IS NULL) AND (Modello <> '' OR Data <> '' OR Funzione <> '' "
+         "OR Note <> '' OR [Kit] <> '' OR TZWP <> '' OR KZTWP <> '')"},
+        {"a part listed without a vehicle has no other row",
+         "SELECT 1 FROM Componente a, Componente b WHERE (a.Veicolo = '' OR a.Veicolo IS NULL) "
+         "AND a.[Codice Zelvo] = b.[Codice Zelvo] AND a.rowid <> b.rowid"},
         {"every vehicle maker is in Casa for its type",
          "SELECT 1 FROM Veicolo v WHERE NOT EXISTS (SELECT 1 FROM Casa c WHERE c.Casa = v.Casa AND c.[Tipo Veicolo] = v.[Tipo Veicolo])"},
         {"every maker country is a Nazione row", "SELECT 1 FROM Casa c WHERE c.Nazione <> '' AND NOT EXISTS (SELECT 1 FROM Nazione n WHERE n.Italia = c.Nazione)"},
@@ -203,7 +232,9 @@ TEST(CatalogueData, CodesAndTextsHaveTheirShapes)
                          "^Z[TIADW][0-9]{5}$"));
     EXPECT_TRUE(allMatch(db().column("SELECT DISTINCT Data FROM Veicolo WHERE Data <> ''"),
                          "^(0[1-9]|1[0-2])/(19|20)[0-9]{2} -( (0[1-9]|1[0-2])/(19|20)[0-9]{2})?$"));
-    EXPECT_TRUE(allMatch(db().column("SELECT Veicolo FROM Componente"), "^[0-9]{6}$"));
+    EXPECT_TRUE(allMatch(db().column("SELECT Veicolo FROM Componente WHERE Veicolo <> ''"), "^[0-9]{6}$"));
+    // Only the parts listed without any vehicle lack one.
+    EXPECT_EQ(db().count("SELECT 1 FROM Componente WHERE Veicolo = '' OR Veicolo IS NULL"), 2u);
 }
 
 TEST(CatalogueData, EveryBarcodeIsAValidEan13)

@@ -316,7 +316,7 @@ TEST(ScreenQueries, PumpAndMiniKitScreensShowTheirKits)
 
 TEST(ScreenQueries, ARestoredVehicleShowsItsMakerRowAndParts)
 {
-    const std::string id = db().value("SELECT Veicolo FROM Componente");
+    const std::string id = db().value("SELECT Veicolo FROM Componente WHERE Veicolo <> ''");
     ASSERT_NE(id, "0");
     const std::string maker = db().value("SELECT Casa FROM Veicolo WHERE ID = '" + id + "'");
     const std::string model = db().value("Select Modello FROM Veicolo WHERE ID = '" + id + "'");

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 #include <functional>
@@ -10,47 +9,27 @@
 #include "app/CMainMenuDlg.h"
 #include "app/CPravelloApp.h"
 #include "app/CSelezioneLinguaDlg.h"
+#include "common/ModalRun.h"
 #include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
 
-const qint64 kPatienceMs = 10000;
-
 class WholeRunTest : public MenuTest {
 protected:
     // Acts as the user once the screen of type T is the modal window, then waits for the next one.
     template <class T>
     void When(std::function<void(T&)> action) {
-        m_steps.push_back([action](QWidget* modal) {
-            auto* screen = dynamic_cast<T*>(modal);
-            if (screen) action(*screen);
-            return screen != nullptr;
-        });
+        m_user.When<T>(std::move(action));
     }
 
     void Run(CPravelloApp& app) {
-        QTimer user;
-        std::size_t next = 0;
-        QElapsedTimer patience;
-        patience.start();
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
-            // A screen that never comes is a failure, not a hang: each one left is closed in turn.
-            if (patience.hasExpired(kPatienceMs)) {
-                modal->close();
-                return;
-            }
-            if (next < m_steps.size() && m_steps[next](modal)) ++next;
-        });
-        user.start(20);
-        app.InitInstance();
-        EXPECT_EQ(next, m_steps.size()) << "not every screen the user expected came up";
+        EXPECT_EQ(m_user.Run([&] { app.InitInstance(); }), m_user.StepCount())
+            << "not every screen the user expected came up";
     }
 
-    std::vector<std::function<bool(QWidget*)>> m_steps;
+    ModalRun m_user;
 };
 
 // The start of a run up to the main menu and its end: the backdrop behind the screens owns the

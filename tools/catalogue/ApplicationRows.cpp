@@ -1,5 +1,7 @@
 #include "ApplicationRows.h"
 
+#include <cctype>
+
 namespace {
 
 // Column positions, in the order of CatalogueSchema's Componente table.
@@ -32,7 +34,25 @@ const ApplicationRows::Row& ApplicationRows::rowFor(size_t vehicleIndex, const S
     fillKitColumns(fitting);
     if (fitting.drawingOverride != nullptr)
         m_row[kDisegno] = fitting.drawingOverride;
+    if (fitting.codeInSmallLetters) {
+        for (char& c : m_row[kCodice])
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return m_row;
+}
+
+const ApplicationRows::Row& ApplicationRows::bareRowFor(size_t partIndex)
+{
+    for (Column column : {kVeicolo, kFunzione, kNote, kModello, kData})
+        m_row[column].clear();
+    fillPart(m_catalogue.parts[partIndex], partIndex);
+    fillKitColumns(SampleCatalogue::Fitting{});
+    return m_row;
+}
+
+bool ApplicationRows::isBareColumn(size_t column)
+{
+    return column <= kData;
 }
 
 void ApplicationRows::fillPart(const SampleCatalogue::Part& part, size_t partIndex)

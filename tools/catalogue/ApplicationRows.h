@@ -20,6 +20,10 @@ public:
     const Row& rowFor(size_t vehicleIndex, const SampleCatalogue::Fitting& fitting);
     // Whether a column of the last row is NULL rather than its text.
     bool isNull(size_t column) const { return m_null[column]; }
+    // The one row of a part listed without any vehicle; its NULL columns are empty here, the
+    // writer binds them as NULL when the part asks for it.
+    const Row& bareRowFor(size_t partIndex);
+    static bool isBareColumn(size_t column);
 
 private:
     void fillPart(const SampleCatalogue::Part& part, size_t partIndex);

@@ -75,14 +75,31 @@ void CatalogueTables::writeComponente()
 {
     auto insert = m_db.prepare(insertSql("Componente"));
     ApplicationRows rows(m_catalogue);
+    // A column that the row leaves NULL is bound as NULL rather than as its empty text.
+    const auto write = [&insert](const ApplicationRows::Row& r, const auto& isNull) {
+        std::vector<SqlText> values(r.begin(), r.end());
+        for (size_t column = 0; column < values.size(); ++column) {
+            if (isNull(column))
+                values[column] = SqlText::null();
+        }
+        insert->run(values);
+    };
+    // Rows without a vehicle come first: the table is in vehicle order, and NULL sorts before "".
+    for (SampleCatalogue::BareRow kind : {SampleCatalogue::BareRow::Null, SampleCatalogue::BareRow::Empty}) {
+        for (size_t p = 0; p < m_catalogue.parts.size(); ++p) {
+            if (m_catalogue.parts[p].bareRow != kind)
+                continue;
+            write(rows.bareRowFor(p), [kind](size_t column) {
+                return kind == SampleCatalogue::BareRow::Null && ApplicationRows::isBareColumn(column);
+            });
+        }
+    }
     for (size_t i = 0; i < m_catalogue.vehicles.size(); ++i) {
         const SampleCatalogue::Family& family =
             m_catalogue.families[static_cast<size_t>(m_catalogue.vehicles[i].family)];
         for (const SampleCatalogue::Fitting& fitting : family.fittings) {
             const ApplicationRows::Row& r = rows.rowFor(i, fitting);
-            const auto c = [&](size_t k) { return rows.isNull(k) ? SqlText::null() : SqlText(r[k]); };
-            insert->run({c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8), c(9), c(10), c(11), c(12), c(13),
-                         c(14), c(15), c(16), c(17), c(18), c(19), c(20)});
+            write(r, [&rows](size_t column) { return rows.isNull(column); });
         }
     }
 }

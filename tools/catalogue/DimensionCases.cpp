@@ -68,9 +68,10 @@ void DimensionCases::add(SampleCatalogue& catalogue, PartFactory& parts, FamilyF
 {
     const int family = families.makeEmptyFamily();
     for (const PlacedBelt& belt : kBelts) {
-        const int part = parts.addPlacedBelt(partOf(belt));
+        const int part = parts.addFixedPart(partOf(belt));
         if (part < 0)
             throw std::logic_error(std::string("belt code placed twice: ") + belt.code);
+        catalogue.parts[static_cast<size_t>(part)].hasOe = belt.hasOe;
         SampleCatalogue::Fitting row;
         row.function = belt.function;
         row.note = belt.note;

@@ -118,14 +118,12 @@ int PartFactory::addProfileVariant(int belt)
     return belt;
 }
 
-int PartFactory::addPlacedBelt(SampleCatalogue::Part part)
+int PartFactory::addFixedPart(SampleCatalogue::Part part)
 {
     if (m_byCode.count(part.code) != 0)
         return -1;
-    const std::uint64_t serial = m_catalogue.parts.size() + 1;
-    part.barcodeZE = Ean13::make("290", serial);
-    part.barcodeIS = Ean13::make("291", serial);
-    part.fitted = true;
+    giveBarcodes(part, m_rng);
+    part.hasOe = false;
     const int index = static_cast<int>(m_catalogue.parts.size());
     m_byCode[part.code] = index;
     m_catalogue.parts.push_back(std::move(part));

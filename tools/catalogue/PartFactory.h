@@ -29,9 +29,9 @@ public:
     int addComponent(Pool pool, bool drawing);
     // A timing belt of the same teeth and width as `belt` with another tooth profile.
     int addProfileVariant(int belt);
-    // A belt placed by hand, outside the pools that families draw from, with both barcodes;
-    // -1 when its code is taken.
-    int addPlacedBelt(SampleCatalogue::Part part);
+    // A part described by hand (code, type, dimensions, profiles), given its two barcodes and
+    // no OE references; it joins no pool. -1 when its code is taken.
+    int addFixedPart(SampleCatalogue::Part part);
 
 private:
     void addTimingBelts(int count);

@@ -11,6 +11,9 @@
 class SampleCatalogue {
 public:
     enum class PartType { TB, PV, RE, CO };
+    // A part the catalogue lists without any vehicle: one Componente row of its own whose
+    // vehicle, model, year, function and note are NULL, or empty texts.
+    enum class BareRow { None, Null, Empty };
 
     struct Country {
         std::array<std::string, 8> names; // in the column order of CountryNames::columns()
@@ -47,6 +50,8 @@ public:
         bool hasOe = false;        // original-equipment cross references exist
         bool mixedOeFlag = false;  // its first application row claims none all the same
         bool drawing = false;      // a drawing "Immagini Tenditori/<code>.jpg" belongs to it
+        std::string drawingFile;   // the drawing's file name when it is not "<code>.jpg"; always drawn
+        BareRow bareRow = BareRow::None;
         bool fitted = false;       // at least one application row names it
         std::vector<int> oeMakers; // vehicle makers whose vehicles use it
         int nullColumns = 0;       // NullColumn bits
@@ -89,6 +94,7 @@ public:
         int pumpKit = -1;     // KZTWP
         int miniKit = -1;     // TZWP
         const char* drawingOverride = nullptr; // "0"/"1" in place of the part's own flag
+        bool codeInSmallLetters = false;       // the row spells the part's code in lower case
     };
 
     struct Family {

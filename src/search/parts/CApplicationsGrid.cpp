@@ -62,16 +62,6 @@ CApplicationsGrid::Profile CApplicationsGrid::DimensionScreen() {
     return {.rcGrid = CScreenHelper::Rect(161, 164, 836, 522), .nNoteArrow = kDimensionNoteArrow, .bHighlight = false};
 }
 
-platform::FontDescription CApplicationsGrid::ButtonFont() {
-    platform::FontDescription font;
-    font.face = QStringLiteral("Arial");
-    font.height = 12;
-    font.weight = platform::FontDescription::kBold;
-    font.charSet = platform::FontDescription::kAnsi;
-    font.swiss = true;
-    return font;
-}
-
 CApplicationsGrid::CApplicationsGrid(platform::Dialog* pScreen, CScreenHelper& helper, Profile profile)
     : m_pScreen(pScreen), m_helper(helper), m_profile(profile) {}
 
@@ -109,7 +99,7 @@ bool CApplicationsGrid::CreateSortButtons() {
         if (!m_helper.CreateButton(button.get(), QString::fromLatin1(buttons[i].szLayoutKey), buttons[i].nId, 0, kWhite,
                                    0, true, kSortTooltip))
             return false;
-        button->SetFont(ButtonFont());
+        button->SetFont(CScreenHelper::SortButtonFont());
         platform::ButtonCommand::Bind(button.get(), [this, handler = buttons[i].handler] { (this->*handler)(); });
         m_pSortButtons[i] = std::move(button);
     }

@@ -4,8 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/FontDescription.h"
-
 class CGridCtrl;
 class CImageButton;
 class CScreenHelper;
@@ -112,7 +110,6 @@ public:
     // The model and year of the last row whose arrow was used.
     const QString& GetModel() const { return m_strModel; }
     const QString& GetYear() const { return m_strYear; }
-    static platform::FontDescription ButtonFont();
 
 private:
     struct SortButton;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "search/parts/CApplicationsGrid.h"
+
 // What sets one screen searching by code, cross reference or EAN apart from the others; the
 // frame (CCodeSearchDlg) does everything else. Label rectangles are client pixels (QRect corners
 // from CScreenHelper::Rect), template rectangles dialog units.
@@ -65,6 +67,7 @@ struct CCodeScreenProfile {
     QRect rcDrawingCaption;
     int nSortArrowTop;  // dialog units: the row of the four sort arrows
     QSize szSortArrow;
+    CApplicationsGrid::Profile applications;
 
     bool HasTypeChoices() const { return !typeChoices.empty(); }
     bool HasReferenceChoices() const { return !referenceChoices.empty(); }

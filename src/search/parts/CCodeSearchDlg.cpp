@@ -89,7 +89,7 @@ bool CCodeSearchDlg::OnInitDialog() {
     m_pHelper = std::make_unique<CScreenHelper>(this, false, true, false);
     m_pDetails = std::make_unique<CDetailWindows>(this, this, m_profile.nCrossReferenceOwnerKind,
                                                   m_profile.nDrawingOwnerKind);
-    m_pApplications = std::make_unique<CApplicationsGrid>(this, *m_pHelper, CApplicationsGrid::PartScreen());
+    m_pApplications = std::make_unique<CApplicationsGrid>(this, *m_pHelper, m_profile.applications);
     m_pApplications->SetCloseSecondaryWindows([this] {
         if (m_pCommands) m_pCommands->CloseSecondaryWindows();
     });

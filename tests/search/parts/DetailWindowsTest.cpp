@@ -66,7 +66,9 @@ TEST_F(DetailWindowsTest, TheDrawingOfTheComponentOnShowOpensFromItsButton) {
             continue;
         }
         ASSERT_TRUE(m_pCode->GetDrawing());
-        if (window) EXPECT_EQ(m_pCode->GetDrawing(), window);  // refreshed, not made anew
+        if (window) {
+            EXPECT_EQ(m_pCode->GetDrawing(), window);  // refreshed, not made anew
+        }
         window = m_pCode->GetDrawing();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->GetOwnerKind(), COwnerKind::kDrawingComponents);
@@ -117,6 +119,22 @@ TEST_F(DetailWindowsTest, TheOeButtonOpensTheCrossReferencesOfAPartThatHasThem) 
         EXPECT_EQ(window->GetOwnerKind(), c.ownerKind);
         EXPECT_GT(window->GetGrid()->RowCount(), 0);
     }
+}
+
+// The button's click follows the picture the user sees, read when the part was shown.
+TEST_F(DetailWindowsTest, TheOeButtonActsOnTheFlagItShows) {
+    const QString belt = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' "
+                                              "GROUP BY [Codice Zelvo] HAVING MIN([Esiste OE Componente]) = '1'"));
+    ASSERT_FALSE(belt.isEmpty());
+    ASSERT_TRUE(OpenCodeScreen(kBelts, QStringLiteral("codice"), belt));
+    ASSERT_EQ(m_pCode->GetCrossReferenceBitmap(), CCodeSearchDlg::kOeBitmap);
+    ChangeCatalogue("UPDATE Componente SET [Esiste OE Componente] = '0'");
+    Click(m_pCode->GetCrossReferenceButton());
+    ASSERT_TRUE(m_pCode->GetCrossReferences());
+    EXPECT_EQ(m_pCode->GetCrossReferences()->GetOwnerKind(), COwnerKind::kCrossBeltsByCode);
+    m_pCode->GetCrossReferences()->OnClose();
+    EXPECT_FALSE(m_pCode->GetCrossReferences());
+    DeleteDeferred();
 }
 
 }  // namespace

@@ -142,4 +142,37 @@ TEST_F(ScreenModesTest, TheCheckedRadioButtonAgainChangesNothing) {
     EXPECT_EQ(m_pCode->GetChoice(), 2);
 }
 
+// Enter in a list takes the first entry that begins with the typed text, letter case ignored, as
+// if the user had chosen it: a code shows its part, a maker lists its references.
+TEST_F(ScreenModesTest, EnterTakesTheFirstEntryBeginningWithTheTypedText) {
+    const auto firstBeginning = [](const QStringList& entries, const QString& prefix) {
+        for (const QString& entry : entries)
+            if (entry.startsWith(prefix, Qt::CaseInsensitive)) return entry;
+        return QString();
+    };
+    ASSERT_TRUE(OpenCodeScreen(kBelts, QStringLiteral("codice")));
+    const QStringList timing = ListEntries(CodeList());
+    ASSERT_GT(timing.size(), 3);
+    const QString typed = timing.last().left(3).toLower();
+    TypeAndEnter(CodeList(), typed);
+    EXPECT_EQ(m_pCode->GetCode(), firstBeginning(timing, typed));
+
+    ASSERT_TRUE(OpenCodeScreen(kComponents, QStringLiteral("corrispondenze")));
+    platform::ComboBox* makers = m_pCode->GetList(1008);
+    const QStringList names = ListEntries(makers);
+    ASSERT_GT(names.size(), 2);
+    const QString maker = firstBeginning(names, names.last().left(2));
+    TypeAndEnter(makers, names.last().left(2).toUpper());
+    ASSERT_EQ(makers->GetText(makers->GetCurSel()), maker);
+    const QStringList references = ListEntries(m_pCode->GetList(1032));
+    EXPECT_EQ(references, Column(QStringLiteral("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = '%1' "
+                                                "AND [Tipo Componente] = 'CO' ORDER BY Codice COLLATE NOCASE")
+                                     .arg(QString(maker).replace(QLatin1Char('\''), QStringLiteral("''")))));
+    ASSERT_FALSE(references.isEmpty());
+    EXPECT_EQ(m_pCode->GetCodeValue()->GetText(),
+              Value(QStringLiteral("SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Casa = '%1' AND Codice = "
+                                   "'%2' AND [Tipo Componente] = 'CO' ORDER BY [Codice Zelvo]")
+                        .arg(QString(maker).replace(QLatin1Char('\''), QStringLiteral("''")), references.first())));
+}
+
 }  // namespace
