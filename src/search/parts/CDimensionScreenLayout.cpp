@@ -6,7 +6,7 @@
 namespace {
 
 using platform::ControlKind;
-using platform::ControlTemplate;
+using Control = platform::ControlTemplate;
 using Grid = CApplicationsGrid;
 using Layout = CDimensionScreenLayout;
 
@@ -27,23 +27,8 @@ const int kArrowTop = 87;
 const QSize kArrowSize(15, 13);
 const Layout::Captions kCaptions[Layout::kBeltTypes] = {{2041, 2042}, {2048, 2047}, {2046, 2047}};
 
-ControlTemplate Control(int id, ControlKind kind, const QRect& rect, int bitmap = 0, unsigned style = 0) {
-    ControlTemplate control;
-    control.id = id;
-    control.kind = kind;
-    control.rect = rect;
-    control.bitmap = bitmap;
-    control.style = style;
-    return control;
-}
 
-ControlTemplate Picture(int id, const QRect& rect, int bitmap = 0) {
-    return Control(id, ControlKind::Picture, rect, bitmap);
-}
 
-ControlTemplate List(int id, const QRect& rect) {
-    return Control(id, ControlKind::ComboBox, rect, 0, platform::kVerticalScroll | platform::kSorted);
-}
 
 }  // namespace
 
@@ -59,23 +44,23 @@ platform::DialogTemplate CDimensionScreenLayout::Template() {
     design.id = kTemplateId;
     design.size = kDesignSize;
     design.controls = {
-        Picture(0, QRect(QPoint(0, 0), kDesignSize), 130),
-        Picture(kListPanel, QRect(213, 6, 351, 41), 145),
+        Control::Picture(0, QRect(QPoint(0, 0), kDesignSize), 130),
+        Control::Picture(kListPanel, QRect(213, 6, 351, 41), 145),
     };
     for (int i = 0; i < kBeltTypes; ++i)
-        design.controls.push_back(Control(kRadioIds[i], ControlKind::RadioButton, kRadioRects[i]));
-    design.controls.push_back(List(kFirstList, QRect(404, 11, 35, 80)));
-    design.controls.push_back(List(kSecondList, QRect(404, 28, 35, 80)));
-    design.controls.push_back(List(kCodeList, QRect(442, 28, 53, 80)));
-    design.controls.push_back(List(kProfileList, QRect(498, 28, 57, 80)));
-    design.controls.push_back(Picture(kValueStrip, QRect(106, 53, 458, 25), 274));
-    design.controls.push_back(Picture(kProfileSymbol, QRect(201, 58, 26, 15), 275));
-    design.controls.push_back(Picture(kSizeSymbol, QRect(281, 57, 26, 15), 273));
-    design.controls.push_back(Picture(kGridPanel, QRect(106, 83, 458, 257), 211));
+        design.controls.push_back(Control::Make(kRadioIds[i], ControlKind::RadioButton, kRadioRects[i]));
+    design.controls.push_back(Control::List(kFirstList, QRect(404, 11, 35, 80), true));
+    design.controls.push_back(Control::List(kSecondList, QRect(404, 28, 35, 80), true));
+    design.controls.push_back(Control::List(kCodeList, QRect(442, 28, 53, 80), true));
+    design.controls.push_back(Control::List(kProfileList, QRect(498, 28, 57, 80), true));
+    design.controls.push_back(Control::Picture(kValueStrip, QRect(106, 53, 458, 25), 274));
+    design.controls.push_back(Control::Picture(kProfileSymbol, QRect(201, 58, 26, 15), 275));
+    design.controls.push_back(Control::Picture(kSizeSymbol, QRect(281, 57, 26, 15), 273));
+    design.controls.push_back(Control::Picture(kGridPanel, QRect(106, 83, 458, 257), 211));
     for (int i = 0; i < Grid::kSortColumns; ++i)
-        design.controls.push_back(Picture(kArrowIds[i], QRect(QPoint(kArrowLeft[i], kArrowTop), kArrowSize)));
-    design.controls.push_back(Picture(1006, QRect(71, 343, 21, 25), 140));
-    design.controls.push_back(Picture(1005, QRect(6, 347, 61, 17), 139));
+        design.controls.push_back(Control::Picture(kArrowIds[i], QRect(QPoint(kArrowLeft[i], kArrowTop), kArrowSize)));
+    design.controls.push_back(Control::Picture(1006, QRect(71, 343, 21, 25), 140));
+    design.controls.push_back(Control::Picture(1005, QRect(6, 347, 61, 17), 139));
     return design;
 }
 
