@@ -12,12 +12,12 @@
 #include "platform/ButtonCommand.h"
 #include "platform/ComboBox.h"
 #include "platform/Dispatch.h"
-#include "platform/MessageBoxes.h"
 #include "platform/RadioButton.h"
 #include "platform/Resources.h"
 #include "platform/TemplateControls.h"
 #include "search/parts/CApplicationsGrid.h"
 #include "search/parts/CApplicationsQuery.h"
+#include "search/parts/CCrossReferenceButton.h"
 #include "search/parts/CDimensionScreenLayout.h"
 
 namespace {
@@ -26,9 +26,6 @@ using Layout = CDimensionScreenLayout;
 using Cascade = CBeltDimensionCascade;
 
 const int kWindowTitle = 2018;    // "AUTOMOTIVE/AFTERMARKET Catalogue"
-const int kPrintQuestion = 2061;  // "Do you want to print the first grid?"
-const char kPrintCaption[] = "Print";
-const platform::ColorRef kWhite = 0xFFFFFF;
 
 QString HeaderLine(int nStringId, const QString& value) {
     return App().LoadString(nStringId) + QStringLiteral(": ") + value;
@@ -113,9 +110,8 @@ bool CRicercaCinghiePerDimensione::CreateButtons() {
     m_pCart = std::make_unique<CCartButtons>(
         this, [this] { return CCartButtons::LabelArticle(m_pCodeValue, m_pBarcodeValue); });
     if (!m_pCart->CreateButtons(*m_pHelper)) return false;
-    m_pBtnCrossRef = std::make_unique<CImageButton>();
-    return m_pHelper->CreateButton(m_pBtnCrossRef.get(), QStringLiteral("IDB_NO_CORRISPONDENZE"), kNoOeBitmap, 0,
-                                   kWhite, 0, true, Layout::kOeString);
+    m_pCrossReference = std::make_unique<CCrossReferenceButton>(*m_pDetails);
+    return m_pCrossReference->Create(*m_pHelper);
 }
 
 void CRicercaCinghiePerDimensione::CreateCommands() {
@@ -155,7 +151,6 @@ void CRicercaCinghiePerDimensione::BindCommands() {
         platform::Dispatch([&] { m_pApplications->OnApplicationsGridClick(row, column); });
     });
     platform::ButtonCommand::Bind(m_pHelper->m_pBtnPrint, [this] { OnPrint(); });
-    platform::ButtonCommand::Bind(m_pBtnCrossRef.get(), [this] { OnCrossReferences(); });
 }
 
 // --- The user's choices -------------------------------------------------------------------------
@@ -222,7 +217,7 @@ void CRicercaCinghiePerDimensione::ShowBelt() {
         m_pApplications->Clear();
         for (CLinkLabel* label : {m_pCodeValue, m_pSizeValue, m_pProfileValue, m_pBarcodeValue})
             label->SetText(QString());
-        ShowOeFlag(false);
+        m_pCrossReference->Show(QString(), false);
         SetHeaderLines({});
         return;
     }
@@ -231,15 +226,10 @@ void CRicercaCinghiePerDimensione::ShowBelt() {
     m_pSizeValue->SetText(shown.strDimensions);
     m_pProfileValue->SetText(shown.strProfile);
     m_pBarcodeValue->SetText(shown.strBarcode);
-    ShowOeFlag(shown.bOe);
+    m_pCrossReference->Show(shown.strCode, shown.bOe);
     SetHeaderLines({HeaderLine(Layout::kCodeString, shown.strCode), HeaderLine(Layout::kProfileString, shown.strProfile),
                     HeaderLine(Layout::kSizeString, shown.strDimensions),
                     HeaderLine(Layout::kBarcodeString, shown.strBarcode)});
-}
-
-void CRicercaCinghiePerDimensione::ShowOeFlag(bool bOn) {
-    m_nCrossReferenceBitmap = bOn ? kOeBitmap : kNoOeBitmap;
-    if (m_pBtnCrossRef) m_pBtnCrossRef->LoadBitmaps(m_nCrossReferenceBitmap, kWhite, 0, kWhite);
 }
 
 void CRicercaCinghiePerDimensione::SetHeaderLines(const QStringList& lines) {
@@ -249,20 +239,11 @@ void CRicercaCinghiePerDimensione::SetHeaderLines(const QStringList& lines) {
 
 // --- Cross references and printing --------------------------------------------------------------
 
-void CRicercaCinghiePerDimensione::OnCrossReferences() {
-    const Cascade::Shown& shown = m_pCascade->GetShown();
-    if (!shown.bShown || !shown.bOe || m_pCodeValue->GetText().isEmpty()) return;
-    m_pDetails->ShowCrossReferences(shown.strCode, QString());
-}
+void CRicercaCinghiePerDimensione::OnCrossReferences() { m_pCrossReference->OnClick(); }
 
 void CRicercaCinghiePerDimensione::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossReference); }
 
-void CRicercaCinghiePerDimensione::OnPrint() {
-    CGridCtrl* grid = GetGrid();
-    if (grid->RowCount() == 0) return;
-    if (platform::MessageBoxes::Current().AskYesNo(App().LoadString(kPrintQuestion), QString::fromLatin1(kPrintCaption)))
-        grid->Print();
-}
+void CRicercaCinghiePerDimensione::OnPrint() { m_pApplications->OnPrint(); }
 
 // --- Accessors ----------------------------------------------------------------------------------
 
@@ -270,6 +251,14 @@ platform::ComboBox* CRicercaCinghiePerDimensione::GetList(int nId) const { retur
 
 platform::RadioButton* CRicercaCinghiePerDimensione::GetRadio(int nBeltType) const {
     return nBeltType >= 0 && nBeltType < Layout::kBeltTypes ? m_radios[nBeltType] : nullptr;
+}
+
+CImageButton* CRicercaCinghiePerDimensione::GetCrossReferenceButton() const {
+    return m_pCrossReference ? m_pCrossReference->GetButton() : nullptr;
+}
+
+int CRicercaCinghiePerDimensione::GetCrossReferenceBitmap() const {
+    return m_pCrossReference ? m_pCrossReference->GetBitmap() : CCrossReferenceButton::kNoOeBitmap;
 }
 
 CGridCtrl* CRicercaCinghiePerDimensione::GetGrid() const {

@@ -9,6 +9,7 @@
 
 class CApplicationsGrid;
 class CCartButtons;
+class CCrossReferenceButton;
 class CCorrispondenzeDlg;
 class CDetailWindows;
 class CGridCtrl;
@@ -32,8 +33,6 @@ class CRicercaCinghiePerDimensione : public CScrollDialog, public CPopupOwner {
 
 public:
     static constexpr int kTemplateId = 165;
-    enum Bitmap { kOeBitmap = 209, kNoOeBitmap = 212 };
-
     explicit CRicercaCinghiePerDimensione(QWidget* pParent = nullptr);
     ~CRicercaCinghiePerDimensione() override;
 
@@ -61,8 +60,8 @@ public:
     CLinkLabel* GetProfileValue() const { return m_pProfileValue; }
     CLinkLabel* GetSizeValue() const { return m_pSizeValue; }
     CLinkLabel* GetBarcodeValue() const { return m_pBarcodeValue; }
-    CImageButton* GetCrossReferenceButton() const { return m_pBtnCrossRef.get(); }
-    int GetCrossReferenceBitmap() const { return m_nCrossReferenceBitmap; }
+    CImageButton* GetCrossReferenceButton() const;
+    int GetCrossReferenceBitmap() const;
     CApplicationsGrid* GetApplications() const { return m_pApplications.get(); }
     CGridCtrl* GetGrid() const;
     CCorrispondenzeDlg* GetCrossReferences() const;
@@ -87,7 +86,6 @@ private:
     void ShowList(int nId, const CBeltDimensionCascade::List& list);
     void ShowCaptions();
     void ShowBelt();
-    void ShowOeFlag(bool bOn);
     void SetHeaderLines(const QStringList& lines);
     int SelectionOf(int nListId) const;
 
@@ -105,7 +103,7 @@ private:
     CLinkLabel* m_pSizeValue = nullptr;
     CLinkLabel* m_pBarcodeValue = nullptr;
     std::unique_ptr<CApplicationsGrid> m_pApplications;
-    std::unique_ptr<CImageButton> m_pBtnCrossRef;
+    std::unique_ptr<CCrossReferenceButton> m_pCrossReference;
 
     std::unique_ptr<CDetailWindows> m_pDetails;
     // Close, Home, Help, Legend, the keys and the list focus; the open-cart and add-to-cart
@@ -113,6 +111,5 @@ private:
     std::unique_ptr<CSearchCommands> m_pCommands;
     std::unique_ptr<CCartButtons> m_pCart;
 
-    int m_nCrossReferenceBitmap = kNoOeBitmap;
     QStringList m_headerLines;
 };
