@@ -80,16 +80,20 @@ QString CBeltDimensionQueries::OfCode(const QString& code) {
     return QStringLiteral(" From Componente WHERE [Codice Zelvo] = ") + Quoted(code);
 }
 
+// Only the first row is read, and a belt fitted to thousands of vehicles has as many rows: the
+// database stops at the first one.
+QString CBeltDimensionQueries::FirstOf(const QString& sql) { return sql + QStringLiteral(" LIMIT 1"); }
+
 QString CBeltDimensionQueries::Barcode(const QString& code, const QString& suffix) {
-    return QStringLiteral("Select Barcode") + suffix + OfCode(code);
+    return FirstOf(QStringLiteral("Select Barcode") + suffix + OfCode(code));
 }
 
 QString CBeltDimensionQueries::Dimensions(const QString& code) {
-    return QStringLiteral("Select DISTINCT [Dimensioni Zelvo]") + OfCode(code);
+    return FirstOf(QStringLiteral("Select DISTINCT [Dimensioni Zelvo]") + OfCode(code));
 }
 
 QString CBeltDimensionQueries::Profile(const QString& code, const QString& suffix) {
-    return QStringLiteral("Select DISTINCT Profilo") + suffix + OfCode(code);
+    return FirstOf(QStringLiteral("Select DISTINCT Profilo") + suffix + OfCode(code));
 }
 
 QString CBeltDimensionQueries::OeFlag(const QString& code) {

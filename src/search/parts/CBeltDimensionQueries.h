@@ -42,4 +42,5 @@ private:
     static QString OfType(int nBeltType);
     static QString Pair(int nBeltType, const QString& first, const QString& second);
     static QString OfCode(const QString& code);
+    static QString FirstOf(const QString& sql);
 };
