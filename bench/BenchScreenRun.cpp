@@ -7,21 +7,15 @@
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
 
-namespace {
-
-const int kEnglish = 9;
-
-}  // namespace
-
 BenchScreenRun::BenchScreenRun() = default;
 
-BenchScreenRun::~BenchScreenRun() { CScreenHelper::SetFatalErrorHandler(nullptr); }
+BenchScreenRun::~BenchScreenRun() = default;
 
-bool BenchScreenRun::Prepare() {
+bool BenchScreenRun::Prepare(int nLanguage) {
     if (!m_run.MakeWorkingCopy()) return false;
     QDir::setCurrent(BenchRun::CatalogueFolder());
-    m_pApp = std::make_unique<CAppContext>();
-    m_pApp->m_languageManager.SetLanguage(kEnglish);
+    m_app = std::make_unique<CAppContext>();
+    m_app->m_languageManager.SetLanguage(nLanguage);
     CScreenHelper::SetFatalErrorHandler([](const QString& message) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });

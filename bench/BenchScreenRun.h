@@ -5,9 +5,9 @@
 
 class CAppContext;
 
-// A screen benchmark's run as the start-up leaves it: the full catalogue as the current folder,
-// its working copy in the run's system folder, the run's context in English, and layout errors
-// told on stderr.
+// The run of a screen benchmark as the start-up leaves it: the full catalogue as the current
+// folder, the working copy of its database in the run's own system folder, the run's context in
+// one interface language, and layout errors written to stderr rather than ending the program.
 class BenchScreenRun {
 public:
     BenchScreenRun();
@@ -15,13 +15,11 @@ public:
     BenchScreenRun(const BenchScreenRun&) = delete;
     BenchScreenRun& operator=(const BenchScreenRun&) = delete;
 
-    // False, with the reason on stderr, when the full catalogue cannot be used.
-    bool Prepare();
-
+    // False, with the reason on stderr, when the catalogue cannot be copied.
+    bool Prepare(int nLanguage);
     const BenchRun& Run() const { return m_run; }
-    CAppContext& App() const { return *m_pApp; }
 
 private:
     BenchRun m_run;
-    std::unique_ptr<CAppContext> m_pApp;
+    std::unique_ptr<CAppContext> m_app;
 };

@@ -19,8 +19,10 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "BenchApplication.h"
+#include "BenchDirectQuery.h"
 #include "BenchScreenRun.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
@@ -36,6 +38,7 @@ namespace {
 using Layout = CDimensionScreenLayout;
 using Cascade = CBeltDimensionCascade;
 
+const int kEnglish = 9;
 const double kTargetMs = 50.0;
 const QString kRibs = QStringLiteral("3");
 const QString kOtherRibs = QStringLiteral("4");
@@ -127,7 +130,7 @@ QStringList RecordStep(const std::function<void(Cascade&)>& before, const std::f
                                if (bRecording) texts << sql;
                                return helper.QueryValue(sql, true);
                            }};
-    Cascade cascade(std::move(source), g_setup->run.App().GetBarcodeSuffix());
+    Cascade cascade(std::move(source), App().GetBarcodeSuffix());
     cascade.Start();
     before(cascade);
     bRecording = true;
@@ -141,19 +144,13 @@ void Pick(Cascade& cascade, const Cascade::List& list, const QString& entry,
     (cascade.*choose)(list.entries.indexOf(entry));
 }
 
-// Every row of every text, each value read as text as the driver reads it.
+// Every row of every text, as the program's database layer makes them.
 int64_t RunThroughSqlite(sqlite3* db, const QStringList& texts) {
     int64_t values = 0;
+    std::vector<CRecordRow> rows;
     for (const QString& sql : texts) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) continue;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
-                ++values;
-            }
-        }
-        sqlite3_finalize(statement);
+        if (!BenchDirectQuery::Rows(db, sql, rows)) continue;
+        for (const CRecordRow& row : rows) values += row.GetFieldCount();
     }
     return values;
 }
@@ -220,7 +217,7 @@ int main(int argc, char** argv) {
     BenchApplication application(argc, argv);
     Q_INIT_RESOURCE(pravello_bitmaps);
     Setup setup;
-    if (!setup.run.Prepare()) return 1;
+    if (!setup.run.Prepare(kEnglish)) return 1;
     setup.screen = std::make_unique<CRicercaCinghiePerDimensione>();
     setup.screen->CreateModeless(nullptr);
     setup.screen->show();

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <memory>
 
 #include "BenchApplication.h"
 #include "BenchScreenRun.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+const int kEnglish = 9;
 const double kTargetMs = 50.0;
 
 // The user picks the maker in the list: the list reports the choice and the screen handles it.
@@ -83,6 +85,6 @@ int main(int argc, char** argv) {
     BenchApplication application(argc, argv);
     Q_INIT_RESOURCE(pravello_bitmaps);
     BenchScreenRun run;
-    if (!run.Prepare()) return 1;
+    if (!run.Prepare(kEnglish)) return 1;
     return application.RunBenchmarks();
 }
