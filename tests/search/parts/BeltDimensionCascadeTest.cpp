@@ -86,8 +86,9 @@ protected:
         ASSERT_GE(index, 0) << entry.toStdString() << " is not among " << list.entries.join(QLatin1Char(' ')).toStdString();
         choose(index);
     }
-    // A choice in the first list with the mouse: the list drops down first.
-    void ChooseFirst(const QString& entry) {
+    // A choice in the first list with the mouse: the list drops down first, and refills itself, so
+    // the entry is a copy.
+    void ChooseFirst(QString entry) {
         m_pCascade->DropDownFirst();
         Choose(m_pCascade->GetFirst(), entry, [this](int index) { m_pCascade->ChooseFirst(index); });
     }
