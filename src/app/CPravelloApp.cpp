@@ -26,6 +26,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/SystemFolder.h"
 #include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaCinghiePerDimensione.h"
 #include "search/parts/CRicercaComponentiPerCodifica.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
@@ -194,13 +195,18 @@ void CPravelloApp::RegisterScreens() {
                        codeScreen([] { return std::make_unique<CRicercaCinghiePerCodifica>(); }));
     m_screens.Register(CRicercaComponentiPerCodifica::kTemplateId,
                        codeScreen([] { return std::make_unique<CRicercaComponentiPerCodifica>(); }));
+    // Nothing is handed over to the search by dimensions.
+    m_screens.Register(CRicercaCinghiePerDimensione::kTemplateId, [](CPravelloApp&) {
+        CRicercaCinghiePerDimensione dlg;
+        dlg.RunModal();
+    });
     RegisterPendingScreens();
 }
 
-// The belts-by-dimension and kit screens are not part of this build yet: a choice or a jump that
-// leads to one of them brings the user back to the main menu instead of ending the run.
+// The kit screens are not part of this build yet: a choice or a jump that leads to one of them
+// brings the user back to the main menu instead of ending the run.
 void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {CScreenIds::kBeltsByDimension, CScreenIds::kKits, CScreenIds::kMiniKits, CScreenIds::kKitsWithPump})
+    for (int screen : {CScreenIds::kKits, CScreenIds::kMiniKits, CScreenIds::kKitsWithPump})
         m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 

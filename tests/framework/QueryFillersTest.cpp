@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QRect>
+#include <QAbstractItemView>
 #include <QTest>
 
 #include "support/FillersTest.h"
@@ -89,6 +90,32 @@ TEST_F(QueryFillersTest, ComboNotifiesOnlyTheUsersOwnChoice) {
     EXPECT_EQ(m_combo.FindStringExact(-1, "Brek"), -1);
     EXPECT_EQ(m_combo.SelectString(-1, "z"), 2);
     EXPECT_EQ(m_userChanges, 1);
+}
+
+TEST_F(QueryFillersTest, AListAboutToDropDownRefillsItselfBeforeItShowsItsEntries) {
+    UseListsDatabase();
+    auto helper = NewHelper();
+    m_combo.SetSorted(true);
+    helper->FillCombo(kComboId, "SELECT Casa FROM Casa WHERE Casa = 'Brekko'", false);
+    int dropDowns = 0;
+    m_combo.SetDropDownHandler([&] {
+        ++dropDowns;
+        helper->FillCombo(kComboId, "SELECT Casa FROM Casa", false);
+        m_combo.SetCurSel(m_combo.FindStringExact(-1, "Brekko"));
+    });
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    EXPECT_EQ(dropDowns, 0);  // filling in code drops nothing down
+
+    m_combo.setFocus();
+    QTest::keyClick(&m_combo, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(dropDowns, 1);
+    ASSERT_TRUE(m_combo.view()->isVisible());
+    EXPECT_EQ(m_combo.view()->model()->rowCount(), 3);
+    EXPECT_EQ(ComboEntries(), QStringList({"alvena", "Brekko", "Zorvat"}));
+    EXPECT_EQ(m_combo.GetText(m_combo.GetCurSel()), "Brekko");
+    m_combo.hidePopup();
+    EXPECT_EQ(m_userChanges, 0);
 }
 
 TEST_F(QueryFillersTest, SortedComboOrdersBeltSizesWithoutALimitOnTheirNumber) {

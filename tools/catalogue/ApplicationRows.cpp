@@ -20,6 +20,7 @@ ApplicationRows::ApplicationRows(const SampleCatalogue& catalogue)
 const ApplicationRows::Row& ApplicationRows::rowFor(size_t vehicleIndex, const SampleCatalogue::Fitting& fitting)
 {
     const SampleCatalogue::Vehicle& vehicle = m_catalogue.vehicles[vehicleIndex];
+    m_null.fill(false);
     m_row[kVeicolo] = SampleCatalogue::vehicleId(vehicleIndex);
     m_row[kFunzione] = fitting.function;
     m_row[kNote] = fitting.note;
@@ -70,6 +71,10 @@ void ApplicationRows::fillPart(const SampleCatalogue::Part& part, size_t partInd
     m_partSeen[partIndex] = true;
     m_row[kOeComponente] = flag(part.hasOe && !(part.mixedOeFlag && first));
     m_row[kDisegno] = flag(part.drawing);
+    m_null[kTooth] = (part.nullColumns & SampleCatalogue::kNullToothOrRib) != 0;
+    m_null[kSize] = (part.nullColumns & SampleCatalogue::kNullSize) != 0;
+    m_null[kLength] = (part.nullColumns & SampleCatalogue::kNullLength) != 0;
+    m_null[kProfiloZE] = (part.nullColumns & SampleCatalogue::kNullProfileZE) != 0;
 }
 
 void ApplicationRows::fillKitAsPart(const SampleCatalogue::Kit& kit)

@@ -120,6 +120,8 @@ int PartFactory::addProfileVariant(int belt)
 
 int PartFactory::addFixedPart(SampleCatalogue::Part part)
 {
+    if (m_byCode.count(part.code) != 0)
+        return -1;
     giveBarcodes(part, m_rng);
     part.hasOe = false;
     const int index = static_cast<int>(m_catalogue.parts.size());

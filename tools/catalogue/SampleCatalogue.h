@@ -37,6 +37,9 @@ public:
         int family = 0;     // which parts are fitted
     };
 
+    // Columns of a part's rows that the catalogue leaves NULL rather than empty (bits).
+    enum NullColumn { kNullToothOrRib = 1, kNullSize = 2, kNullLength = 4, kNullProfileZE = 8 };
+
     struct Part {
         std::string code;
         PartType type = PartType::CO;
@@ -51,6 +54,7 @@ public:
         BareRow bareRow = BareRow::None;
         bool fitted = false;       // at least one application row names it
         std::vector<int> oeMakers; // vehicle makers whose vehicles use it
+        int nullColumns = 0;       // NullColumn bits
     };
 
     struct KitDetail {

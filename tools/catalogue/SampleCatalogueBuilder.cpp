@@ -2,6 +2,7 @@
 
 #include "CountryNames.h"
 #include "CrossReferences.h"
+#include "DimensionCases.h"
 #include "NameBank.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ SampleCatalogue SampleCatalogueBuilder::build()
     addFixedVehicles(vehicles, families, parts);
     topUp(vehicles);
     addPartScreenCases(parts);
+    DimensionCases::add(m_catalogue, parts, families, vehicles, makerIndex("Wexbury"));
     sortVehicles();
     collectUses();
     markMixedFlags();

@@ -9,6 +9,7 @@
 #include "platform/ButtonCommand.h"
 #include "platform/Dialog.h"
 #include "platform/Dispatch.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Picture.h"
 #include "platform/PictureView.h"
 #include "platform/Resources.h"
@@ -227,4 +228,10 @@ void CApplicationsGrid::Jump() {
     if (m_closeSecondaryWindows) m_closeSecondaryWindows();
     (App().*destination->go)(id);
     m_pScreen->reject();
+}
+
+void CApplicationsGrid::OnPrint() {
+    if (!m_pGrid || m_pGrid->RowCount() == 0) return;
+    if (platform::MessageBoxes::Current().AskYesNo(App().LoadString(kPrintQuestion), QStringLiteral("Print")))
+        m_pGrid->Print();
 }

@@ -42,6 +42,7 @@ public:
     enum Column { kArrowColumn = 0, kModelColumn = 1, kYearColumn = 2, kFunctionColumn = 3, kNoteColumn = 4 };
     static constexpr int kSortColumns = 4;  // model, year, function, note
     static constexpr int kSortTooltip = 2036;  // "Listing by.."
+    static constexpr int kPrintQuestion = 2061;  // "Do you want to print the first grid?"
 
     // What differs between the screens that show the grid.
     struct Profile {
@@ -95,6 +96,9 @@ public:
     void OnSortByFunction() { Sort(kFunctionColumn); }
     void OnSortByNote() { Sort(kNoteColumn); }
     void HighlightPreselectedRow();
+    // The command bar's Print: with rows, asks whether to print them (string 2061, caption
+    // "Print") and prints on Yes; an empty grid prints nothing and asks nothing.
+    void OnPrint();
 
     // The selection-changing notification of the grid: a cell of column 0 opens the vehicle screen
     // of its row, with that vehicle; any other column only selects the row.

@@ -6,7 +6,7 @@
 namespace {
 
 using platform::ControlKind;
-using platform::ControlTemplate;
+using Control = platform::ControlTemplate;
 using Grid = CApplicationsGrid;
 
 const platform::ColorRef kCaptionColour = 0x663300;
@@ -23,24 +23,8 @@ const int kArrowLeft[Grid::kSortColumns] = {258, 354, 430, 502};
 const int kArrowIds[Grid::kSortColumns] = {Grid::kModelArrow, Grid::kYearArrow, Grid::kFunctionArrow,
                                           Grid::kNoteArrow};
 
-ControlTemplate Control(int id, ControlKind kind, const QRect& rect, int bitmap = 0, unsigned style = 0) {
-    ControlTemplate control;
-    control.id = id;
-    control.kind = kind;
-    control.rect = rect;
-    control.bitmap = bitmap;
-    control.style = style;
-    return control;
-}
 
-ControlTemplate Picture(int id, const QRect& rect, int bitmap = 0) {
-    return Control(id, ControlKind::Picture, rect, bitmap);
-}
 
-ControlTemplate List(int id, const QRect& rect, bool bSorted) {
-    return Control(id, ControlKind::ComboBox, rect, 0,
-                   platform::kVerticalScroll | (bSorted ? unsigned(platform::kSorted) : 0u));
-}
 
 }  // namespace
 
@@ -56,28 +40,29 @@ platform::DialogTemplate CCodeScreenLayout::Template(const CCodeScreenProfile& p
     design.id = profile.nTemplateId;
     design.size = kDesignSize;
     design.controls = {
-        Picture(kBackground, QRect(QPoint(0, 0), kDesignSize), 130),
-        Picture(kListPanel, QRect(213, 6, 351, 41), 145),
+        Control::Picture(kBackground, QRect(QPoint(0, 0), kDesignSize), 130),
+        Control::Picture(kListPanel, QRect(213, 6, 351, 41), 145),
     };
     const std::size_t radios = std::max(profile.typeChoices.size(), profile.referenceChoices.size());
     for (std::size_t i = 0; i < radios && i < 3; ++i)
-        design.controls.push_back(Control(kRadioIds[i], ControlKind::RadioButton, kRadioRects[i]));
+        design.controls.push_back(Control::Make(kRadioIds[i], ControlKind::RadioButton, kRadioRects[i]));
     QRect makerList = profile.rcCodeList;
     makerList.moveTop(kMakerListTop);
-    design.controls.push_back(List(kMakerList, makerList, true));
-    design.controls.push_back(List(profile.nCodeList, profile.rcCodeList, true));
-    if (profile.nBeltSizeList != 0) design.controls.push_back(List(profile.nBeltSizeList, profile.rcCodeList, false));
-    design.controls.push_back(Picture(kValueStrip, QRect(106, 53, 458, 25), profile.nValueStrip));
+    design.controls.push_back(Control::List(kMakerList, makerList, true));
+    design.controls.push_back(Control::List(profile.nCodeList, profile.rcCodeList, true));
+    if (profile.nBeltSizeList != 0)
+        design.controls.push_back(Control::List(profile.nBeltSizeList, profile.rcCodeList, false));
+    design.controls.push_back(Control::Picture(kValueStrip, QRect(106, 53, 458, 25), profile.nValueStrip));
     if (profile.bSizeSymbols) {
-        design.controls.push_back(Picture(kProfileSymbol, QRect(201, 58, 26, 15), 275));
-        design.controls.push_back(Picture(kSizeSymbol, QRect(281, 57, 26, 15), 273));
+        design.controls.push_back(Control::Picture(kProfileSymbol, QRect(201, 58, 26, 15), 275));
+        design.controls.push_back(Control::Picture(kSizeSymbol, QRect(281, 57, 26, 15), 273));
     }
-    design.controls.push_back(Picture(kGridPanel, QRect(106, 83, 458, 257), 211));
+    design.controls.push_back(Control::Picture(kGridPanel, QRect(106, 83, 458, 257), 211));
     for (int i = 0; i < Grid::kSortColumns; ++i)
         design.controls.push_back(
-            Picture(kArrowIds[i], QRect(QPoint(kArrowLeft[i], profile.nSortArrowTop), profile.szSortArrow)));
-    design.controls.push_back(Picture(1006, QRect(71, 343, 21, 25), 140));
-    design.controls.push_back(Picture(1005, QRect(6, 347, 61, 17), 139));
+            Control::Picture(kArrowIds[i], QRect(QPoint(kArrowLeft[i], profile.nSortArrowTop), profile.szSortArrow)));
+    design.controls.push_back(Control::Picture(1006, QRect(71, 343, 21, 25), 140));
+    design.controls.push_back(Control::Picture(1005, QRect(6, 347, 61, 17), 139));
     return design;
 }
 

@@ -13,7 +13,6 @@
 #include "platform/ComboBox.h"
 #include "platform/Dispatch.h"
 #include "platform/FileSystem.h"
-#include "platform/MessageBoxes.h"
 #include "platform/RadioButton.h"
 #include "platform/Resources.h"
 #include "platform/TemplateControls.h"
@@ -28,8 +27,6 @@ using Layout = CCodeScreenLayout;
 using Value = CCodeScreenProfile::Value;
 
 const int kWindowTitle = 2018;  // "AUTOMOTIVE/AFTERMARKET Catalogue"
-const int kPrintQuestion = 2061;  // "Do you want to print the first grid?"
-const char kPrintCaption[] = "Print";
 const platform::ColorRef kWhite = 0xFFFFFF;
 // What a look-up answers when it finds no row.
 const QString kNoRow = QStringLiteral("0");
@@ -143,9 +140,8 @@ bool CCodeSearchDlg::CreateButtons() {
     m_pCart = std::make_unique<CCartButtons>(
         this, [this] { return CCartButtons::LabelArticle(m_pCodeValue, GetValueLabel(Value::Barcode)); });
     if (!m_pCart->CreateButtons(*m_pHelper)) return false;
-    m_pBtnCrossRef = std::make_unique<CImageButton>();
-    return m_pHelper->CreateButton(m_pBtnCrossRef.get(), QStringLiteral("IDB_NO_CORRISPONDENZE"), kNoOeBitmap, 0,
-                                   kWhite, 0, true, Layout::kOeString);
+    m_pCrossReference = std::make_unique<CCrossReferenceButton>(*m_pDetails);
+    return m_pCrossReference->Create(*m_pHelper);
 }
 
 void CCodeSearchDlg::CreateCommands() {
@@ -178,7 +174,6 @@ void CCodeSearchDlg::BindCommands() {
         platform::Dispatch([&] { m_pApplications->OnApplicationsGridClick(row, column); });
     });
     platform::ButtonCommand::Bind(m_pHelper->m_pBtnPrint, [this] { OnPrint(); });
-    platform::ButtonCommand::Bind(m_pBtnCrossRef.get(), [this] { OnCrossReferences(); });
     if (m_pBtnDrawing) platform::ButtonCommand::Bind(m_pBtnDrawing.get(), [this] { OnDrawing(); });
 }
 
@@ -345,9 +340,7 @@ QString CCodeSearchDlg::ApplicationsQuery(const QString& code, const QString& ch
 }
 
 void CCodeSearchDlg::ShowOeFlag(bool bOn) {
-    m_bHasOe = bOn;
-    m_nCrossReferenceBitmap = bOn ? kOeBitmap : kNoOeBitmap;
-    if (m_pBtnCrossRef) m_pBtnCrossRef->LoadBitmaps(m_nCrossReferenceBitmap, kWhite, 0, kWhite);
+    if (m_pCrossReference) m_pCrossReference->Show(m_strCode, bOn);
 }
 
 void CCodeSearchDlg::ShowDrawingFlag(bool bOn) {
@@ -372,10 +365,7 @@ void CCodeSearchDlg::SetHeaderLines() {
 
 // --- Cross references and drawing ---------------------------------------------------------------
 
-void CCodeSearchDlg::OnCrossReferences() {
-    if (!m_bHasOe || m_strCode.isEmpty()) return;
-    m_pDetails->ShowCrossReferences(m_strCode, QString());
-}
+void CCodeSearchDlg::OnCrossReferences() { m_pCrossReference->OnClick(); }
 
 void CCodeSearchDlg::OnDrawing() {
     if (HasDrawing(m_strCode)) m_pDetails->ShowDrawing(m_strCode);
@@ -387,12 +377,7 @@ void CCodeSearchDlg::CloseDetailWindows() { m_pDetails->CloseAll(); }
 
 // --- Printing -----------------------------------------------------------------------------------
 
-void CCodeSearchDlg::OnPrint() {
-    CGridCtrl* grid = GetGrid();
-    if (grid->RowCount() == 0) return;
-    if (platform::MessageBoxes::Current().AskYesNo(App().LoadString(kPrintQuestion), QString::fromLatin1(kPrintCaption)))
-        grid->Print();
-}
+void CCodeSearchDlg::OnPrint() { m_pApplications->OnPrint(); }
 
 // --- Accessors ----------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "details/CPopupOwner.h"
 #include "framework/CScrollDialog.h"
 #include "search/parts/CCodeScreenProfile.h"
+#include "search/parts/CCrossReferenceButton.h"
 
 class CApplicationsGrid;
 class CCartButtons;
@@ -36,8 +37,8 @@ class CCodeSearchDlg : public CScrollDialog, public CPopupOwner {
 public:
     enum Mode { kByCode = 0, kByReference = 1, kByBarcode = 2 };
     enum Bitmap {
-        kOeBitmap = 209,
-        kNoOeBitmap = 212,
+        kOeBitmap = CCrossReferenceButton::kOeBitmap,
+        kNoOeBitmap = CCrossReferenceButton::kNoOeBitmap,
         kDrawingBitmap = 260,
         kNoDrawingBitmap = 264,
     };
@@ -78,9 +79,9 @@ public:
     CLinkLabel* GetLabel(int nId) const;
     CLinkLabel* GetCodeValue() const { return m_pCodeValue; }
     CLinkLabel* GetValueLabel(CCodeScreenProfile::Value value) const;
-    CImageButton* GetCrossReferenceButton() const { return m_pBtnCrossRef.get(); }
+    CImageButton* GetCrossReferenceButton() const { return m_pCrossReference->GetButton(); }
     CImageButton* GetDrawingButton() const { return m_pBtnDrawing.get(); }
-    int GetCrossReferenceBitmap() const { return m_nCrossReferenceBitmap; }
+    int GetCrossReferenceBitmap() const { return m_pCrossReference->GetBitmap(); }
     int GetDrawingBitmap() const { return m_nDrawingBitmap; }
     CApplicationsGrid* GetApplications() const { return m_pApplications.get(); }
     CGridCtrl* GetGrid() const;
@@ -138,7 +139,7 @@ private:
     CLinkLabel* m_pCodeValue = nullptr;
     std::vector<ShownValue> m_values;
     std::unique_ptr<CApplicationsGrid> m_pApplications;
-    std::unique_ptr<CImageButton> m_pBtnCrossRef;
+    std::unique_ptr<CCrossReferenceButton> m_pCrossReference;
     std::unique_ptr<CImageButton> m_pBtnDrawing;
 
     std::unique_ptr<CDetailWindows> m_pDetails;
@@ -151,8 +152,6 @@ private:
     int m_nChoice = 0;
     QString m_strCode;
     QString m_strSelModel, m_strSelYear, m_strSelFunction, m_strSelNote;
-    bool m_bHasOe = false;
-    int m_nCrossReferenceBitmap = kNoOeBitmap;
     int m_nDrawingBitmap = kNoDrawingBitmap;
     QStringList m_headerLines;
 };

@@ -62,9 +62,10 @@ void VehicleScreenTest::Close() {
 
 void VehicleScreenTest::Choose(platform::ComboBox* list, const QString& entry) {
     ASSERT_TRUE(list);
+    // A list may refill itself as it drops down, so the entry is looked for in what it shows.
+    list->showPopup();
     const int index = list->FindStringExact(-1, entry);
     ASSERT_GE(index, 0) << entry.toStdString();
-    list->showPopup();
     QAbstractItemView* view = list->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
