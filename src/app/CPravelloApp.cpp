@@ -17,6 +17,9 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
+#include "search/kits/CRicercaKitPerCodifica.h"
+#include "search/kits/CRicercaKitPumpPerCodifica.h"
+#include "search/kits/CRicercaMiniKitPerCodifica.h"
 #include "search/parts/CRicercaCinghiePerCodifica.h"
 #include "search/parts/CRicercaComponentiPerCodifica.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
@@ -170,13 +173,15 @@ void CPravelloApp::RegisterScreens() {
                        vehicleScreen([] { return std::make_unique<CRicercaTrattoriDlg>(); }));
     m_screens.Register(CRicercaScooterDlg::kTemplateId,
                        vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
-    // Each code screen opens in the mode handed over, on the code and vehicle row handed over.
+    // Each code screen opens in the mode handed over, on the code and vehicle row handed over (the
+    // kit screens compare the note too).
     const auto codeScreen = [](auto makeScreen) {
         return [makeScreen](CPravelloApp& app) {
             const auto dlg = makeScreen();
             const CSearchRequest& request = app.m_searchRequest;
             dlg->SetSearchMode(request.m_strMode);
-            dlg->SetSelection(request.m_strCode, request.m_strModel, request.m_strYear, request.m_strFunction);
+            dlg->SetSelection(request.m_strCode, request.m_strModel, request.m_strYear, request.m_strFunction,
+                              request.m_strNote);
             dlg->RunModal();
         };
     };
@@ -184,13 +189,19 @@ void CPravelloApp::RegisterScreens() {
                        codeScreen([] { return std::make_unique<CRicercaCinghiePerCodifica>(); }));
     m_screens.Register(CRicercaComponentiPerCodifica::kTemplateId,
                        codeScreen([] { return std::make_unique<CRicercaComponentiPerCodifica>(); }));
+    m_screens.Register(CRicercaKitPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaKitPerCodifica>(); }));
+    m_screens.Register(CRicercaKitPumpPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaKitPumpPerCodifica>(); }));
+    m_screens.Register(CRicercaMiniKitPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaMiniKitPerCodifica>(); }));
     RegisterPendingScreens();
 }
 
-// The belts-by-dimension and kit screens are not part of this build yet: a choice or a jump that
-// leads to one of them brings the user back to the main menu instead of ending the run.
+// The belts-by-dimension screen is not part of this build yet: a choice or a jump that leads to it
+// brings the user back to the main menu instead of ending the run.
 void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {165, 217, 303, 304})
+    for (int screen : {165})
         m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 

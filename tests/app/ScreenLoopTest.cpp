@@ -63,8 +63,8 @@ TEST(ScreenLoop, HandOverKeepsTheValuesUntilASetterReplacesThem) {
     EXPECT_EQ(seen, (QStringList{"ean|K1|Model X|2004|Timing|note", "|||||"}));
 }
 
-TEST(ScreenLoop, ScreensNotBuiltYetLeadBackToTheMainMenu) {
-    for (int screen : {165, 217, 303, 304}) {
+TEST(ScreenLoop, AScreenNotBuiltYetLeadsBackToTheMainMenu) {
+    for (int screen : {165}) {
         SCOPED_TRACE(screen);
         CPravelloApp app;
         int menus = 0;
