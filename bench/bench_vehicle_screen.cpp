@@ -11,16 +11,12 @@
 // database and the user's ODBC files go to a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QString>
-#include <cstdio>
 #include <memory>
 
 #include "BenchApplication.h"
-#include "BenchRun.h"
+#include "BenchScreenRun.h"
 #include "framework/CGridCtrl.h"
-#include "framework/CAppContext.h"
-#include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -29,24 +25,6 @@ namespace {
 
 const int kEnglish = 9;
 const double kTargetMs = 50.0;
-
-struct Setup {
-    BenchRun run;
-    std::unique_ptr<CAppContext> app;
-};
-
-// The run as the start-up leaves it: the catalogue as current folder, its working copy in the
-// system folder, English as the language.
-bool Prepare(Setup& setup) {
-    if (!setup.run.MakeWorkingCopy()) return false;
-    QDir::setCurrent(BenchRun::CatalogueFolder());
-    setup.app = std::make_unique<CAppContext>();
-    setup.app->m_languageManager.SetLanguage(kEnglish);
-    CScreenHelper::SetFatalErrorHandler([](const QString& message) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    });
-    return true;
-}
 
 // The user picks the maker in the list: the list reports the choice and the screen handles it.
 void ChooseMaker(CVehicleSearchDlg& screen, const QString& maker) {
@@ -106,7 +84,7 @@ BENCHMARK(BM_ChooseVehicleWithMostParts)->Unit(benchmark::kMillisecond)->MinTime
 int main(int argc, char** argv) {
     BenchApplication application(argc, argv);
     Q_INIT_RESOURCE(pravello_bitmaps);
-    Setup setup;
-    if (!Prepare(setup)) return 1;
+    BenchScreenRun run;
+    if (!run.Prepare(kEnglish)) return 1;
     return application.RunBenchmarks();
 }

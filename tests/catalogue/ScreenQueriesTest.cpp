@@ -389,3 +389,22 @@ TEST(ScreenQueries, EveryFilteredScreenQuerySearchesAnIndex)
         EXPECT_EQ(plan.find("SCAN", searches ? 0 : 1), std::string::npos);
     }
 }
+
+TEST(ScreenQueries, APartsApplicationsAndOeFlagComeFromOneIndexAlone)
+{
+    const std::string code = db().value("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' "
+                                        "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC");
+    const std::string queries[] = {
+        "SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente WHERE [Codice Zelvo] = '" + code +
+            "' AND Modello <> ''",
+        "SELECT [Esiste OE Componente] FROM Componente WHERE [Codice Zelvo] = '" + code +
+            "' ORDER BY [Esiste OE Componente] DESC",
+    };
+    for (const std::string& sql : queries) {
+        const std::string plan = db().plan(sql);
+        SCOPED_TRACE(sql + " -> " + plan);
+        EXPECT_NE(plan.find("SEARCH Componente USING COVERING INDEX"), std::string::npos);
+        // The distinct rows come in index order, without a table of their own.
+        EXPECT_EQ(plan.find("FOR DISTINCT"), std::string::npos);
+    }
+}

@@ -75,6 +75,7 @@ struct CCodeScreenProfile {
     QRect rcDrawingCaption;
     int nSortArrowTop;  // dialog units: the row of the four sort arrows
     QSize szSortArrow;
+    CApplicationsGrid::Profile applications;
 
     // --- Where the kit screens differ; the defaults are the part screens'.
     // The table that lists the screen's codes: the columns of the code, of its kind (the type
@@ -95,7 +96,6 @@ struct CCodeScreenProfile {
     // Mode 1's own title; 0 keeps the title of the other modes.
     int nReferenceTitleString = 0;
     QRect rcReferenceTitle;
-    CApplicationsGrid::Profile applications = CApplicationsGrid::PartScreen();
     // Template controls of the frame whose ids or places differ (dialog units).
     int nListPanel = 1039;
     std::array<int, 3> radioIds = {1040, 1035, 1031};

@@ -46,6 +46,7 @@ const CCodeScreenProfile& CRicercaCinghiePerCodifica::Profile() {
         .rcDrawingCaption = QRect(),
         .nSortArrowTop = 89,
         .szSortArrow = QSize(15, 13),
+        .applications = CApplicationsGrid::PartScreen(),
     };
     return profile;
 }

@@ -42,6 +42,7 @@ const CCodeScreenProfile& CRicercaComponentiPerCodifica::Profile() {
         .rcDrawingCaption = R::Rect(660, 96, 730, 110),
         .nSortArrowTop = 88,
         .szSortArrow = QSize(15, 13),
+        .applications = CApplicationsGrid::PartScreen(),
     };
     return profile;
 }

@@ -346,6 +346,9 @@ TEST_F(HighlightTest, EveryMatchingRowIsYellowAndTheLastHoldsTheFocusAfterEveryS
         Click(grid.GetSortButton(column));
         ExpectMarked(RowsOf(Truck(), false));
     }
+    Click(grid.GetSortButton(Grid::kYearColumn));
+    EXPECT_EQ(Arrows(), (std::vector<int>{0, Grid::kDescendingBitmap, 0, 0}));
+    Screenshot(m_pGridScreen.get(), QStringLiteral("applications-grid-year-descending"));
     // The row handed over stays the one to mark for every part shown afterwards.
     grid.Fill(CApplicationsQuery::ByCode(QStringLiteral("84RH16")));
     EXPECT_TRUE(YellowRows().empty());
@@ -392,6 +395,33 @@ TEST_F(HighlightTest, WhatIsComparedDependsOnTheScreen) {
         } else {
             ExpectMarked(expected);
         }
+    }
+}
+
+TEST_F(HighlightTest, WithoutAHandedOverRowTheFirstRowIsSelected) {
+    struct Case {
+        const char* what;
+        QString code;
+        int rows;  // -1: some
+    };
+    const Case cases[] = {{"applications", ManyApplicationsBelt(), -1}, {"none", QStringLiteral("84RH16"), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid& grid = OpenGrid();
+        grid.Fill(CApplicationsQuery::ByCode(c.code));
+        grid.SelectFirstRow();
+        EXPECT_EQ(QApplication::focusWidget(), TheGrid());
+        EXPECT_TRUE(YellowRows().empty());
+        if (c.rows == 0) {
+            EXPECT_EQ(TheGrid()->RowCount(), 0);
+            EXPECT_EQ(TheGrid()->FocusCell().row, -1);
+            continue;
+        }
+        EXPECT_EQ(TheGrid()->FocusCell().row, 0);
+        EXPECT_EQ(TheGrid()->FocusCell().column, Grid::kYearColumn);
+        for (int column = Grid::kModelColumn; column <= Grid::kNoteColumn; ++column)
+            EXPECT_TRUE(TheGrid()->IsCellSelected(0, column)) << column;
+        EXPECT_FALSE(TheGrid()->IsCellSelected(1, Grid::kModelColumn));
     }
 }
 

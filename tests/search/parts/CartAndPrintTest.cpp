@@ -94,10 +94,10 @@ TEST_F(CartAndPrintTest, PrintAsksAndPrintsTheApplicationsUnderWhatTheScreenShow
 
     // A cross reference to a code that has no applications: nothing to print, nothing asked.
     ChangeCatalogue("INSERT INTO [Corrispondenza Tutta] (Casa, Codice, Tipo, [Tipo Componente], [Codice Zelvo]) "
-                    "VALUES ('Kordana', 'XS-4040', 'AM', 'TB', 'ZZ00000')");
+                    "VALUES ('Qorvex', 'QX-4040', 'AM', 'TB', 'ZZ00000')");
     ASSERT_TRUE(OpenCodeScreen(kBelts, QStringLiteral("corrispondenze")));
-    Choose(m_pCode->GetList(1008), QStringLiteral("Kordana"));
-    Choose(m_pCode->GetList(1019), QStringLiteral("XS-4040"));
+    Choose(m_pCode->GetList(1008), QStringLiteral("Qorvex"));
+    Choose(m_pCode->GetList(1019), QStringLiteral("QX-4040"));
     ASSERT_EQ(m_pCode->GetGrid()->RowCount(), 0);
     m_boxes.Clear();
     ClickPrint();

@@ -66,7 +66,9 @@ TEST_F(DetailWindowsTest, TheDrawingOfTheComponentOnShowOpensFromItsButton) {
             continue;
         }
         ASSERT_TRUE(m_pCode->GetDrawing());
-        if (window) EXPECT_EQ(m_pCode->GetDrawing(), window);  // refreshed, not made anew
+        if (window) {
+            EXPECT_EQ(m_pCode->GetDrawing(), window);  // refreshed, not made anew
+        }
         window = m_pCode->GetDrawing();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->GetOwnerKind(), COwnerKind::kDrawingComponents);

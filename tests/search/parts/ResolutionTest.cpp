@@ -16,21 +16,22 @@ class ResolutionTest : public PartsScreenTest {
 protected:
     ResolutionTest() {
         m_timing = Column(QStringLiteral("SELECT DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = "
-                                         "'TB' ORDER BY [Codice Zelvo]"));
-        m_polyV = Value(QStringLiteral("SELECT MIN([Codice Zelvo]) FROM Componente WHERE [Tipo Componente] = 'PV'"));
-        m_component =
-            Value(QStringLiteral("SELECT MAX([Codice Zelvo]) FROM Componente WHERE [Tipo Componente] = 'CO'"));
+                                         "'TB' AND Modello <> '' ORDER BY [Codice Zelvo]"));
+        m_polyV = Value(QStringLiteral("SELECT MIN([Codice Zelvo]) FROM Componente WHERE [Tipo Componente] = 'PV' "
+                                       "AND Modello <> ''"));
+        m_component = Value(QStringLiteral("SELECT MAX([Codice Zelvo]) FROM Componente WHERE [Tipo Componente] = "
+                                           "'CO' AND Modello <> ''"));
         if (m_timing.size() < 4) {
             ADD_FAILURE() << "too few timing belts in the sample";
             return;
         }
         const QString sql = QStringLiteral(
             "INSERT INTO [Corrispondenza Tutta] (Casa, Codice, Tipo, [Tipo Componente], [Codice Zelvo]) VALUES "
-            "('Kordana', 'XS-2020', 'AM', 'TB', '%1'), ('Nastrix', 'XS-2020', 'AM', 'TB', '%2'),"
-            "('Vellani', 'VL-77000', 'OE', 'TB', '%3'), ('Vellani', 'VL-77000', 'AM', 'TB', '%4'),"
-            "('Girotec', 'GT-5000', 'AM', 'PV', '%5'), ('Girotec', 'GT-5000', 'AM', 'CO', '%6'),"
-            "('D''Arcy Cinghie', 'DA''100', NULL, 'TB', '%1'), ('Kordana', 'KD\"7', 'AM', 'PV', '%5'),"
-            "('Ремкор', 'РК-300', 'AM', 'CO', '%6'), ('Kordana', 'XS-4040', 'AM', 'TB', 'ZZ00000')");
+            "('Qorvex', 'QX-2020', 'AM', 'TB', '%1'), ('Quintal', 'QX-2020', 'AM', 'TB', '%2'),"
+            "('Vellani', 'QV-77000', 'OE', 'TB', '%3'), ('Vellani', 'QV-77000', 'AM', 'TB', '%4'),"
+            "('Qirotec', 'QT-5000', 'AM', 'PV', '%5'), ('Qirotec', 'QT-5000', 'AM', 'CO', '%6'),"
+            "('Q''Arcy Cinghie', 'QA''100', NULL, 'TB', '%1'), ('Qorvex', 'QD\"7', 'AM', 'PV', '%5'),"
+            "('Кворум', 'КВ-300', 'AM', 'CO', '%6'), ('Qorvex', 'QX-4040', 'AM', 'TB', 'ZZ00000')");
         ChangeCatalogue(sql.arg(TimingBelt(3), TimingBelt(0), TimingBelt(2), TimingBelt(1), m_polyV, m_component)
                             .toUtf8()
                             .constData());
@@ -61,15 +62,15 @@ TEST_F(ResolutionTest, AReferenceShowsThePartOfTheChosenMakerKindAndScreen) {
         QString code;
     };
     const Case cases[] = {
-        {"first of two makers", kBelts, -1, "Kordana", "XS-2020", TimingBelt(3)},
-        {"second of two makers", kBelts, -1, "Nastrix", "XS-2020", TimingBelt(0)},
-        {"OE of a maker that also has it as competitor", kBelts, 1, "Vellani", "VL-77000", TimingBelt(2)},
-        {"competitor of that maker", kBelts, -1, "Vellani", "VL-77000", TimingBelt(1)},
-        {"belt and component: the belt screen", kBelts, -1, "Girotec", "GT-5000", m_polyV},
-        {"belt and component: the component screen", kComponents, -1, "Girotec", "GT-5000", m_component},
-        {"apostrophes in maker and reference", kBelts, -1, "D'Arcy Cinghie", "DA'100", TimingBelt(3)},
-        {"a double quote in the reference", kBelts, -1, "Kordana", "KD\"7", m_polyV},
-        {"Cyrillic maker and reference", kComponents, -1, "Ремкор", "РК-300", m_component},
+        {"first of two makers", kBelts, -1, "Qorvex", "QX-2020", TimingBelt(3)},
+        {"second of two makers", kBelts, -1, "Quintal", "QX-2020", TimingBelt(0)},
+        {"OE of a maker that also has it as competitor", kBelts, 1, "Vellani", "QV-77000", TimingBelt(2)},
+        {"competitor of that maker", kBelts, -1, "Vellani", "QV-77000", TimingBelt(1)},
+        {"belt and component: the belt screen", kBelts, -1, "Qirotec", "QT-5000", m_polyV},
+        {"belt and component: the component screen", kComponents, -1, "Qirotec", "QT-5000", m_component},
+        {"apostrophes in maker and reference", kBelts, -1, "Q'Arcy Cinghie", "QA'100", TimingBelt(3)},
+        {"a double quote in the reference", kBelts, -1, "Qorvex", "QD\"7", m_polyV},
+        {"Cyrillic maker and reference", kComponents, -1, "Кворум", "КВ-300", m_component},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,12 +92,12 @@ TEST_F(ResolutionTest, AReferenceShowsThePartOfTheChosenMakerKindAndScreen) {
 TEST_F(ResolutionTest, TheOeRadioButtonListsOnlyOeMakersAndTheirReferences) {
     ASSERT_TRUE(OpenCodeScreen(kBelts, QStringLiteral("corrispondenze")));
     const QStringList competitors = ListEntries(m_pCode->GetList(1008));
-    EXPECT_TRUE(competitors.contains(QStringLiteral("D'Arcy Cinghie")));  // a reference without Tipo
+    EXPECT_TRUE(competitors.contains(QStringLiteral("Q'Arcy Cinghie")));  // a reference without Tipo
     Click(m_pCode->GetRadio(1));
     const QStringList oeMakers = ListEntries(m_pCode->GetList(1008));
     EXPECT_EQ(oeMakers, Column(QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
                                               "AND [Tipo Componente] IN ('TB', 'PV', 'RE') ORDER BY Casa COLLATE NOCASE")));
-    EXPECT_FALSE(oeMakers.contains(QStringLiteral("Kordana")));
+    EXPECT_FALSE(oeMakers.contains(QStringLiteral("Qorvex")));
     Choose(m_pCode->GetList(1008), QStringLiteral("Vellani"));
     const QStringList references = ListEntries(m_pCode->GetList(1019));
     EXPECT_EQ(references, Column(QStringLiteral("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = "
@@ -161,7 +162,7 @@ TEST_F(ResolutionTest, AChosenCodeShowsItsValuesAndApplications) {
 TEST_F(ResolutionTest, NothingResolvedLeavesTheScreenEmpty) {
     WriteCartFile(QByteArray());
     ASSERT_TRUE(OpenCodeScreen(kBelts, QStringLiteral("corrispondenze")));
-    ChooseReference(QStringLiteral("Kordana"), QStringLiteral("XS-4040"));
+    ChooseReference(QStringLiteral("Qorvex"), QStringLiteral("QX-4040"));
     EXPECT_EQ(m_pCode->GetCode(), QStringLiteral("ZZ00000"));  // the maker's code the reference names
     EXPECT_EQ(m_pCode->GetGrid()->RowCount(), 0);
 

@@ -112,8 +112,8 @@ TEST_F(RoadTest, TheScreenLoopHandsTheModeAndCodeToTheScreenItOpens) {
         EXPECT_EQ(screen, c.screen);
         EXPECT_EQ(mode, c.mode);
         EXPECT_EQ(preselected, !c.code.isEmpty());
-        if (!c.code.isEmpty()) EXPECT_EQ(code, c.code);
-        if (c.code.isEmpty()) EXPECT_FALSE(code.isEmpty());  // the first entry of the list is on show
+        // A code handed over is on show, or else the first entry of the list.
+        EXPECT_EQ(c.code.isEmpty() ? !code.isEmpty() : code == c.code, true) << code.toStdString();
         EXPECT_EQ(app.m_nNextScreen, 0);
     }
 }

@@ -160,9 +160,16 @@ TEST_F(ScreenModesTest, EnterTakesTheFirstEntryBeginningWithTheTypedText) {
     ASSERT_TRUE(OpenCodeScreen(kComponents, QStringLiteral("corrispondenze")));
     platform::ComboBox* makers = m_pCode->GetList(1008);
     const QStringList names = ListEntries(makers);
-    ASSERT_GT(names.size(), 2);
-    const QString maker = firstBeginning(names, names.last().left(2));
-    TypeAndEnter(makers, names.last().left(2).toUpper());
+    // The test's keyboard types Latin letters only.
+    QString typed2;
+    for (const QString& name : names)
+        if (name.size() >= 2 && name[0] >= QLatin1Char('A') && name[0] <= QLatin1Char('Z') && name[1].isLower() &&
+            name[1].unicode() < 128)
+            typed2 = name.left(2);
+    ASSERT_FALSE(typed2.isEmpty());
+    const QString maker = firstBeginning(names, typed2);
+    ASSERT_NE(maker, names.first());
+    TypeAndEnter(makers, typed2.toUpper());
     ASSERT_EQ(makers->GetText(makers->GetCurSel()), maker);
     const QStringList references = ListEntries(m_pCode->GetList(1032));
     EXPECT_EQ(references, Column(QStringLiteral("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = '%1' "
