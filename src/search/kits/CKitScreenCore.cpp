@@ -7,7 +7,10 @@
 #include "framework/CScreenHelper.h"
 #include "platform/ButtonCommand.h"
 #include "platform/Dispatch.h"
+#include "platform/ChildControl.h"
+#include "platform/DialogTemplate.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PictureControl.h"
 #include "platform/Resources.h"
 #include "platform/grid/ImageList.h"
 #include "search/parts/CCodeSearchDlg.h"
@@ -29,6 +32,13 @@ const platform::ColorRef kBeltBack = 0xDCDCDC;
 const platform::GridRgb kCellBack = 0xFFFF00;  // the screens' yellow 0x00FFFF
 const QRect kCompositionRect = CScreenHelper::Rect(8, 385, 690, 406);
 const QRect kBeltRect = CScreenHelper::Rect(700, 385, 838, 425);
+// Dialog units: where each thumbnail's top-left corner lies on the lower panel.
+const struct {
+    int id;
+    QPoint corner;
+} kThumbnailPlaces[] = {{1041, {7, 251}}, {1043, {127, 251}}, {1046, {248, 251}}, {1047, {370, 251}},
+                        {CKitScreenCore::kWaterPumpThumbnail, {471, 263}}};
+const QSize kThumbnailTemplateSize(15, 13);
 
 QString Quoted(const QString& value) {
     return QLatin1Char('\'') + CAppContext::EscapeSqlLiteral(value) + QLatin1Char('\'');
@@ -52,8 +62,22 @@ CKitScreenCore::~CKitScreenCore() = default;
 QString CKitScreenCore::PictureName(const QString& value) { return value.isEmpty() ? kNoPicture : value; }
 
 bool CKitScreenCore::Create() {
+    CreateThumbnails();
     CreateGrids();
     return CreateZoomButtons();
+}
+
+void CKitScreenCore::CreateThumbnails() {
+    for (const Picture& picture : m_profile.pictures) {
+        platform::ControlTemplate place;
+        place.id = picture.nThumbnailId;
+        place.kind = platform::ControlKind::Picture;
+        for (const auto& known : kThumbnailPlaces)
+            if (known.id == picture.nThumbnailId) place.rect = QRect(known.corner, kThumbnailTemplateSize);
+        auto thumbnail = std::make_unique<platform::PictureControl>();
+        platform::ChildControl::Attach(thumbnail.get(), &m_screen, place.id, place.PixelRect());
+        m_thumbnails.push_back(std::move(thumbnail));
+    }
 }
 
 void CKitScreenCore::CreateGrids() {
@@ -155,17 +179,26 @@ QString CKitScreenCore::ReadName(const Picture& picture) const {
 }
 
 void CKitScreenCore::ShowPictures() {
-    CScreenHelper& helper = *m_screen.GetHelper();
     m_thumbnailNames.clear();
     for (std::size_t n = 0; n < m_profile.pictures.size(); ++n) {
         const Picture& picture = m_profile.pictures[n];
         const QString name = ReadName(picture);
         m_imageNames[static_cast<int>(n)] = name;
         const bool on = name != kNoPicture;
-        helper.ShowImage(on ? name : QString(), QString::fromLatin1(kThumbnailFolder), picture.nThumbnailId, false);
+        ShowThumbnail(n, on ? name : QString());
         ShowZoomPicture(n, on);
         if (on) m_thumbnailNames << name;
     }
+}
+
+// A thumbnail takes the size of its picture; "" clears it.
+void CKitScreenCore::ShowThumbnail(std::size_t n, const QString& name) {
+    platform::PictureControl* thumbnail = m_thumbnails[n].get();
+    m_screen.GetHelper()->ShowImage(name, QString::fromLatin1(kThumbnailFolder), m_profile.pictures[n].nThumbnailId,
+                                    false);
+    if (name.isEmpty()) thumbnail->Clear();
+    if (thumbnail->HasPicture()) thumbnail->resize(thumbnail->PictureSize());
+    thumbnail->update();
 }
 
 void CKitScreenCore::ShowZoomPicture(std::size_t n, bool bOn) {
@@ -210,10 +243,9 @@ void CKitScreenCore::Clear() {
 }
 
 void CKitScreenCore::ClearPictures() {
-    CScreenHelper& helper = *m_screen.GetHelper();
     m_thumbnailNames.clear();
     for (std::size_t n = 0; n < m_profile.pictures.size(); ++n) {
-        helper.ShowImage(QString(), QString::fromLatin1(kThumbnailFolder), m_profile.pictures[n].nThumbnailId, false);
+        ShowThumbnail(n, QString());
         ShowZoomPicture(n, false);
         m_imageNames[static_cast<int>(n)] = kNoPicture;
     }
@@ -289,7 +321,7 @@ void CKitScreenCore::ShowComponentPopup(int nPicture, const QString& image) {
 // The window's bottom edge lies on the top of its icon's cell.
 void CKitScreenCore::PlaceAtIcon(CComponentiKitDlg& window, int nColumn) const {
     const QRect cell = m_pCompositionGrid->CellRect(0, std::max(nColumn, 0));
-    const QPoint corner = m_pCompositionGrid->mapToGlobal(cell.topLeft());
+    const QPoint corner = m_pCompositionGrid->viewport()->mapToGlobal(cell.topLeft());
     window.move(corner.x(), corner.y() - window.frameGeometry().height());
 }
 
@@ -318,6 +350,11 @@ void CKitScreenCore::Print() {
 CImageButton* CKitScreenCore::GetZoomButton(int n) const {
     return n >= 0 && n < static_cast<int>(m_zoomButtons.size()) ? m_zoomButtons[static_cast<std::size_t>(n)].get()
                                                                  : nullptr;
+}
+
+platform::PictureControl* CKitScreenCore::GetThumbnail(int n) const {
+    return n >= 0 && n < static_cast<int>(m_thumbnails.size()) ? m_thumbnails[static_cast<std::size_t>(n)].get()
+                                                                : nullptr;
 }
 
 bool CKitScreenCore::HasZoomPicture(int n) const {

@@ -16,6 +16,7 @@ class CImageButton;
 
 namespace platform {
 class ImageList;
+class PictureControl;
 }
 
 // The part of the kit screens that the code-screen frame does not have: the thumbnails of the
@@ -55,6 +56,8 @@ public:
     CGridCtrl* GetBeltGrid() const { return m_pBeltGrid.get(); }
     CImageButton* GetZoomButton(int n) const;
     bool HasZoomPicture(int n) const;
+    // The thumbnail of picture n; it takes the size of the picture it shows.
+    platform::PictureControl* GetThumbnail(int n) const;
     CDisegnoDlg* GetZoomWindow(int n) const;
     // The component window of a picture index (0 to 3).
     CComponentiKitDlg* GetComponentWindow(int n) const;
@@ -66,6 +69,7 @@ public:
     QString GetBaseKitCode() const { return m_strBaseKit; }
 
 private:
+    void CreateThumbnails();
     bool CreateZoomButtons();
     void CreateGrids();
     QString BaseKitOf(const QString& code) const;
@@ -73,6 +77,7 @@ private:
     void ShowComposition();
     void ShowBelts();
     void ShowPictures();
+    void ShowThumbnail(std::size_t n, const QString& name);
     void ShowZoomPicture(std::size_t n, bool bOn);
     void ShowComponentPopup(int nPicture, const QString& image);
     void PlaceAtIcon(CComponentiKitDlg& window, int nColumn) const;
@@ -82,6 +87,8 @@ private:
     CCodeSearchDlg& m_screen;
     const CKitScreenProfile& m_profile;
 
+    // One per picture, made before the composition grid that shares an id with the fourth.
+    std::vector<std::unique_ptr<platform::PictureControl>> m_thumbnails;
     std::unique_ptr<platform::ImageList> m_pImageList;
     std::unique_ptr<CGridCtrl> m_pCompositionGrid;
     std::unique_ptr<CGridCtrl> m_pBeltGrid;

@@ -8,9 +8,6 @@ namespace {
 using R = CScreenHelper;
 using P = CCodeScreenProfile;
 
-const int kThumbnailTop = 251;
-const QSize kThumbnailSize(15, 13);
-
 platform::ControlTemplate Picture(int id, const QRect& rect, int bitmap = 0) {
     platform::ControlTemplate control;
     control.id = id;
@@ -20,29 +17,14 @@ platform::ControlTemplate Picture(int id, const QRect& rect, int bitmap = 0) {
     return control;
 }
 
-// The lower panel and one thumbnail place per picture, stacked in the panel.
-std::vector<platform::ControlTemplate> LowerControls(const CKitScreenProfile& kit) {
-    std::vector<platform::ControlTemplate> controls = {Picture(CKitScreenCore::kLowerPanel, QRect(4, 215, 561, 123), 237)};
-    static const struct {
-        int id;
-        QPoint place;
-    } thumbnails[] = {{1041, {7, kThumbnailTop}},
-                      {1043, {127, kThumbnailTop}},
-                      {1046, {248, kThumbnailTop}},
-                      {1047, {370, kThumbnailTop}},
-                      {CKitScreenCore::kWaterPumpThumbnail, {471, 263}}};
-    for (const auto& thumbnail : thumbnails) {
-        bool used = false;
-        for (const CKitScreenProfile::Picture& picture : kit.pictures) used = used || picture.nThumbnailId == thumbnail.id;
-        if (used) controls.push_back(Picture(thumbnail.id, QRect(thumbnail.place, kThumbnailSize)));
-    }
-    return controls;
+// The panel behind the pictures and the lower grids; the kit core places the thumbnails on it.
+std::vector<platform::ControlTemplate> LowerControls() {
+    return {Picture(CKitScreenCore::kLowerPanel, QRect(4, 215, 561, 123), 237)};
 }
 
-std::vector<CScrollDialog::RescaleItem> LowerRescaleItems(const std::vector<platform::ControlTemplate>& controls) {
-    std::vector<CScrollDialog::RescaleItem> items;
-    for (const platform::ControlTemplate& control : controls)
-        items.push_back({control.id, false, control.id == CKitScreenCore::kLowerPanel ? QPoint(-2, 3) : QPoint(0, 2)});
+std::vector<CScrollDialog::RescaleItem> LowerRescaleItems(const CKitScreenProfile& kit) {
+    std::vector<CScrollDialog::RescaleItem> items = {{CKitScreenCore::kLowerPanel, false, QPoint(-2, 3)}};
+    for (const CKitScreenProfile::Picture& picture : kit.pictures) items.push_back({picture.nThumbnailId, false, QPoint(0, 2)});
     return items;
 }
 
@@ -50,7 +32,6 @@ std::vector<CScrollDialog::RescaleItem> LowerRescaleItems(const std::vector<plat
 
 CCodeScreenProfile CKitScreenLayout::Profile(const Screen& screen) {
     const CKitScreenProfile* kit = screen.pKit;
-    const std::vector<platform::ControlTemplate> lower = LowerControls(*kit);
     const int right = screen.nReferenceCaptionRight;
     std::vector<P::TypeChoice> types;
     if (screen.bTypeChoices)
@@ -96,8 +77,8 @@ CCodeScreenProfile CKitScreenLayout::Profile(const Screen& screen) {
         .nGridPanel = 1040,
         .nGridPanelBitmap = 146,
         .rcGridPanel = QRect(106, 83, 457, 132),
-        .extraControls = lower,
-        .extraRescaleItems = LowerRescaleItems(lower),
+        .extraControls = LowerControls(),
+        .extraRescaleItems = LowerRescaleItems(*kit),
         .makeExtras = [kit](CCodeSearchDlg& dlg) -> std::unique_ptr<CCodeScreenExtras> {
             return std::make_unique<CKitScreenCore>(dlg, *kit);
         },
