@@ -229,7 +229,11 @@ void CKitScreenCore::ShowComposition() {
     m_screen.GetHelper()->FillGridIconRow(sql, m_pCompositionGrid.get(), kCompositionColumns);
 }
 
-void CKitScreenCore::SetPrintLists() { m_pCompositionGrid->SetKitPrintLists(m_thumbnailNames, m_beltLines); }
+// The composition printout says what the screen shows, as the applications' printout does.
+void CKitScreenCore::SetPrintLists() {
+    m_pCompositionGrid->SetHeaderLines(m_screen.GetHeaderLines());
+    m_pCompositionGrid->SetKitPrintLists(m_thumbnailNames, m_beltLines);
+}
 
 void CKitScreenCore::Clear() {
     m_strCode.clear();
@@ -333,14 +337,15 @@ void CKitScreenCore::Print() {
     if (!platform::MessageBoxes::Current().AskYesNo(App().LoadString(kPrintQuestion),
                                                     QString::fromLatin1(kPrintCaption)))
         return;
-    m_pCompositionGrid->AddComponentLines(QStringList(), true);
+    bool first = true;
     for (std::size_t n = 0; n < m_profile.pictures.size(); ++n) {
         const QString name = m_imageNames[static_cast<int>(n)];
         if (m_profile.pictures[n].source != CKitScreenProfile::NameSource::BaseKit || name == kNoPicture) continue;
         const QStringList lines = m_screen.GetHelper()->QueryList(
             QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = ") +
             Quoted(name) + QStringLiteral(" AND CodiceKit = ") + Quoted(m_strBaseKit));
-        m_pCompositionGrid->AddComponentLines(lines, false);
+        m_pCompositionGrid->AddComponentLines(lines, first);
+        first = false;
     }
     m_pCompositionGrid->Print();
 }

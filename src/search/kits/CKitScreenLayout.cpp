@@ -68,6 +68,8 @@ CCodeScreenProfile CKitScreenLayout::Profile(const Screen& screen) {
         .applications = CApplicationsGrid::KitScreen(),
         .codeTable = screen.codeTable,
         .referenceTypes = {screen.strReferenceType},
+        // A kit reference to a code that is none of the screen's kits names no kit.
+        .bReferenceInCodeTable = true,
         .strApplicationColumn = screen.strApplicationColumn,
         .nReferenceTitleString = kReferenceTitleString,
         .rcReferenceTitle = R::Rect(490, 35, 660, 85),

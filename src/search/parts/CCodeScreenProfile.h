@@ -90,6 +90,8 @@ struct CCodeScreenProfile {
     CodeTable codeTable;
     // The [Tipo Componente] of the screen's cross references; empty: the part types.
     QStringList referenceTypes;
+    // A reference stands for a code only when the code table lists it (its own kinds).
+    bool bReferenceInCodeTable = false;
     // The column of Componente that names the code in an application and in the OE flag's rows;
     // without an OE column the screen never has OE references to show.
     QString strApplicationColumn = QStringLiteral("[Codice Zelvo]");

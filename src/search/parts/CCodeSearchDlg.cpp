@@ -300,9 +300,12 @@ QString CCodeSearchDlg::Lookup(const QString& sql) const {
 QString CCodeSearchDlg::Resolve(const QString& text) const {
     if (text.isEmpty()) return QString();
     switch (m_nSearchMode) {
-    case kByReference:
-        return Lookup(CCodeQueries::CodeOfReference(SelectedText(Layout::kMakerList), text, ChoiceReferences(),
-                                                    ReferenceTypes()));
+    case kByReference: {
+        const QString code = Lookup(CCodeQueries::CodeOfReference(SelectedText(Layout::kMakerList), text,
+                                                                  ChoiceReferences(), ReferenceTypes()));
+        if (code.isEmpty() || !m_profile.bReferenceInCodeTable) return code;
+        return Lookup(CCodeQueries::CodeOfCode(m_profile.codeTable, code, m_profile.partTypes));
+    }
     case kByBarcode:
         return Lookup(CCodeQueries::CodeOfBarcode(m_profile.codeTable, BarcodeSuffix(), text, ChoiceTypes()));
     default: return Lookup(CCodeQueries::CodeOfCode(m_profile.codeTable, text, m_profile.partTypes));
