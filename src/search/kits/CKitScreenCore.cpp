@@ -96,6 +96,11 @@ void CKitScreenCore::CreateGrids() {
     m_pBeltGrid->EnableSelection(false);
     m_pBeltGrid->SetGridBkColour(kBeltBack);
     m_pBeltGrid->SetDefaultCellBackground(kCellBack);
+    // One row of icons and two belts fill these grids: a scroll bar would only cover them.
+    for (CGridCtrl* grid : {m_pCompositionGrid.get(), m_pBeltGrid.get()}) {
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 }
 
 // Each zoom button shows its picture only while the kit on show has that picture.

@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "KitScreenTest.h"
@@ -184,6 +185,42 @@ TEST_F(KitPicturesTest, EachCompositionIconOpensTheComponentsOfItsOwnPicture) {
     ClickIcon(3);
     EXPECT_EQ(Core()->GetComponentWindow(1), nullptr);
     EXPECT_EQ(Core()->GetComponentWindow(3), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The three screens with a four-picture kit (or the water pump), a zoom window and a component
+// window open, kept to look at.
+TEST_F(KitPicturesTest, ScreenshotsOfTheThreeScreens) {
+    const QString four = KitsWithPictures({true, true, true, true}).value(0);
+    const QString pump = Value(QStringLiteral("SELECT MIN(w.WPCOD) FROM WaterPmp w JOIN [Componente Kit] k ON "
+                                              "k.[Codice Zelvo] = w.WPZEL WHERE w.WPTYP = 'KZTWP' AND w.WPPMP <> '0' "
+                                              "AND k.[Image c] <> '0'"));
+    const QString mini = Value(QStringLiteral("SELECT MIN(WPCOD) FROM WaterPmp WHERE WPTYP = 'TZWP' AND WPPMP <> '0'"));
+    struct Case {
+        int screen;
+        QString code;
+        const char* name;
+    };
+    for (const Case& c : {Case{kKits, four, "kit-screen"}, Case{kPumpKits, pump, "kit-pump-screen"},
+                          Case{kMiniKits, mini, "mini-kit-screen"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.code.isEmpty());
+        ASSERT_TRUE(OpenKitScreen(c.screen, QStringLiteral("codice"), c.code));
+        ASSERT_EQ(m_pCode->GetCode(), c.code);
+        const QImage screen = Screenshot(m_pCode.get(), QString::fromLatin1(c.name));
+        EXPECT_FALSE(screen.isNull());
+        Click(Core()->GetZoomButton(0));
+        ASSERT_TRUE(Core()->GetZoomWindow(0));
+        Screenshot(Core()->GetZoomWindow(0), QString::fromLatin1(c.name) + QStringLiteral("-zoom"));
+        if (c.screen != kMiniKits) {
+            ClickIcon(0);
+            ASSERT_TRUE(Core()->GetComponentWindow(0));
+            Screenshot(Core()->GetComponentWindow(0), QString::fromLatin1(c.name) + QStringLiteral("-components"));
+        }
+    }
 }
 
 }  // namespace
