@@ -46,16 +46,6 @@ const platform::ColorRef kHighlight = 0x00FFFF;
 const unsigned kFocusedAndSelected = platform::kCellFocused | platform::kCellSelected;
 const int kVehicleColumns = 3;
 
-platform::FontDescription SortButtonFont() {
-    platform::FontDescription font;
-    font.face = QStringLiteral("Arial");
-    font.height = 12;
-    font.weight = platform::FontDescription::kBold;
-    font.charSet = platform::FontDescription::kAnsi;
-    font.swiss = true;
-    return font;
-}
-
 QStringList Strings(std::initializer_list<int> ids) {
     QStringList texts;
     for (const int id : ids) texts << (id != 0 ? App().LoadString(id) : QString());
@@ -69,7 +59,7 @@ QString HeaderLine(int nStringId, const QString& value) {
 }  // namespace
 
 CVehicleSearchDlg::CVehicleSearchDlg(const CVehicleScreenProfile& profile, QWidget* pParent)
-    : CScrollDialog(profile.nTemplateId, pParent), m_profile(profile), m_buttonFont(SortButtonFont()) {
+    : CScrollDialog(profile.nTemplateId, pParent), m_profile(profile), m_buttonFont(CScreenHelper::SortButtonFont()) {
     platform::DialogTemplate design = Layout::Template(m_profile);
     // The controls are laid out in dialog units; the client is the full-screen design size.
     design.units = platform::Units::Pixels;
