@@ -89,14 +89,7 @@ void TimeShowing(benchmark::State& state, CCodeSearchDlg& screen, const QStringL
         state.SkipWithError("the part with the most applications is not in the code list");
         return;
     }
-    QImage painted(screen.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        list->SetCurSel(index);
-        emit list->activated(index);
-        QCoreApplication::processEvents();
-        screen.render(&painted);
-        benchmark::DoNotOptimize(painted.constBits());
-    }
+    BenchScreenRun::TimeChoice(state, *list, index, screen);
     if (screen.GetCodeValue()->GetText() != part.value(0)) state.SkipWithError("the screen shows another code");
     state.counters["applications"] = screen.GetGrid()->RowCount();
     state.counters["target_ms"] = kTargetMs;
