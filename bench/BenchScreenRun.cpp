@@ -1,11 +1,17 @@
 #include "BenchScreenRun.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QString>
+#include <QWidget>
 #include <cstdio>
 
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
+#include "platform/ComboBox.h"
 
 BenchScreenRun::BenchScreenRun() = default;
 
@@ -20,4 +26,15 @@ bool BenchScreenRun::Prepare(int nLanguage) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });
     return true;
+}
+
+void BenchScreenRun::TimeChoice(benchmark::State& state, platform::ComboBox& list, int nIndex, QWidget& screen) {
+    QImage painted(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        list.SetCurSel(nIndex);
+        emit list.activated(nIndex);
+        QCoreApplication::processEvents();
+        screen.render(&painted);
+        benchmark::DoNotOptimize(painted.constBits());
+    }
 }

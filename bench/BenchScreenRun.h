@@ -4,6 +4,14 @@
 #include "BenchRun.h"
 
 class CAppContext;
+class QWidget;
+
+namespace benchmark {
+class State;
+}
+namespace platform {
+class ComboBox;
+}
 
 // The run of a screen benchmark as the start-up leaves it: the full catalogue as the current
 // folder, the working copy of its database in the run's own system folder, the run's context in
@@ -18,6 +26,10 @@ public:
     // False, with the reason on stderr, when the catalogue cannot be copied.
     bool Prepare(int nLanguage);
     const BenchRun& Run() const { return m_run; }
+
+    // Times the user's choice of a list entry until the screen is painted again, once per
+    // iteration of the state.
+    static void TimeChoice(benchmark::State& state, platform::ComboBox& list, int nIndex, QWidget& screen);
 
 private:
     BenchRun m_run;

@@ -63,10 +63,11 @@ platform::ComboBox* CodeList(CCodeSearchDlg& screen, const QString& type, int* p
 
 // The SQL that showing a code runs, in the screen's order.
 QStringList ShowingQueries(const CCodeScreenProfile& profile, const QString& code) {
-    QStringList queries{CCodeQueries::CodeOfCode(code, profile.partTypes), CApplicationsQuery::ByCode(code)};
+    QStringList queries{CCodeQueries::CodeOfCode(profile.codeTable, code, profile.partTypes),
+                        CApplicationsQuery::ByCode(code)};
     for (const CCodeScreenProfile::ValueLabel& label : profile.values)
-        queries << CCodeQueries::ValueOfCode(label.value, kSuffix, code);
-    queries << CCodeQueries::OeFlag(profile.strOeColumn, code);
+        queries << CCodeQueries::ValueOfCode(label.value, profile.codeTable, kSuffix, code);
+    queries << CCodeQueries::OeFlag(profile.strOeColumn, profile.strApplicationColumn, code);
     return queries;
 }
 
@@ -88,14 +89,7 @@ void TimeShowing(benchmark::State& state, CCodeSearchDlg& screen, const QStringL
         state.SkipWithError("the part with the most applications is not in the code list");
         return;
     }
-    QImage painted(screen.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        list->SetCurSel(index);
-        emit list->activated(index);
-        QCoreApplication::processEvents();
-        screen.render(&painted);
-        benchmark::DoNotOptimize(painted.constBits());
-    }
+    BenchScreenRun::TimeChoice(state, *list, index, screen);
     if (screen.GetCodeValue()->GetText() != part.value(0)) state.SkipWithError("the screen shows another code");
     state.counters["applications"] = screen.GetGrid()->RowCount();
     state.counters["target_ms"] = kTargetMs;

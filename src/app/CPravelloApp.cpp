@@ -25,6 +25,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/SystemFolder.h"
+#include "search/kits/CRicercaKitPerCodifica.h"
+#include "search/kits/CRicercaKitPumpPerCodifica.h"
+#include "search/kits/CRicercaMiniKitPerCodifica.h"
 #include "search/parts/CRicercaCinghiePerCodifica.h"
 #include "search/parts/CRicercaCinghiePerDimensione.h"
 #include "search/parts/CRicercaComponentiPerCodifica.h"
@@ -181,13 +184,15 @@ void CPravelloApp::RegisterScreens() {
                        vehicleScreen([] { return std::make_unique<CRicercaTrattoriDlg>(); }));
     m_screens.Register(CRicercaScooterDlg::kTemplateId,
                        vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
-    // Each code screen opens in the mode handed over, on the code and vehicle row handed over.
+    // Each code screen opens in the mode handed over, on the code and vehicle row handed over (the
+    // kit screens compare the note too).
     const auto codeScreen = [](auto makeScreen) {
         return [makeScreen](CPravelloApp& app) {
             const auto dlg = makeScreen();
             const CSearchRequest& request = app.m_searchRequest;
             dlg->SetSearchMode(request.m_strMode);
-            dlg->SetSelection(request.m_strCode, request.m_strModel, request.m_strYear, request.m_strFunction);
+            dlg->SetSelection(request.m_strCode, request.m_strModel, request.m_strYear, request.m_strFunction,
+                              request.m_strNote);
             dlg->RunModal();
         };
     };
@@ -200,14 +205,12 @@ void CPravelloApp::RegisterScreens() {
         CRicercaCinghiePerDimensione dlg;
         dlg.RunModal();
     });
-    RegisterPendingScreens();
-}
-
-// The kit screens are not part of this build yet: a choice or a jump that leads to one of them
-// brings the user back to the main menu instead of ending the run.
-void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {CScreenIds::kKits, CScreenIds::kMiniKits, CScreenIds::kKitsWithPump})
-        m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
+    m_screens.Register(CRicercaKitPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaKitPerCodifica>(); }));
+    m_screens.Register(CRicercaKitPumpPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaKitPumpPerCodifica>(); }));
+    m_screens.Register(CRicercaMiniKitPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaMiniKitPerCodifica>(); }));
 }
 
 void CPravelloApp::RunScreenLoop() {

@@ -41,7 +41,6 @@ private:
     void CreateBackdrop();
     void RunLanguageScreen();
     void RegisterScreens();
-    void RegisterPendingScreens();
     QString FontSettingsPath() const;
 
     CScreenTable m_screens;

@@ -63,18 +63,14 @@ TEST(ScreenLoop, HandOverKeepsTheValuesUntilASetterReplacesThem) {
     EXPECT_EQ(seen, (QStringList{"ean|K1|Model X|2004|Timing|note", "|||||"}));
 }
 
-TEST(ScreenLoop, ScreensNotBuiltYetLeadBackToTheMainMenu) {
-    for (int screen : {217, 303, 304}) {
+// Every value a menu button, a grid jump or Home can set has its screen: none ends the run.
+TEST(ScreenLoop, EveryScreenTheProgramCanGoToIsInTheTable) {
+    CPravelloApp app;
+    for (int screen : {102, 144, 156, 158, 160, 162, 305, 164, 165, 167, 217, 303, 304}) {
         SCOPED_TRACE(screen);
-        CPravelloApp app;
-        int menus = 0;
-        app.Screens().Register(102, [&](CPravelloApp& a) {
-            if (++menus == 1) a.m_nNextScreen = screen;  // then Close
-        });
-        app.RunScreenLoop();
-        EXPECT_EQ(menus, 2);
-        EXPECT_EQ(app.m_nNextScreen, 0);
+        EXPECT_TRUE(app.Screens().Contains(screen));
     }
+    EXPECT_FALSE(app.Screens().Contains(999));
 }
 
 }  // namespace

@@ -218,9 +218,10 @@ void SampleCatalogueBuilder::addKitPictureCases(FamilyFactory& families, Vehicle
     gapped.details = {{gapped.code + "-1", gapped.belt1}, {gapped.code + "-1", component}, {gapped.code + "-3", component}};
     vehicles.addVehicle(vellani, "A", "Orsola", "1.2 8V (VL1206)", "04/2006 - 10/2012", orsola);
 
-    // A kit without any picture.
+    // A kit without any picture, and a kit with water pump built on it.
     FamilyFactory::Options withKit;
     withKit.timingKit = true;
+    withKit.pumpKit = true;
     const int tessa = families.makeFamily(Class::Car, withKit);
     SampleCatalogue::Kit& bare = m_catalogue.kits[static_cast<size_t>(lastKitOf(tessa))];
     bare.images = {{"0", "0", "0", "0"}};
@@ -390,6 +391,29 @@ void SampleCatalogueBuilder::addExtraReferences()
     std::sort(ribbed.begin(), ribbed.end(), byCode);
     std::sort(components.begin(), components.end(), byCode);
     addSharedReferences(timing, ribbed, components);
+    addKitReferences();
+}
+
+// Kit references that only the chosen maker or the screen's kind of kit tell apart, one that
+// names no kit, and a maker whose name SQL text must carry safely.
+void SampleCatalogueBuilder::addKitReferences()
+{
+    std::vector<SampleCatalogue::ExtraReference>& extras = m_catalogue.extraReferences;
+    const SampleCatalogue::PumpKit* pump = nullptr;
+    const SampleCatalogue::PumpKit* mini = nullptr;
+    for (const SampleCatalogue::PumpKit& kit : m_catalogue.pumpKits) {
+        if (!pump && kit.kind == "KZTWP")
+            pump = &kit;
+        if (!mini && kit.kind == "TZWP")
+            mini = &kit;
+    }
+    if (m_catalogue.kits.size() < 2 || !pump || !mini)
+        return;
+    extras.push_back({m_catalogue.kits[1].code, "KIT", "Kordana", "XK-3030", "AM"});
+    extras.push_back({m_catalogue.kits[0].code, "KIT", "Nastrix", "XK-3030", "AM"});
+    extras.push_back({pump->code, "KITPUMP", "Kordana", "XK-3030", "AM"});
+    extras.push_back({"KZT99999", "KIT", "Girotec", "GT-K999", "AM"});
+    extras.push_back({mini->code, "MINIKIT", "D'Arcy Cinghie", "DA'K1", "AM"});
 }
 
 // References that only the chosen maker, the OE or competitor choice or the screen's part

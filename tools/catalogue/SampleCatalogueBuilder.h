@@ -45,6 +45,7 @@ private:
     void collectUses();
     void markMixedFlags();
     void addExtraReferences();
+    void addKitReferences();
     void addSharedReferences(const std::vector<const SampleCatalogue::Part*>& timing,
                              const std::vector<const SampleCatalogue::Part*>& ribbed,
                              const std::vector<const SampleCatalogue::Part*>& components);

@@ -131,21 +131,30 @@ GridPrinter::PreparedBlock GridPrinter::PrepareBlock(const GridPrintBlock& block
     return prepared;
 }
 
-// Picture i stands under the left edge of column i; pictures beyond the last column follow the
-// one before. A picture wider than the room left to the right edge is scaled down to fit.
+// Picture i stands under the left edge of column i while that column is shown; a picture with no
+// shown column of its own follows the one before, and one that no longer fits beside it starts
+// a row of its own under the pictures so far instead of being cut off. A picture wider than the
+// page's content is scaled down to fit.
 std::vector<GridPrinter::PlacedPicture> GridPrinter::PlacePictures(const GridPrintBlock& block) const {
     std::vector<PlacedPicture> placed;
     const int contentWidth = m_table.TotalWidth();
-    int nextX = 0;
+    if (contentWidth <= 0) return placed;
+    int nextX = 0, rowTop = 0, rowBottom = 0;
+    bool wrapped = false;
     for (int i = 0; i < block.picturePaths.size(); ++i) {
         QImage image(block.picturePaths[i]);
         if (image.isNull()) continue;
-        const int x = i < m_table.ColumnCount() ? m_table.ColumnLeft(i) : nextX;
-        const int room = contentWidth - x;
-        if (room <= 0) continue;
         QSize size = image.size();
-        if (size.width() > room) size = size.scaled(room, size.height(), Qt::KeepAspectRatio);
-        placed.push_back({image, QRect(QPoint(x, 0), size)});
+        if (size.width() > contentWidth) size = size.scaled(contentWidth, size.height(), Qt::KeepAspectRatio);
+        const bool ownColumn = !wrapped && i < m_table.ColumnCount() && m_table.ColumnWidth(i) > 0;
+        int x = ownColumn ? std::max(m_table.ColumnLeft(i), nextX - kPictureGap) : nextX;
+        if (x + size.width() > contentWidth && !placed.empty()) {
+            wrapped = true;
+            rowTop = rowBottom + kPictureGap;
+            x = 0;
+        }
+        placed.push_back({image, QRect(QPoint(x, rowTop), size)});
+        rowBottom = std::max(rowBottom, rowTop + size.height());
         nextX = x + size.width() + kPictureGap;
     }
     return placed;

@@ -2,13 +2,20 @@
 
 #include "framework/CAppContext.h"
 
+namespace {
+
+const QString kReferenceType = QStringLiteral("[Tipo Componente]");
+const QString kReferenceCode = QStringLiteral("[Codice Zelvo]");
+
+}  // namespace
+
 QString CCodeQueries::Quoted(const QString& value) {
     return QLatin1Char('\'') + CAppContext::EscapeSqlLiteral(value) + QLatin1Char('\'');
 }
 
-QString CCodeQueries::TypeCondition(const QStringList& types) {
+QString CCodeQueries::TypeCondition(const QString& column, const QStringList& types) {
     QStringList terms;
-    for (const QString& type : types) terms << QStringLiteral("[Tipo Componente] = ") + Quoted(type);
+    for (const QString& type : types) terms << column + QStringLiteral(" = ") + Quoted(type);
     return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
@@ -22,62 +29,69 @@ QString CCodeQueries::ReferenceCondition(References references) {
     return QString();
 }
 
-QString CCodeQueries::FirstCode(const QString& from, const QString& condition) {
-    return QStringLiteral("SELECT [Codice Zelvo] FROM ") + from + QStringLiteral(" WHERE ") + condition +
-           QStringLiteral(" ORDER BY [Codice Zelvo]");
+QString CCodeQueries::FirstCode(const QString& column, const QString& from, const QString& condition) {
+    return QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + from + QStringLiteral(" WHERE ") +
+           condition + QStringLiteral(" ORDER BY ") + column;
 }
 
-QString CCodeQueries::Codes(const QStringList& types) {
-    return QStringLiteral("SELECT DISTINCT [Codice Zelvo] FROM Componente WHERE ") + TypeCondition(types);
+QString CCodeQueries::Codes(const CodeTable& table, const QStringList& types) {
+    return QStringLiteral("SELECT DISTINCT ") + table.strCode + QStringLiteral(" FROM ") + table.strTable +
+           QStringLiteral(" WHERE ") + TypeCondition(table.strType, types);
 }
 
 QString CCodeQueries::Makers(References references, const QStringList& types) {
     return QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE ") +
-           ReferenceCondition(references) + TypeCondition(types);
+           ReferenceCondition(references) + TypeCondition(kReferenceType, types);
 }
 
 QString CCodeQueries::MakerReferences(const QString& maker, References references, const QStringList& types) {
     return QStringLiteral("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = ") + Quoted(maker) +
-           QStringLiteral(" AND ") + ReferenceCondition(references) + TypeCondition(types);
+           QStringLiteral(" AND ") + ReferenceCondition(references) + TypeCondition(kReferenceType, types);
 }
 
-QString CCodeQueries::Barcodes(const QString& suffix, const QStringList& types) {
-    const QString column = QStringLiteral("Barcode") + suffix;
-    return QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM Componente WHERE ") +
-           TypeCondition(types) + QStringLiteral(" AND ") + column + QStringLiteral(" <> '' AND ") + column +
-           QStringLiteral(" is not null");
+QString CCodeQueries::Barcodes(const CodeTable& table, const QString& suffix, const QStringList& types) {
+    const QString column = table.strBarcode + suffix;
+    return QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM ") + table.strTable +
+           QStringLiteral(" WHERE ") + TypeCondition(table.strType, types) + QStringLiteral(" AND ") + column +
+           QStringLiteral(" <> '' AND ") + column + QStringLiteral(" is not null");
 }
 
-QString CCodeQueries::CodeOfCode(const QString& code, const QStringList& types) {
-    return FirstCode(QStringLiteral("Componente"),
-                     QStringLiteral("[Codice Zelvo] = ") + Quoted(code) + QStringLiteral(" AND ") + TypeCondition(types));
+QString CCodeQueries::CodeOfCode(const CodeTable& table, const QString& code, const QStringList& types) {
+    return FirstCode(table.strCode, table.strTable,
+                     table.strCode + QStringLiteral(" = ") + Quoted(code) + QStringLiteral(" AND ") +
+                         TypeCondition(table.strType, types));
 }
 
 QString CCodeQueries::CodeOfReference(const QString& maker, const QString& reference, References references,
                                       const QStringList& types) {
-    return FirstCode(QStringLiteral("[Corrispondenza Tutta]"),
+    return FirstCode(kReferenceCode, QStringLiteral("[Corrispondenza Tutta]"),
                      QStringLiteral("Codice = ") + Quoted(reference) + QStringLiteral(" AND Casa = ") + Quoted(maker) +
-                         QStringLiteral(" AND ") + ReferenceCondition(references) + TypeCondition(types));
+                         QStringLiteral(" AND ") + ReferenceCondition(references) +
+                         TypeCondition(kReferenceType, types));
 }
 
-QString CCodeQueries::CodeOfBarcode(const QString& suffix, const QString& barcode, const QStringList& types) {
-    return FirstCode(QStringLiteral("Componente"), QStringLiteral("Barcode") + suffix + QStringLiteral(" = ") +
-                                                       Quoted(barcode) + QStringLiteral(" AND ") +
-                                                       TypeCondition(types));
+QString CCodeQueries::CodeOfBarcode(const CodeTable& table, const QString& suffix, const QString& barcode,
+                                    const QStringList& types) {
+    return FirstCode(table.strCode, table.strTable,
+                     table.strBarcode + suffix + QStringLiteral(" = ") + Quoted(barcode) + QStringLiteral(" AND ") +
+                         TypeCondition(table.strType, types));
 }
 
-QString CCodeQueries::ValueOfCode(CCodeScreenProfile::Value value, const QString& suffix, const QString& code) {
-    QString column;
+QString CCodeQueries::ValueOfCode(CCodeScreenProfile::Value value, const CodeTable& table, const QString& suffix,
+                                  const QString& code) {
     switch (value) {
-    case CCodeScreenProfile::Value::Barcode: column = QStringLiteral("Barcode") + suffix; break;
-    case CCodeScreenProfile::Value::Profile: column = QStringLiteral("Profilo") + suffix; break;
-    case CCodeScreenProfile::Value::Size: column = QStringLiteral("[Dimensioni Zelvo]"); break;
+    case CCodeScreenProfile::Value::Barcode:
+        return QStringLiteral("SELECT ") + table.strBarcode + suffix + QStringLiteral(" FROM ") + table.strTable +
+               QStringLiteral(" WHERE ") + table.strCode + QStringLiteral(" = ") + Quoted(code);
+    case CCodeScreenProfile::Value::Profile:
+        return QStringLiteral("SELECT Profilo") + suffix + QStringLiteral(" FROM Componente WHERE [Codice Zelvo] = ") +
+               Quoted(code);
+    case CCodeScreenProfile::Value::Size: break;
     }
-    return QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Componente WHERE [Codice Zelvo] = ") +
-           Quoted(code);
+    return QStringLiteral("SELECT [Dimensioni Zelvo] FROM Componente WHERE [Codice Zelvo] = ") + Quoted(code);
 }
 
-QString CCodeQueries::OeFlag(const QString& oeColumn, const QString& code) {
-    return QStringLiteral("SELECT ") + oeColumn + QStringLiteral(" FROM Componente WHERE [Codice Zelvo] = ") +
-           Quoted(code) + QStringLiteral(" ORDER BY ") + oeColumn + QStringLiteral(" DESC");
+QString CCodeQueries::OeFlag(const QString& oeColumn, const QString& codeColumn, const QString& code) {
+    return QStringLiteral("SELECT ") + oeColumn + QStringLiteral(" FROM Componente WHERE ") + codeColumn +
+           QStringLiteral(" = ") + Quoted(code) + QStringLiteral(" ORDER BY ") + oeColumn + QStringLiteral(" DESC");
 }

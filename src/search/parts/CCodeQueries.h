@@ -12,27 +12,32 @@
 class CCodeQueries {
 public:
     using References = CCodeScreenProfile::References;
+    using CodeTable = CCodeScreenProfile::CodeTable;
 
-    // The lists.
-    static QString Codes(const QStringList& types);
+    // The lists. The types of a code table are its kinds, those of a reference the part types
+    // of [Corrispondenza Tutta].
+    static QString Codes(const CodeTable& table, const QStringList& types);
     static QString Makers(References references, const QStringList& types);
     static QString MakerReferences(const QString& maker, References references, const QStringList& types);
-    static QString Barcodes(const QString& suffix, const QStringList& types);
+    static QString Barcodes(const CodeTable& table, const QString& suffix, const QStringList& types);
 
     // The maker's code an entry stands for, spelt as the catalogue spells it.
-    static QString CodeOfCode(const QString& code, const QStringList& types);
+    static QString CodeOfCode(const CodeTable& table, const QString& code, const QStringList& types);
     static QString CodeOfReference(const QString& maker, const QString& reference, References references,
                                    const QStringList& types);
-    static QString CodeOfBarcode(const QString& suffix, const QString& barcode, const QStringList& types);
+    static QString CodeOfBarcode(const CodeTable& table, const QString& suffix, const QString& barcode,
+                                 const QStringList& types);
 
-    // A value of the code; the barcode and profile columns carry the language suffix.
-    static QString ValueOfCode(CCodeScreenProfile::Value value, const QString& suffix, const QString& code);
+    // A value of the code: the barcode from the code table (with the suffix given), the
+    // profile (with the suffix) and the size from Componente.
+    static QString ValueOfCode(CCodeScreenProfile::Value value, const CodeTable& table, const QString& suffix,
+                               const QString& code);
     // Whether OE references exist: any row of the code saying so decides.
-    static QString OeFlag(const QString& oeColumn, const QString& code);
+    static QString OeFlag(const QString& oeColumn, const QString& codeColumn, const QString& code);
 
 private:
     static QString Quoted(const QString& value);
-    static QString TypeCondition(const QStringList& types);
+    static QString TypeCondition(const QString& column, const QStringList& types);
     static QString ReferenceCondition(References references);
-    static QString FirstCode(const QString& from, const QString& condition);
+    static QString FirstCode(const QString& column, const QString& from, const QString& condition);
 };

@@ -17,8 +17,6 @@ const int kValueHeight = 16;
 const int kTitleHeight = 20;
 const QSize kDesignSize(566, 372);
 const int kMakerListTop = 10;
-// Dialog units of the radio buttons; each is as high as its caption row.
-const QRect kRadioRects[3] = {QRect(224, 11, 11, 8), QRect(224, 22, 11, 10), QRect(224, 33, 11, 9)};
 const int kArrowLeft[Grid::kSortColumns] = {258, 354, 430, 502};
 const int kArrowIds[Grid::kSortColumns] = {Grid::kModelArrow, Grid::kYearArrow, Grid::kFunctionArrow,
                                           Grid::kNoteArrow};
@@ -27,8 +25,6 @@ const int kArrowIds[Grid::kSortColumns] = {Grid::kModelArrow, Grid::kYearArrow, 
 
 
 }  // namespace
-
-const int CCodeScreenLayout::kRadioIds[3] = {1040, 1035, 1031};
 
 int CCodeScreenLayout::RadioCount(const CCodeScreenProfile& profile, int nMode) {
     return static_cast<int>(nMode == kByReference ? profile.referenceChoices.size() : profile.typeChoices.size());
@@ -41,11 +37,11 @@ platform::DialogTemplate CCodeScreenLayout::Template(const CCodeScreenProfile& p
     design.size = kDesignSize;
     design.controls = {
         Control::Picture(kBackground, QRect(QPoint(0, 0), kDesignSize), 130),
-        Control::Picture(kListPanel, QRect(213, 6, 351, 41), 145),
+        Control::Picture(profile.nListPanel, QRect(213, 6, 351, 41), 145),
     };
     const std::size_t radios = std::max(profile.typeChoices.size(), profile.referenceChoices.size());
     for (std::size_t i = 0; i < radios && i < 3; ++i)
-        design.controls.push_back(Control::Make(kRadioIds[i], ControlKind::RadioButton, kRadioRects[i]));
+        design.controls.push_back(Control::Make(profile.radioIds[i], ControlKind::RadioButton, profile.radioRects[i]));
     QRect makerList = profile.rcCodeList;
     makerList.moveTop(kMakerListTop);
     design.controls.push_back(Control::List(kMakerList, makerList, true));
@@ -57,7 +53,8 @@ platform::DialogTemplate CCodeScreenLayout::Template(const CCodeScreenProfile& p
         design.controls.push_back(Control::Picture(kProfileSymbol, QRect(201, 58, 26, 15), 275));
         design.controls.push_back(Control::Picture(kSizeSymbol, QRect(281, 57, 26, 15), 273));
     }
-    design.controls.push_back(Control::Picture(kGridPanel, QRect(106, 83, 458, 257), 211));
+    design.controls.push_back(Control::Picture(profile.nGridPanel, profile.rcGridPanel, profile.nGridPanelBitmap));
+    design.controls.insert(design.controls.end(), profile.extraControls.begin(), profile.extraControls.end());
     for (int i = 0; i < Grid::kSortColumns; ++i)
         design.controls.push_back(
             Control::Picture(kArrowIds[i], QRect(QPoint(kArrowLeft[i], profile.nSortArrowTop), profile.szSortArrow)));
@@ -71,6 +68,9 @@ std::vector<CCodeScreenLayout::Label> CCodeScreenLayout::Labels(const CCodeScree
     std::vector<Label> labels = {
         {profile.nTitleString, profile.rcTitle, kCaptionColour, kTitleHeight, false, false, false},
     };
+    if (nMode == kByReference && profile.nReferenceTitleString != 0)
+        labels.front() = {profile.nReferenceTitleString, profile.rcReferenceTitle, kCaptionColour, kTitleHeight,
+                          false, false, false};
     if (nMode == kByReference) {
         for (const CCodeScreenProfile::ReferenceChoice& choice : profile.referenceChoices)
             labels.push_back({choice.nCaption, choice.rcCaption, kCaptionColour, kCaptionHeight, false, false, false});
@@ -100,13 +100,14 @@ std::vector<CScrollDialog::RescaleItem> CCodeScreenLayout::RescaleItems(const CC
     if (profile.nBeltSizeList != 0) items.push_back({profile.nBeltSizeList, true, QPoint()});
     items.push_back({kMakerList, true, QPoint()});
     const std::size_t radios = std::max(profile.typeChoices.size(), profile.referenceChoices.size());
-    for (std::size_t i = 0; i < radios && i < 3; ++i) items.push_back({kRadioIds[i], true, QPoint(0, 2)});
+    for (std::size_t i = 0; i < radios && i < 3; ++i) items.push_back({profile.radioIds[i], true, QPoint(0, 2)});
     std::vector<int> kept = {1006, 1005};
     if (profile.bSizeSymbols) kept.insert(kept.end(), {kSizeSymbol, kProfileSymbol});
     kept.insert(kept.end(), {Grid::kYearArrow, Grid::kModelArrow, Grid::kFunctionArrow, Grid::kNoteArrow});
     for (const int id : kept) items.push_back({id, false, QPoint()});
-    items.push_back({kGridPanel, false, QPoint(-3, 4)});
-    items.push_back({kListPanel, false, QPoint(0, 2)});
+    items.push_back({profile.nGridPanel, false, QPoint(-3, 4)});
+    items.push_back({profile.nListPanel, false, QPoint(0, 2)});
     items.push_back({kValueStrip, false, QPoint(0, 2)});
+    items.insert(items.end(), profile.extraRescaleItems.begin(), profile.extraRescaleItems.end());
     return items;
 }

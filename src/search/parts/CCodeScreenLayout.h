@@ -15,12 +15,10 @@ public:
     enum Mode { kByCode = 0, kByReference = 1, kByBarcode = 2 };
     enum ControlId {
         kBackground = 1038,
-        kListPanel = 1039,
         kMakerList = 1008,
         kValueStrip = 1053,
         kProfileSymbol = 1072,
         kSizeSymbol = 1046,
-        kGridPanel = 1052,
         kCrossReferenceButton = 212,
         kDrawingButton = 264,
     };
@@ -32,8 +30,6 @@ public:
         kAddToCartString = 2070,
         kDrawingString = 2038,
     };
-    // The radio buttons, first to third.
-    static const int kRadioIds[3];
 
     using Label = CLabelPlace;
 

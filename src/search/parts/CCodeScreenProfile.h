@@ -3,9 +3,17 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "framework/CScrollDialog.h"
+#include "platform/DialogTemplate.h"
 #include "search/parts/CApplicationsGrid.h"
+
+class CCodeScreenExtras;
+class CCodeSearchDlg;
 
 // What sets one screen searching by code, cross reference or EAN apart from the others; the
 // frame (CCodeSearchDlg) does everything else. Label rectangles are client pixels (QRect corners
@@ -69,6 +77,42 @@ struct CCodeScreenProfile {
     QSize szSortArrow;
     CApplicationsGrid::Profile applications;
 
+    // --- Where the kit screens differ; the defaults are the part screens'.
+    // The table that lists the screen's codes: the columns of the code, of its kind (the type
+    // choices and part types) and of its barcode.
+    struct CodeTable {
+        QString strTable = QStringLiteral("Componente");
+        QString strCode = QStringLiteral("[Codice Zelvo]");
+        QString strType = QStringLiteral("[Tipo Componente]");
+        QString strBarcode = QStringLiteral("Barcode");
+        bool bBarcodeSuffix = true;  // the barcode column carries the language suffix
+    };
+    CodeTable codeTable;
+    // The [Tipo Componente] of the screen's cross references; empty: the part types.
+    QStringList referenceTypes;
+    // A reference stands for a code only when the code table lists it (its own kinds).
+    bool bReferenceInCodeTable = false;
+    // The column of Componente that names the code in an application and in the OE flag's rows;
+    // without an OE column the screen never has OE references to show.
+    QString strApplicationColumn = QStringLiteral("[Codice Zelvo]");
+    // Mode 1's own title; 0 keeps the title of the other modes.
+    int nReferenceTitleString = 0;
+    QRect rcReferenceTitle;
+    // Template controls of the frame whose ids or places differ (dialog units).
+    int nListPanel = 1039;
+    std::array<int, 3> radioIds = {1040, 1035, 1031};
+    std::array<QRect, 3> radioRects = {QRect(224, 11, 11, 8), QRect(224, 22, 11, 10), QRect(224, 33, 11, 9)};
+    int nGridPanel = 1052;
+    int nGridPanelBitmap = 211;
+    QRect rcGridPanel = QRect(106, 83, 458, 257);
+    // The screen's own template controls, stacked over the frame's panels, and how they move at
+    // another resolution.
+    std::vector<platform::ControlTemplate> extraControls;
+    std::vector<CScrollDialog::RescaleItem> extraRescaleItems;
+    // What the screen shows beside the frame's controls; none when empty.
+    std::function<std::unique_ptr<CCodeScreenExtras>(CCodeSearchDlg&)> makeExtras;
+
     bool HasTypeChoices() const { return !typeChoices.empty(); }
     bool HasReferenceChoices() const { return !referenceChoices.empty(); }
+    bool HasOe() const { return !strOeColumn.isEmpty(); }
 };

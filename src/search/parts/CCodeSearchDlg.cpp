@@ -19,6 +19,7 @@
 #include "search/parts/CApplicationsGrid.h"
 #include "search/parts/CApplicationsQuery.h"
 #include "search/parts/CCodeQueries.h"
+#include "search/parts/CCodeScreenExtras.h"
 #include "search/parts/CCodeScreenLayout.h"
 
 namespace {
@@ -73,7 +74,7 @@ void CCodeSearchDlg::CreateTemplateControls() {
     for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
         std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
         for (int i = 0; i < 3; ++i)
-            if (control.kind == platform::ControlKind::RadioButton && Layout::kRadioIds[i] == control.id)
+            if (control.kind == platform::ControlKind::RadioButton && m_profile.radioIds[static_cast<std::size_t>(i)] == control.id)
                 m_radios[i] = static_cast<platform::RadioButton*>(made.get());
         m_templateControls.push_back(std::move(made));
     }
@@ -96,6 +97,8 @@ bool CCodeSearchDlg::OnInitDialog() {
     FillChoiceLists(m_nChoice);
     CreateLabels();
     if (!m_pApplications->Create() || !CreateButtons()) return false;
+    if (m_profile.makeExtras) m_pExtras = m_profile.makeExtras(*this);
+    if (m_pExtras && !m_pExtras->Create()) return false;
     CreateCommands();
     BindCommands();
     if (m_radios[0]) m_radios[0]->SetCheck(true);
@@ -203,17 +206,18 @@ void CCodeSearchDlg::FillChoiceLists(int nChoice) {
     const QStringList types = ChoiceTypes();
     switch (m_nSearchMode) {
     case kByReference:
-        m_pHelper->FillCombo(Layout::kMakerList, CCodeQueries::Makers(ChoiceReferences(), types), true);
+        m_pHelper->FillCombo(Layout::kMakerList, CCodeQueries::Makers(ChoiceReferences(), ReferenceTypes()), true);
         FillMakerReferences();
         return;
     case kByBarcode:
-        m_pHelper->FillCombo(m_profile.nCodeList, CCodeQueries::Barcodes(App().GetBarcodeSuffix(), types), true);
+        m_pHelper->FillCombo(m_profile.nCodeList, CCodeQueries::Barcodes(m_profile.codeTable, BarcodeSuffix(), types),
+                             true);
         return;
     default:
         if (ShowCodeCombo() == m_profile.nBeltSizeList)
-            m_pHelper->FillComboSorted(m_profile.nBeltSizeList, CCodeQueries::Codes(types), true);
+            m_pHelper->FillComboSorted(m_profile.nBeltSizeList, CCodeQueries::Codes(m_profile.codeTable, types), true);
         else
-            m_pHelper->FillCombo(m_profile.nCodeList, CCodeQueries::Codes(types), true);
+            m_pHelper->FillCombo(m_profile.nCodeList, CCodeQueries::Codes(m_profile.codeTable, types), true);
     }
 }
 
@@ -225,14 +229,15 @@ void CCodeSearchDlg::FillMakerReferences() {
         if (platform::ComboBox* codes = GetList(m_profile.nCodeList)) codes->ResetContent();
         return;
     }
-    m_pHelper->FillCombo(m_profile.nCodeList, CCodeQueries::MakerReferences(maker, ChoiceReferences(), ChoiceTypes()),
-                         true);
+    m_pHelper->FillCombo(m_profile.nCodeList,
+                         CCodeQueries::MakerReferences(maker, ChoiceReferences(), ReferenceTypes()), true);
 }
 
 void CCodeSearchDlg::OnChoice(int nChoice) {
     if (nChoice == m_nChoice || nChoice < 0 || nChoice >= Layout::RadioCount(m_profile, m_nSearchMode)) return;
     if (m_radios[nChoice]) m_radios[nChoice]->SetCheck(true);
     m_pApplications->Clear();
+    if (m_pExtras) m_pExtras->Clear();
     FillChoiceLists(nChoice);
     ShowSelectedCode(ShowCodeCombo());
 }
@@ -260,7 +265,7 @@ void CCodeSearchDlg::Preselect() {
             break;
         }
     }
-    const QString code = Lookup(CCodeQueries::CodeOfCode(handedOver, m_profile.partTypes));
+    const QString code = Lookup(CCodeQueries::CodeOfCode(m_profile.codeTable, handedOver, m_profile.partTypes));
     ShowCode(code, QString());
 }
 
@@ -290,11 +295,15 @@ QString CCodeSearchDlg::Lookup(const QString& sql) const {
 QString CCodeSearchDlg::Resolve(const QString& text) const {
     if (text.isEmpty()) return QString();
     switch (m_nSearchMode) {
-    case kByReference:
-        return Lookup(CCodeQueries::CodeOfReference(SelectedText(Layout::kMakerList), text, ChoiceReferences(),
-                                                    ChoiceTypes()));
-    case kByBarcode: return Lookup(CCodeQueries::CodeOfBarcode(App().GetBarcodeSuffix(), text, ChoiceTypes()));
-    default: return Lookup(CCodeQueries::CodeOfCode(text, m_profile.partTypes));
+    case kByReference: {
+        const QString code = Lookup(CCodeQueries::CodeOfReference(SelectedText(Layout::kMakerList), text,
+                                                                  ChoiceReferences(), ReferenceTypes()));
+        if (code.isEmpty() || !m_profile.bReferenceInCodeTable) return code;
+        return Lookup(CCodeQueries::CodeOfCode(m_profile.codeTable, code, m_profile.partTypes));
+    }
+    case kByBarcode:
+        return Lookup(CCodeQueries::CodeOfBarcode(m_profile.codeTable, BarcodeSuffix(), text, ChoiceTypes()));
+    default: return Lookup(CCodeQueries::CodeOfCode(m_profile.codeTable, text, m_profile.partTypes));
     }
 }
 
@@ -312,10 +321,11 @@ void CCodeSearchDlg::ShowCode(const QString& code, const QString& chosenText) {
     m_pApplications->Fill(ApplicationsQuery(code, chosenText));
     m_pCodeValue->SetText(code);
     for (const ShownValue& shown : m_values) shown.pLabel->SetText(ValueOf(shown.place.value, code, chosenText));
-    const QString flag = Lookup(CCodeQueries::OeFlag(m_profile.strOeColumn, code));
-    ShowOeFlag(!flag.isEmpty());
+    ShowOeFlag(m_profile.HasOe() &&
+               !Lookup(CCodeQueries::OeFlag(m_profile.strOeColumn, m_profile.strApplicationColumn, code)).isEmpty());
     ShowDrawingFlag(HasDrawing(code));
     SetHeaderLines();
+    if (m_pExtras) m_pExtras->Show(code);
 }
 
 // The empty state: no part on show, so nothing to list, refer to, draw or put in the cart.
@@ -326,16 +336,28 @@ void CCodeSearchDlg::ShowNothing() {
     ShowOeFlag(false);
     ShowDrawingFlag(false);
     SetHeaderLines();
+    if (m_pExtras) m_pExtras->Clear();
 }
 
 QString CCodeSearchDlg::ValueOf(Value value, const QString& code, const QString& chosenText) const {
     if (value == Value::Barcode && m_nSearchMode == kByBarcode && !chosenText.isEmpty()) return chosenText;
-    return Lookup(CCodeQueries::ValueOfCode(value, App().GetBarcodeSuffix(), code));
+    const QString suffix = value == Value::Barcode ? BarcodeSuffix() : App().GetBarcodeSuffix();
+    return Lookup(CCodeQueries::ValueOfCode(value, m_profile.codeTable, suffix, code));
+}
+
+QStringList CCodeSearchDlg::ReferenceTypes() const {
+    return m_profile.referenceTypes.isEmpty() ? ChoiceTypes() : m_profile.referenceTypes;
+}
+
+QString CCodeSearchDlg::BarcodeSuffix() const {
+    return m_profile.codeTable.bBarcodeSuffix ? App().GetBarcodeSuffix() : QString();
 }
 
 QString CCodeSearchDlg::ApplicationsQuery(const QString& code, const QString& chosenText) const {
     if (m_nSearchMode == kByBarcode && m_profile.bEanApplicationsByBarcode && !chosenText.isEmpty())
         return CApplicationsQuery::ByBarcode(App().GetBarcodeSuffix(), chosenText);
+    if (m_profile.strApplicationColumn != CCodeScreenProfile().strApplicationColumn)
+        return CApplicationsQuery::ByKit(m_profile.strApplicationColumn, code);
     return CApplicationsQuery::ByCode(code);
 }
 
@@ -373,11 +395,25 @@ void CCodeSearchDlg::OnDrawing() {
 
 void CCodeSearchDlg::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossReference); }
 
-void CCodeSearchDlg::CloseDetailWindows() { m_pDetails->CloseAll(); }
+// The screens with zoom windows: a cross-reference window comes with the index -1.
+void CCodeSearchDlg::ClosePopup(bool bCrossReference, int nZoomIndex) {
+    if (bCrossReference)
+        m_pDetails->Close(true);
+    else if (m_pExtras)
+        m_pExtras->CloseZoom(nZoomIndex);
+}
+
+void CCodeSearchDlg::CloseDetailWindows() {
+    m_pDetails->CloseAll();
+    if (m_pExtras) m_pExtras->CloseWindows();
+}
 
 // --- Printing -----------------------------------------------------------------------------------
 
-void CCodeSearchDlg::OnPrint() { m_pApplications->OnPrint(); }
+void CCodeSearchDlg::OnPrint() {
+    m_pApplications->OnPrint();
+    if (m_pExtras) m_pExtras->Print();
+}
 
 // --- Accessors ----------------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "search/parts/CCrossReferenceButton.h"
 
 class CApplicationsGrid;
+class CCodeScreenExtras;
 class CCartButtons;
 class CCorrispondenzeDlg;
 class CDetailWindows;
@@ -68,6 +69,7 @@ public:
     void OnDrawing();
     void OnPrint();
     void ClosePopup(bool bCrossReference) override;
+    void ClosePopup(bool bCrossReference, int nZoomIndex) override;
 
     // --- What the user sees, for the screen's own tests and the shared pieces.
     int GetSearchMode() const { return m_nSearchMode; }
@@ -84,6 +86,7 @@ public:
     int GetCrossReferenceBitmap() const { return m_pCrossReference->GetBitmap(); }
     int GetDrawingBitmap() const { return m_nDrawingBitmap; }
     CApplicationsGrid* GetApplications() const { return m_pApplications.get(); }
+    CCodeScreenExtras* GetExtras() const { return m_pExtras.get(); }
     CGridCtrl* GetGrid() const;
     CCorrispondenzeDlg* GetCrossReferences() const;
     CDisegnoDlg* GetDrawing() const;
@@ -114,6 +117,8 @@ private:
     void SelectInList(int nListId, const QString& code, int& nFound);
 
     QStringList ChoiceTypes() const;
+    QStringList ReferenceTypes() const;
+    QString BarcodeSuffix() const;
     CCodeScreenProfile::References ChoiceReferences() const;
     QString SelectedText(int nComboId) const;
     QString Resolve(const QString& text) const;
@@ -143,6 +148,7 @@ private:
     std::unique_ptr<CImageButton> m_pBtnDrawing;
 
     std::unique_ptr<CDetailWindows> m_pDetails;
+    std::unique_ptr<CCodeScreenExtras> m_pExtras;
     // Close, Home, Help, Legend, the keys and the list focus; the open-cart and add-to-cart
     // buttons with the cart window.
     std::unique_ptr<CSearchCommands> m_pCommands;

@@ -180,6 +180,24 @@ TEST_F(GridPrint, PicturesPrintUnderTheirColumnsAndMissingOnesAreLeftOut) {
     EXPECT_EQ(IndexOf(lines, "6PK1200"), IndexOf(lines, "Belt") + 1);
 }
 
+// Five thumbnails under a grid that shows four columns: the fifth starts a second row instead of
+// being cut off the page, and none covers another.
+TEST_F(GridPrint, PicturesBeyondTheShownColumnsContinueOnASecondRow) {
+    FillRows(1);
+    grid().SetColumnCount(6);
+    const int widths[] = {180, 180, 175, 145, 0, 0};
+    for (int column = 0; column < 6; ++column) grid().SetColumnWidth(column, widths[column]);
+    GridPrintLayout layout = Layout();
+    QStringList pictures;
+    for (const char* name : {"p1.bmp", "p2.bmp", "p3.bmp", "p4.bmp", "p5.bmp"})
+        pictures << Picture(name, QSize(169, 96));
+    layout.blocks.push_back(GridPrintBlock::Pictures(pictures));
+    layout.blocks.push_back(GridPrintBlock::Heading("Belt"));
+    const std::vector<QString> pages = PrintPages(layout);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(PdfText::ImagesPerPage(PdfPath(), 1), std::vector<int>{5});
+}
+
 TEST_F(GridPrint, EmptyExtrasPrintOnlyHeaderCaptionsRowsAndFooter) {
     FillRows(2);
     GridPrintLayout layout;

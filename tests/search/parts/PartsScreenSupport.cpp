@@ -24,11 +24,17 @@ PartsScreenTest::~PartsScreenTest() { CloseCodeScreen(); }
 
 CCodeSearchDlg* PartsScreenTest::OpenCodeScreen(int templateId, const QString& mode, const QString& code,
                                                 const QString& model, const QString& year, const QString& function) {
+    return OpenCodeScreen(MakeCodeScreen(templateId), mode, code, model, year, function);
+}
+
+CCodeSearchDlg* PartsScreenTest::OpenCodeScreen(std::unique_ptr<CCodeSearchDlg> screen, const QString& mode,
+                                                const QString& code, const QString& model, const QString& year,
+                                                const QString& function, const QString& note) {
     CloseCodeScreen();
-    m_pCode = MakeCodeScreen(templateId);
+    m_pCode = std::move(screen);
     if (!m_pCode) return nullptr;
     m_pCode->SetSearchMode(mode);
-    m_pCode->SetSelection(code, model, year, function);
+    m_pCode->SetSelection(code, model, year, function, note);
     m_pCode->CreateModeless(nullptr);
     Show(m_pCode.get());
     return m_pCode.get();

@@ -18,6 +18,11 @@ protected:
     CCodeSearchDlg* OpenCodeScreen(int templateId, const QString& mode, const QString& code = QString(),
                                    const QString& model = QString(), const QString& year = QString(),
                                    const QString& function = QString());
+    // The same for any screen of the frame, with the note a vehicle screen hands over.
+    CCodeSearchDlg* OpenCodeScreen(std::unique_ptr<CCodeSearchDlg> screen, const QString& mode,
+                                   const QString& code = QString(), const QString& model = QString(),
+                                   const QString& year = QString(), const QString& function = QString(),
+                                   const QString& note = QString());
     void CloseCodeScreen();
 
     // The texts the user reads in the screen's value labels: code, then the profile's values.

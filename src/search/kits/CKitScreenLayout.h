@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "search/kits/CKitScreenProfile.h"
+#include "search/parts/CCodeScreenProfile.h"
+
+// The code-screen profile shared by the three kit screens: their template over the frame's, the
+// labels of code and barcode, the kit-sized applications grid and the kit core as extras. Each
+// screen names only what is its own.
+class CKitScreenLayout {
+public:
+    struct Screen {
+        int nTemplateId;
+        QStringList partTypes;
+        // Modes 0 and 2 choose between the kit types only on the plain kit screen.
+        bool bTypeChoices;
+        int nReferenceCaptionRight;  // the right edge of the two reference captions
+        CCodeScreenProfile::CodeTable codeTable;
+        QString strReferenceType;
+        QString strApplicationColumn;
+        QString strOeColumn;  // empty: the screen has no OE references
+        int nCrossReferenceOwnerKind;
+        const CKitScreenProfile* pKit;
+    };
+    enum ControlId { kCodeValue = 112, kBarcodeValue = 113 };
+    enum StringId { kTitleString = 2055, kReferenceTitleString = 2027, kBarcodeString = 2025 };
+
+    static CCodeScreenProfile Profile(const Screen& screen);
+};
