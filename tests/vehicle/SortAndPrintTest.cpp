@@ -130,6 +130,20 @@ TEST_F(SortAndPrintTest, PrintAsksForEachGridThatHasRowsAndPrintsBothOnPaper) {
     EXPECT_FALSE(parts.contains(QStringLiteral("Tessa")));
 }
 
+TEST_F(SortAndPrintTest, ThePrintQuestionsBelongToTheScreenThatStaysInSight) {
+    CVehicleSearchDlg* screen = OpenVellani();
+    ClickRow(screen->GetVehicleGrid(), kAletta);
+    platform::PdfPrinters printers(Path(QStringLiteral("unused.pdf")));
+    m_boxes.QueueAnswers({false, false});
+    ClickPrint();
+    ASSERT_EQ(m_boxes.Boxes().size(), 2u);
+    for (const auto& box : m_boxes.Boxes()) {
+        EXPECT_EQ(box.owner, screen);
+        EXPECT_TRUE(box.ownerVisible);
+    }
+    EXPECT_EQ(printers.AskCount(), 0);
+}
+
 TEST_F(SortAndPrintTest, AnEmptyGridIsNeitherAskedAboutNorPrinted) {
     platform::PdfPrinters printers(Path(QStringLiteral("unused.pdf")));
     m_boxes.SetDefaultAnswer(true);
