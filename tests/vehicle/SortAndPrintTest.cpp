@@ -1,4 +1,7 @@
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 #include "VehicleScreenTest.h"
@@ -7,6 +10,7 @@
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
+#include "search/vehicle/CPartsGridAction.h"
 #include "platform/testing/PdfPrinters.h"
 #include "platform/PictureView.h"
 
@@ -142,6 +146,43 @@ TEST_F(SortAndPrintTest, ThePrintQuestionsBelongToTheScreenThatStaysInSight) {
         EXPECT_TRUE(box.ownerVisible);
     }
     EXPECT_EQ(printers.AskCount(), 0);
+}
+
+// Paper carries the codes a clerk orders by: nothing the parts grid holds is shortened there,
+// although the screen's columns are as narrow as ever.
+TEST_F(SortAndPrintTest, ThePrintedPartsGridHoldsEveryCodeBarcodeAndKitCodeWhole) {
+    CVehicleSearchDlg* screen = OpenVellani();
+    ClickRow(screen->GetVehicleGrid(), kAletta);
+    CGridCtrl* grid = screen->GetPartsGrid();
+    ASSERT_GT(grid->RowCount(), 1);
+    std::vector<int> widths;
+    for (int column = 0; column < grid->ColumnCount(); ++column) widths.push_back(grid->ColumnWidth(column));
+    const QString pdf = Path(QStringLiteral("parts-whole.pdf"));
+    platform::PdfPrinters printers(pdf);
+    m_boxes.QueueAnswers({false, true});
+    ClickPrint();
+    ASSERT_EQ(printers.AskCount(), 1);
+    QDir().mkpath(QStringLiteral(PRAVELLO_SCREENSHOT_DIR));
+    QFile::remove(QStringLiteral(PRAVELLO_SCREENSHOT_DIR "/parts-printout.pdf"));
+    QFile::copy(pdf, QStringLiteral(PRAVELLO_SCREENSHOT_DIR "/parts-printout.pdf"));
+
+    const QStringList words = PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QSet<QString> printed(words.begin(), words.end());
+    int kitCodes = 0;
+    const int columns[] = {CPartsGridAction::kFunctionColumn, CPartsGridAction::kNoteColumn,
+                           CPartsGridAction::kCodeColumn, CPartsGridAction::kBarcodeColumn,
+                           CPartsGridAction::kKitColumn, CPartsGridAction::kMiniKitColumn};
+    for (int row = grid->FixedRowCount(); row < grid->RowCount(); ++row) {
+        for (const int column : columns) {
+            const QString text = grid->GetItemText(row, column);
+            if (column == CPartsGridAction::kKitColumn && !text.isEmpty()) ++kitCodes;
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_TRUE(printed.contains(word)) << "row " << row << " column " << column << ": " << text.toStdString();
+        }
+    }
+    EXPECT_GT(kitCodes, 0) << "the vehicle should have kit rows";
+    for (int column = 0; column < grid->ColumnCount(); ++column)
+        EXPECT_EQ(grid->ColumnWidth(column), widths[static_cast<size_t>(column)]) << column;
 }
 
 TEST_F(SortAndPrintTest, AnEmptyGridIsNeitherAskedAboutNorPrinted) {
