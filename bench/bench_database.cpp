@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDirectQuery.h"
 #include "BenchRun.h"
 #include "data/CAccessDatabase.h"
 #include "data/CRecordRow.h"
@@ -156,48 +157,18 @@ bool MakeCatalogue(const QString& path) {
     return ok;
 }
 
-// ---- the direct path --------------------------------------------------------------------------
-
-// The same rows as CAccessDatabase makes: names read once, every value as text, NULL as "".
-bool DirectQuery(sqlite3* db, const QString& sql, std::vector<CRecordRow>& rows) {
-    rows.clear();
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) return false;
-    const int columns = sqlite3_column_count(statement);
-    QStringList names;
-    for (int column = 0; column < columns; ++column) names << QString::fromUtf8(sqlite3_column_name(statement, column));
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        QStringList values;
-        values.reserve(columns);
-        for (int column = 0; column < columns; ++column) {
-            const char* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            values << QString::fromUtf8(value, sqlite3_column_bytes(statement, column));
-        }
-        rows.emplace_back(names, std::move(values));
-    }
-    sqlite3_finalize(statement);
-    return rc == SQLITE_DONE;
-}
-
-QString DirectValue(sqlite3* db, const QString& sql, int column = 0) {
-    std::vector<CRecordRow> rows;
-    return DirectQuery(db, sql, rows) && !rows.empty() ? rows.front().GetValue(column) : QString();
-}
-
 // ---- the queries ------------------------------------------------------------------------------
 
 QString Quoted(const QString& value) { return QLatin1Char('\'') + CSqlLiteral::Escape(value) + QLatin1Char('\''); }
 
 std::vector<Query> CatalogueQueries(sqlite3* db, int* largeVehicleParts) {
     std::vector<CRecordRow> rows;
-    DirectQuery(db, QStringLiteral("SELECT Veicolo, COUNT(*) AS n FROM Componente GROUP BY Veicolo "
+    BenchDirectQuery::Rows(db, QStringLiteral("SELECT Veicolo, COUNT(*) AS n FROM Componente GROUP BY Veicolo "
                                    "ORDER BY n DESC LIMIT 1"),
                 rows);
     const QString vehicle = rows.empty() ? QString() : rows.front().GetValue(0);
     *largeVehicleParts = rows.empty() ? 0 : rows.front().GetValue(1).toInt();
-    DirectQuery(db, QStringLiteral("SELECT Casa, [Tipo Veicolo], Modello, Motore, Data FROM Veicolo WHERE ID = ")
+    BenchDirectQuery::Rows(db, QStringLiteral("SELECT Casa, [Tipo Veicolo], Modello, Motore, Data FROM Veicolo WHERE ID = ")
                         + Quoted(vehicle), rows);
     const CRecordRow info = rows.empty() ? CRecordRow() : rows.front();
     const QString maker = info.GetValue(0), type = info.GetValue(1);
@@ -215,7 +186,7 @@ std::vector<Query> CatalogueQueries(sqlite3* db, int* largeVehicleParts) {
         {"models_of_maker", QStringLiteral("Select DISTINCT Modello, Motore, Data FROM Veicolo WHERE Casa = ")
                                 + Quoted(maker) + QStringLiteral(" AND [Tipo Veicolo] = ") + Quoted(type)},
     };
-    if (!DirectValue(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Corrispondenza Tutta'")).isEmpty())
+    if (!BenchDirectQuery::Value(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Corrispondenza Tutta'")).isEmpty())
         queries.push_back({"cross_reference_makers",
                            QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE [Tipo Componente] = 'CO'")});
     return queries;
@@ -295,7 +266,7 @@ int main(int argc, char** argv) {
     int partsRows = 0;
     for (const Query& query : queries) {
         std::vector<CRecordRow> rows;
-        if (!odbc.ExecuteQuery(query.sql, true) || !DirectQuery(direct, query.sql, rows) ||
+        if (!odbc.ExecuteQuery(query.sql, true) || !BenchDirectQuery::Rows(direct, query.sql, rows) ||
             !SameRows(odbc.GetRows(), rows)) {
             std::fprintf(stderr, "%s: the two paths disagree\n", query.name.c_str());
             return 1;
@@ -313,7 +284,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("direct/" + query.name).c_str(), [direct, query](benchmark::State& state) {
             std::vector<CRecordRow> rows;
             for (auto _ : state) {
-                if (!DirectQuery(direct, query.sql, rows)) state.SkipWithError("query failed");
+                if (!BenchDirectQuery::Rows(direct, query.sql, rows)) state.SkipWithError("query failed");
                 benchmark::DoNotOptimize(rows.data());
             }
         })->Unit(benchmark::kMillisecond);

@@ -39,16 +39,18 @@ public:
         m_grid.SetGridLines(platform::GridLines::Horizontal);
         m_grid.SetFocusFrame(false);
         m_grid.SetSingleRowSelection(true);
-        m_helper = std::make_unique<CScreenHelper>(&m_window, true, true, false);
-        m_vehicle = m_helper->QueryValue(
-            "SELECT Veicolo FROM Componente GROUP BY Veicolo ORDER BY COUNT(*) DESC", false);
+        m_helper = std::make_unique<CScreenHelper>(&m_window, /*bNoBar=*/true, /*bOpenDb=*/true,
+                                                   /*bArrowOnPrintHome=*/false);
+        m_vehicle = m_helper->QueryValue("SELECT Veicolo FROM Componente GROUP BY Veicolo ORDER BY COUNT(*) DESC",
+                                         /*bFilter=*/false);
         m_window.show();
         QApplication::processEvents();
     }
 
     std::optional<std::vector<unsigned char>> Fill() {
-        return m_helper->FillResultsGrid("SELECT ID FROM Veicolo WHERE ID = '" + m_vehicle + "'", &m_grid, 116, 2, 35,
-                                         kPartsQuery, 2, true, 1, false);
+        return m_helper->FillResultsGrid("SELECT ID FROM Veicolo WHERE ID = '" + m_vehicle + "'", &m_grid,
+                                         /*nColWidth=*/116, /*nExtra=*/2, /*nIconWidth=*/35, kPartsQuery,
+                                         /*nFlagFields=*/2, /*bIconColumn=*/true, /*nExtraFlags=*/1, /*bFilter=*/false);
     }
 
     CGridCtrl& Grid() { return m_grid; }

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing the catalogue need.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format clang-tidy pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6
   unixodbc-dev odbcinst libsqliteodbc libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

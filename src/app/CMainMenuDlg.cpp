@@ -8,6 +8,7 @@
 #include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 #include "framework/CTextFormat.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ChildControl.h"
@@ -23,7 +24,7 @@ enum ProductId { kBelts = 141, kComponents = 142, kKits = 314, kMiniKits = 323, 
 const int kBackgroundBitmap = 172;
 const int kLogoMarkBitmap = 140;
 const int kLogoNameBitmap = 139;
-const int kWindowTitle = 2018;  // "AUTOMOTIVE/AFTERMARKET Catalogue"
+const int kWindowTitle = CStringIds::kCatalogueTitle;
 const int kTitleYear = 2007;
 const int kTitleHeight = 33;
 const COLORREF kTitleColour = 0x663300;
@@ -81,15 +82,16 @@ const std::vector<CMainMenuDlg::Category>& CMainMenuDlg::Categories() {
     static const std::vector<Category> categories = {
         {"IDB_MENU_CINGHIE", kBelts, 192, 0xFFFFFF, 2019, nullptr},
         {"IDB_MENU_COMPONENTI", kComponents, 193, 0xFFFFFF, 2020, nullptr},
-        {"IDB_MENU_KIT", kKits, 315, 0xFFFFFF, 2021, nullptr},
-        {"IDB_AUTOMOBILI_TR", 155, 171, 0x00FF00, 2031, [] { App().GoCars(QString()); }},
-        {"IDB_AUTOBUS_TR", 157, 168, 0x00FF00, 2032, [] { App().GoBuses(QString()); }},
-        {"IDB_VEICOLI_COMMERCIALI_TR", 159, 166, 0xFF00FF, 2035, [] { App().GoLightCommercial(QString()); }},
-        {"IDB_TRATTORI_TR", 161, 170, 0x00FF00, 2034, [] { App().GoTractors(QString()); }},
-        {"IDB_TIR_TR", 163, 169, 0x00FF00, 2033, [] { App().GoTrucks(QString()); }},
+        {"IDB_MENU_KIT", kKits, 315, 0xFFFFFF, CStringIds::kKits, nullptr},
+        {"IDB_AUTOMOBILI_TR", 155, 171, 0x00FF00, CStringIds::kCars, [] { App().GoCars(QString()); }},
+        {"IDB_AUTOBUS_TR", 157, 168, 0x00FF00, CStringIds::kBuses, [] { App().GoBuses(QString()); }},
+        {"IDB_VEICOLI_COMMERCIALI_TR", 159, 166, 0xFF00FF, CStringIds::kLightCommercial,
+         [] { App().GoLightCommercial(QString()); }},
+        {"IDB_TRATTORI_TR", 161, 170, 0x00FF00, CStringIds::kTractors, [] { App().GoTractors(QString()); }},
+        {"IDB_TIR_TR", 163, 169, 0x00FF00, CStringIds::kTrucks, [] { App().GoTrucks(QString()); }},
         {"IDB_MENU_MINIKIT", kMiniKits, 324, 0xFFFFFF, 2097, nullptr},
         {"IDB_MENU_KITPUMP", kKitsWithPump, 321, 0xFFFFFF, 2098, nullptr},
-        {"IDB_SCOOTER", 304, 313, 0x00FF00, 2099, [] { App().GoScooters(QString()); }},
+        {"IDB_SCOOTER", 304, 313, 0x00FF00, CStringIds::kScooters, [] { App().GoScooters(QString()); }},
     };
     return categories;
 }
@@ -128,7 +130,7 @@ bool CMainMenuDlg::OnInitDialog() {
     CScrollDialog::OnInitDialog();
     setWindowTitle(App().LoadString(kWindowTitle));
     setWindowIcon(platform::Resources::AppIcon());
-    m_pHelper = std::make_unique<CScreenHelper>(this, false, true, true);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/false, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/true);
     BindCommandBar();
     CreateCategoryButtons();
     CreateTitle();
@@ -148,7 +150,8 @@ void CMainMenuDlg::CreateCategoryButtons() {
     for (const Category& category : Categories()) {
         auto button = std::make_unique<CImageButton>();
         if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(category.key), category.id,
-                                     category.normalBitmap, category.transparent, 0, true, category.tooltip))
+                                     category.normalBitmap, category.transparent, /*nCaptionId=*/0, /*bRegion=*/true,
+                                     category.tooltip))
             return;
         const int id = category.id;
         void (*navigate)() = category.navigate;
@@ -188,8 +191,8 @@ void CMainMenuDlg::OpenRow(int nProductId) {
     m_nOpenRow = nProductId;
     for (const SearchMode& mode : RowOf(nProductId)) {
         auto button = std::make_unique<CImageButton>();
-        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(mode.key), mode.id, 0, kModeKey, mode.caption,
-                                     true, 0))
+        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(mode.key), mode.id, /*nNormalBitmap=*/0,
+                                     kModeKey, mode.caption, /*bRegion=*/true, /*nTooltipId=*/0))
             return;
         button->m_bCaptionAtCorner = true;
         button->SetFont(ModeCaptionFont());

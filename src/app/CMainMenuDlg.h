@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/CScreenIds.h"
 #include "framework/CScrollDialog.h"
 #include "platform/ColorRef.h"
 #include "platform/DeferredDelete.h"
@@ -26,7 +27,7 @@ class CMainMenuDlg : public CScrollDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 102;
+    static constexpr int kTemplateId = CScreenIds::kMainMenu;
     static constexpr int kTitleId = 2023;
     static constexpr int kLogoMarkId = 1006;
     static constexpr int kLogoNameId = 1005;

@@ -6,12 +6,15 @@
 
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
+#include "cart/CCartFile.h"
 #include "cart/CInserimentoDatiUtente.h"
 #include "data/CAccessDatabase.h"
 #include "data/CCatalogueCheck.h"
 #include "data/CConnectionSequence.h"
+#include "data/CUserDataFile.h"
 #include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CScreenIds.h"
 #include "framework/CTextFormat.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
@@ -22,6 +25,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/SystemFolder.h"
+#include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaCinghiePerDimensione.h"
+#include "search/parts/CRicercaComponentiPerCodifica.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -31,11 +37,6 @@
 
 namespace {
 
-const char kApplicationName[] = "Pravello";
-const char kDataFile[] = "dati.prv";
-const char kCartFile[] = "carrello.dat";
-const char kUserDataFile[] = "utente.dat";
-const qint64 kDataFileHeader = 10;
 const int kTaskbarAllowance = 28;
 const unsigned kWriteErrorText = 2102;        // "The file %s could not be written."
 const unsigned kDsnErrorText = 2013;          // the ODBC driver is missing
@@ -44,10 +45,6 @@ const unsigned kDamagedCatalogueText = 2103;  // "The catalogue file is damaged.
 // the font code computes with the height.
 const int kSmallestFontSize = 6;
 const int kLargestFontSize = 72;
-
-void ShowFrameworkMessage(const QString& text) {
-    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(kApplicationName));
-}
 
 }  // namespace
 
@@ -112,21 +109,6 @@ bool CPravelloApp::LoadFontSettings() {
     return true;
 }
 
-// The working copy is the data file without its 10-byte header, streamed into a temporary file
-// that replaces the copy only when complete. A failed or short copy leaves no copy at all, not
-// even a stale one of an earlier run, so that no screen reads outdated data.
-bool CPravelloApp::CopyDatabase() {
-    using platform::FileTailCopy;
-    const QString copy = GetDatabaseCopyPath();
-    const FileTailCopy::Result result = FileTailCopy::Copy(QString::fromLatin1(kDataFile), kDataFileHeader, copy);
-    if (result == FileTailCopy::Result::Copied) return true;
-    platform::FileSystem::Remove(copy);
-    ShowFrameworkMessage(result == FileTailCopy::Result::SourceUnreadable
-                             ? QStringLiteral("Error opening database file")
-                             : QStringLiteral("Error creating database file"));
-    return false;
-}
-
 // Said once here rather than as a failed statement on every screen. A connection that fails
 // has already told why; the screens then say it again, as they would without this check.
 bool CPravelloApp::CheckCatalogue() {
@@ -139,11 +121,11 @@ bool CPravelloApp::CheckCatalogue() {
 }
 
 bool CPravelloApp::EmptyCartFile() {
-    QFile cart(QString::fromLatin1(kCartFile));
+    QFile cart(QString::fromLatin1(CCartFile::kFileName));
     const bool emptied = cart.open(QIODevice::WriteOnly | QIODevice::Truncate);
     m_bCartFileStale = !emptied && cart.exists();
     if (m_bCartFileStale) {
-        const QString text = CTextFormat::Format(LoadString(kWriteErrorText), QString::fromLatin1(kCartFile));
+        const QString text = CTextFormat::Format(LoadString(kWriteErrorText), QString::fromLatin1(CCartFile::kFileName));
         platform::MessageBoxes::Current().Inform(text + QLatin1Char('\n') + cart.errorString(), QStringLiteral("Warning"));
     }
     return emptied;
@@ -152,8 +134,8 @@ bool CPravelloApp::EmptyCartFile() {
 // The single-instance lock is held: no other run of the program is writing these files now.
 void CPravelloApp::SweepStaleTemporaries() {
     using platform::FileSystem;
-    FileSystem::RemoveStaleTemporaries(QString(), {QString::fromLatin1(kCartFile), QStringLiteral("carrello.txt"),
-                                                   QString::fromLatin1(kUserDataFile)});
+    FileSystem::RemoveStaleTemporaries(QString(), {QString::fromLatin1(CCartFile::kFileName), QStringLiteral("carrello.txt"),
+                                                   QString::fromLatin1(CUserDataFile::kFileName)});
     FileSystem::RemoveStaleTemporaries(platform::SystemFolder::Path(), {QStringLiteral("vbnxccop.dll")});
     if (!m_strModuleDir.isEmpty())
         FileSystem::RemoveStaleTemporaries(m_strModuleDir, {QStringLiteral("Pravello.ini")});
@@ -199,13 +181,32 @@ void CPravelloApp::RegisterScreens() {
                        vehicleScreen([] { return std::make_unique<CRicercaTrattoriDlg>(); }));
     m_screens.Register(CRicercaScooterDlg::kTemplateId,
                        vehicleScreen([] { return std::make_unique<CRicercaScooterDlg>(); }));
+    // Each code screen opens in the mode handed over, on the code and vehicle row handed over.
+    const auto codeScreen = [](auto makeScreen) {
+        return [makeScreen](CPravelloApp& app) {
+            const auto dlg = makeScreen();
+            const CSearchRequest& request = app.m_searchRequest;
+            dlg->SetSearchMode(request.m_strMode);
+            dlg->SetSelection(request.m_strCode, request.m_strModel, request.m_strYear, request.m_strFunction);
+            dlg->RunModal();
+        };
+    };
+    m_screens.Register(CRicercaCinghiePerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaCinghiePerCodifica>(); }));
+    m_screens.Register(CRicercaComponentiPerCodifica::kTemplateId,
+                       codeScreen([] { return std::make_unique<CRicercaComponentiPerCodifica>(); }));
+    // Nothing is handed over to the search by dimensions.
+    m_screens.Register(CRicercaCinghiePerDimensione::kTemplateId, [](CPravelloApp&) {
+        CRicercaCinghiePerDimensione dlg;
+        dlg.RunModal();
+    });
     RegisterPendingScreens();
 }
 
-// The belt, component and kit screens are not part of this build yet: a choice or a jump that
-// leads to one of them brings the user back to the main menu instead of ending the run.
+// The kit screens are not part of this build yet: a choice or a jump that leads to one of them
+// brings the user back to the main menu instead of ending the run.
 void CPravelloApp::RegisterPendingScreens() {
-    for (int screen : {164, 165, 167, 217, 303, 304})
+    for (int screen : {CScreenIds::kKits, CScreenIds::kMiniKits, CScreenIds::kKitsWithPump})
         m_screens.Register(screen, [](CPravelloApp& app) { app.GoHome(); });
 }
 
@@ -219,7 +220,7 @@ void CPravelloApp::RunScreenLoop() {
 
 void CPravelloApp::EnsureUserData() {
     m_bUserDataChecked = true;
-    if (platform::FileSystem::Exists(QString::fromLatin1(kUserDataFile))) return;
+    if (platform::FileSystem::Exists(QString::fromLatin1(CUserDataFile::kFileName))) return;
     // Asked once per run, whatever the answer: Cancel leaves the file absent until the next run.
     CInserimentoDatiUtente dialog;
     dialog.RunModal();

@@ -23,7 +23,6 @@ public:
 
     bool InitModuleDir();
     bool LoadFontSettings();
-    bool CopyDatabase();
     // False, after saying so, when the working copy lacks a table or column the screens read.
     bool CheckCatalogue();
     // False, after a warning, when the file could not be emptied (the cart then starts empty).

@@ -4,7 +4,7 @@ void CScreenTable::Register(int screenId, Runner runner) {
     m_runners[screenId] = std::move(runner);
 }
 
-bool CScreenTable::Contains(int screenId) const { return m_runners.count(screenId) != 0; }
+bool CScreenTable::Contains(int screenId) const { return m_runners.contains(screenId); }
 
 bool CScreenTable::Run(int screenId, CPravelloApp& app) const {
     const auto it = m_runners.find(screenId);

@@ -52,12 +52,12 @@ bool CSelezioneLinguaDlg::OnInitDialog() {
     CScrollDialog::OnInitDialog();
     setWindowTitle(App().LoadString(kCaptionString));
     setWindowIcon(platform::Resources::AppIcon());
-    m_pHelper = std::make_unique<CScreenHelper>(this, true, false, false);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/true, /*bOpenDb=*/false, /*bArrowOnPrintHome=*/false);
     for (const Flag& flag : kFlags) {
         std::unique_ptr<CImageButton>& button = this->*flag.button;
         button = std::make_unique<CImageButton>();
-        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(flag.key), flag.id, flag.normalBitmap,
-                                     kFlagKey, 0, true, 0))
+        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(flag.key), flag.id, flag.normalBitmap, kFlagKey,
+                                     /*nCaptionId=*/0, /*bRegion=*/true, /*nTooltipId=*/0))
             return true;
         const int language = flag.language;
         platform::ButtonCommand::Bind(button.get(), [this, language] { OnLanguage(language); });

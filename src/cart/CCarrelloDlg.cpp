@@ -13,6 +13,7 @@
 #include "framework/CTextFormat.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ChildControl.h"
 #include "platform/DialogTemplate.h"
@@ -32,15 +33,15 @@ enum PictureId { kTopBandId = 1045, kBottomBandId = 1069, kEmblemId = 1068 };
 enum Bitmap { kTopBandBitmap = 402, kBottomBandBitmap = 403, kEmblemBitmap = 404 };
 
 enum StringId : unsigned {
-    kTitleText = 2067,          // "Trolley"
-    kTotalText = 2068,          // "Total products"
-    kCodeText = 2017,           // "Code"
-    kBarcodeText = 2025,        // "Barcode"
-    kQuantityText = 2071,       // "Quantity"
-    kPrintTip = 2003,           // "Print"
-    kRemoveTip = 2080,          // "Remove the product"
-    kCloseTip = 2002,           // "Close"
-    kExportTip = 2096,          // "Export trolley"
+    kTitleText = CStringIds::kTrolley,
+    kTotalText = CStringIds::kTotalProducts,
+    kCodeText = CStringIds::kCodeHeading,
+    kBarcodeText = CStringIds::kBarcode,
+    kQuantityText = CStringIds::kQuantity,
+    kPrintTip = CStringIds::kPrint,
+    kRemoveTip = 2080,  // "Remove the product"
+    kCloseTip = CStringIds::kClose,
+    kExportTip = 2096,  // "Export trolley"
 };
 
 const int kColumnWidths[] = {150, 140, 60};
@@ -81,7 +82,7 @@ void CCarrelloDlg::CreatePictures() {
 }
 
 void CCarrelloDlg::OnInit() {
-    m_pHelper = std::make_unique<CScreenHelper>(this, true, true, false);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/true, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
     CreateLabels();
     if (!CreateButtons()) return;
     CreateGrid();
@@ -132,8 +133,8 @@ bool CCarrelloDlg::CreateButtons() {
     for (const ButtonSpec& spec : specs) {
         std::unique_ptr<CImageButton>& button = this->*spec.button;
         button = std::make_unique<CImageButton>();
-        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(spec.key), spec.id, 0, spec.transparent, 0, true,
-                                     spec.tooltip))
+        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(spec.key), spec.id, /*nNormalBitmap=*/0,
+                                     spec.transparent, /*nCaptionId=*/0, /*bRegion=*/true, spec.tooltip))
             return false;
         const auto command = spec.command;
         platform::ButtonCommand::Bind(button.get(), [this, command] { (this->*command)(); });
@@ -219,7 +220,7 @@ void CCarrelloDlg::OnRemoveItem() {
     ShowTotal();
 }
 
-void CCarrelloDlg::OnGridEndLabelEdit(int, int) {
+void CCarrelloDlg::OnGridEndLabelEdit(int /*nRow*/, int /*nColumn*/) {
     m_nTotal = CCartTotal::Of(GetItems());
     ShowTotal();
 }

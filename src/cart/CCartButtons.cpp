@@ -10,14 +10,15 @@
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 #include "platform/ButtonCommand.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
 
 const COLORREF kWhite = 0xFFFFFF;
-const unsigned kOpenCartTip = 2067;   // "Trolley"
-const unsigned kAddToCartTip = 2070;  // "Add to the trolley"
+const unsigned kOpenCartTip = CStringIds::kTrolley;
+const unsigned kAddToCartTip = CStringIds::kAddToTrolley;
 
 }  // namespace
 
@@ -28,12 +29,12 @@ CCartButtons::~CCartButtons() { DisposeCart(); }
 
 bool CCartButtons::CreateButtons(CScreenHelper& helper) {
     m_pBtnOpenCart = std::make_unique<CImageButton>();
-    if (!helper.CreateButton(m_pBtnOpenCart.get(), QStringLiteral("IDB_MENU_CARRELLO"), kIdOpenCart, 0, kWhite, 0,
-                             true, kOpenCartTip))
+    if (!helper.CreateButton(m_pBtnOpenCart.get(), QStringLiteral("IDB_MENU_CARRELLO"), kIdOpenCart,
+                             /*nNormalBitmap=*/0, kWhite, /*nCaptionId=*/0, /*bRegion=*/true, kOpenCartTip))
         return false;
     m_pBtnAddToCart = std::make_unique<CImageButton>();
-    if (!helper.CreateButton(m_pBtnAddToCart.get(), QStringLiteral("IDB_AGGIUNGI_CARRELLO"), kIdAddToCart, 0, kWhite,
-                             0, true, kAddToCartTip))
+    if (!helper.CreateButton(m_pBtnAddToCart.get(), QStringLiteral("IDB_AGGIUNGI_CARRELLO"), kIdAddToCart,
+                             /*nNormalBitmap=*/0, kWhite, /*nCaptionId=*/0, /*bRegion=*/true, kAddToCartTip))
         return false;
     platform::ButtonCommand::Bind(m_pBtnOpenCart.get(), [this] { OnOpenCart(); });
     platform::ButtonCommand::Bind(m_pBtnAddToCart.get(), [this] { OnAddToCart(); });

@@ -13,14 +13,11 @@ constexpr qsizetype kRuleWidth = 65;
 constexpr qsizetype kTotalIndent = 45;
 const QString kLineEnd = QStringLiteral("\r\n");
 
+// The headings of the cart window's columns; this codec builds without the screens' string ids.
 enum StringId : unsigned {
     kCode = 2017,
     kBarcode = 2025,
     kQuantity = 2071,
-    kBusinessName = 2088,
-    kAddress = 2089,
-    kVatNumber = 2090,
-    kPostcode = 2091,
 };
 
 QString Rule() { return QString(kRuleWidth, QLatin1Char('-')) + kLineEnd; }
@@ -63,15 +60,16 @@ qsizetype CCartExport::CharacterCount(const QString& text) {
 
 // Each value is followed by one blank, as it stands in the user-data file.
 QString CCartExport::UserBlock(const CUserData& userData) const {
-    const std::pair<unsigned, const QString*> lines[] = {
-        {kBusinessName, &userData.m_strName},
-        {kAddress, &userData.m_strAddress},
-        {kPostcode, &userData.m_strPostcode},
-        {kVatNumber, &userData.m_strVatNumber},
+    using Field = CUserData::Field;
+    const std::pair<Field, const QString*> lines[] = {
+        {Field::Name, &userData.m_strName},
+        {Field::Address, &userData.m_strAddress},
+        {Field::Postcode, &userData.m_strPostcode},
+        {Field::VatNumber, &userData.m_strVatNumber},
     };
     QString block;
-    for (const auto& [label, value] : lines)
-        block += m_lookup(label) + QLatin1Char(' ') + *value + QLatin1Char(' ') + kLineEnd;
+    for (const auto& [field, value] : lines)
+        block += m_lookup(CUserData::LabelId(field)) + QLatin1Char(' ') + *value + QLatin1Char(' ') + kLineEnd;
     return block + kLineEnd;
 }
 

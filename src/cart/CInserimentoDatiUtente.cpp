@@ -4,6 +4,7 @@
 #include "data/CUserDataFile.h"
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 #include "platform/ChildControl.h"
 #include "platform/Dispatch.h"
 #include "platform/MessageBoxes.h"
@@ -13,8 +14,8 @@ namespace {
 
 const COLORREF kBackground = 0x996600;
 const COLORREF kWhite = 0xFFFFFF;
-const unsigned kAcceptTipId = 2078;
-const unsigned kCancelTipId = 2079;
+const unsigned kAcceptTipId = CStringIds::kAccept;
+const unsigned kCancelTipId = CStringIds::kCancel;
 const QSize kDesignClient(365, 235);
 
 platform::ControlTemplate EditTemplate(int id, int top) {
@@ -51,7 +52,7 @@ const platform::DialogTemplate& CInserimentoDatiUtente::Template() {
 }
 
 void CInserimentoDatiUtente::OnInit() {
-    m_pHelper = std::make_unique<CScreenHelper>(this, true, true, false);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/true, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
     CreateControls();
     setWindowTitle(App().LoadString(kTitleTextId));
     m_editName.setFocus();
@@ -59,10 +60,10 @@ void CInserimentoDatiUtente::OnInit() {
 }
 
 void CInserimentoDatiUtente::CreateControls() {
-    m_pHelper->CreateButton(&m_btnOk, QStringLiteral("IDB_INSERIMENTO_DATI_OK"), kIdOk, 0, kWhite, 0, true,
-                            kAcceptTipId);
-    m_pHelper->CreateButton(&m_btnCancel, QStringLiteral("IDB_INSERIMENTO_DATI_CANCEL"), kIdCancel, 0, kWhite, 0,
-                            true, kCancelTipId);
+    m_pHelper->CreateButton(&m_btnOk, QStringLiteral("IDB_INSERIMENTO_DATI_OK"), kIdOk, /*nNormalBitmap=*/0, kWhite,
+                            /*nCaptionId=*/0, /*bRegion=*/true, kAcceptTipId);
+    m_pHelper->CreateButton(&m_btnCancel, QStringLiteral("IDB_INSERIMENTO_DATI_CANCEL"), kIdCancel, /*nNormalBitmap=*/0,
+                            kWhite, /*nCaptionId=*/0, /*bRegion=*/true, kCancelTipId);
     connect(&m_btnOk, &platform::ImageButton::clicked, this, [this] { platform::Dispatch([this] { OnOK(); }); });
     connect(&m_btnCancel, &platform::ImageButton::clicked, this, [this] { reject(); });
 

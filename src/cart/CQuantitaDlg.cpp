@@ -3,6 +3,7 @@
 #include "cart/CDialogFit.h"
 #include "framework/CAppContext.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 #include "platform/ChildControl.h"
 #include "platform/Dispatch.h"
 #include "platform/SolidBackground.h"
@@ -11,9 +12,9 @@ namespace {
 
 const COLORREF kBackground = 0x996600;
 const COLORREF kWhite = 0xFFFFFF;
-const unsigned kQuantityTextId = 2071;  // "Quantity"
-const unsigned kAcceptTipId = 2078;
-const unsigned kCancelTipId = 2079;
+const unsigned kQuantityTextId = CStringIds::kQuantity;
+const unsigned kAcceptTipId = CStringIds::kAccept;
+const unsigned kCancelTipId = CStringIds::kCancel;
 const QSize kDesignClient(216, 138);
 
 }  // namespace
@@ -45,7 +46,7 @@ const platform::DialogTemplate& CQuantitaDlg::Template() {
 void CQuantitaDlg::SetArticle(const QString& code) { m_strMessage = App().LoadString(kArticleTextId) + code; }
 
 void CQuantitaDlg::OnInit() {
-    m_pHelper = std::make_unique<CScreenHelper>(this, true, true, false);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/true, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
     CreateControls();
     m_strQuantity = QStringLiteral("1");
     m_editQuantity.SetText(m_strQuantity);
@@ -58,9 +59,10 @@ void CQuantitaDlg::CreateControls() {
     m_lblQuantity.SetRightAlign();
     m_pHelper->CreateLabel(kIdMessage, &m_lblMessage, CScreenHelper::Rect(11, 6, 200, 90), kWhite, 16,
                            m_strMessage.isNull() ? QStringLiteral("") : m_strMessage);
-    m_pHelper->CreateButton(&m_btnOk, QStringLiteral("IDB_OK"), kIdOk, 0, kWhite, 0, true, kAcceptTipId);
-    m_pHelper->CreateButton(&m_btnCancel, QStringLiteral("IDB_CANCEL"), kIdCancel, 0, kWhite, 0, true,
-                            kCancelTipId);
+    m_pHelper->CreateButton(&m_btnOk, QStringLiteral("IDB_OK"), kIdOk, /*nNormalBitmap=*/0, kWhite, /*nCaptionId=*/0,
+                            /*bRegion=*/true, kAcceptTipId);
+    m_pHelper->CreateButton(&m_btnCancel, QStringLiteral("IDB_CANCEL"), kIdCancel, /*nNormalBitmap=*/0, kWhite,
+                            /*nCaptionId=*/0, /*bRegion=*/true, kCancelTipId);
     connect(&m_btnOk, &platform::ImageButton::clicked, this, [this] { platform::Dispatch([this] { OnOK(); }); });
     connect(&m_btnCancel, &platform::ImageButton::clicked, this, [this] { reject(); });
 

@@ -1,14 +1,11 @@
 #include "data/CUserData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-bool HoldsRefused(const QString& value) {
-    for (const QChar c : value)
-        if (CUserData::IsRefused(c)) return true;
-    return false;
-}
+bool HoldsRefused(const QString& value) { return std::ranges::any_of(value, CUserData::IsRefused); }
 
 // "Business name:" -> "Business name"; the French labels put a blank before the colon.
 QString WithoutColon(QString label) {

@@ -54,5 +54,7 @@ void CComponentiKitDlg::FillGrid() {
         return;
     }
     GetHelper()->FillResultsGrid(CKitComponentQuery::Sql(m_strKitCode, m_strImage), m_pGrid.get(),
-                                 CDetailGrid::kColumnWidth, 0, CDetailGrid::kIconWidth, QString(), 0, false, 0, false);
+                                 CDetailGrid::kColumnWidth, /*nExtra=*/0, CDetailGrid::kIconWidth,
+                                 /*detailSql=*/QString(), /*nFlagFields=*/0, /*bIconColumn=*/false,
+                                 /*nExtraFlags=*/0, /*bFilter=*/false);
 }

@@ -47,8 +47,9 @@ void CCorrispondenzeDlg::Refresh() {
     if (!m_pGrid) return;
     const CCrossReferenceQuery query = CCrossReferenceQuery::For(m_strKitCode, m_strPartCode, m_strVehicle);
     // The flags a two-stage fill returns belong to the parts grid; this list has none to keep.
-    GetHelper()->FillResultsGrid(query.m_strSql, m_pGrid.get(), CDetailGrid::kColumnWidth, 0, CDetailGrid::kIconWidth,
-                                 query.m_strDetailSql, 0, false, 0, false);
+    GetHelper()->FillResultsGrid(query.m_strSql, m_pGrid.get(), CDetailGrid::kColumnWidth, /*nExtra=*/0,
+                                 CDetailGrid::kIconWidth, query.m_strDetailSql, /*nFlagFields=*/0,
+                                 /*bIconColumn=*/false, /*nExtraFlags=*/0, /*bFilter=*/false);
     m_pCodeValue->SetText(query.m_strShownCode);
 }
 

@@ -45,7 +45,7 @@ platform::FontDescription CDetailDlg::ValueFont() {
 }
 
 void CDetailDlg::InitFrame(const QRect& otherResolution) {
-    m_pHelper = std::make_unique<CScreenHelper>(this, true, true, false);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/true, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
     // The band is the window's first child, so that every label and the grid lie over it.
     m_pBand = std::make_unique<platform::PictureView>();
     m_pBand->SetFill(kWhite);

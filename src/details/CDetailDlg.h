@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "details/CPopupOwner.h"
+#include "framework/CStringIds.h"
 #include "platform/ColorRef.h"
 #include "platform/Dialog.h"
 #include "platform/FontDescription.h"
@@ -31,8 +32,8 @@ public:
     static constexpr int kBandHeight = 40;
     static constexpr int kCaptionHeight = 14;
     static constexpr int kValueLabelId = 121;
-    static constexpr int kCodeCaptionId = 2015;       // "Code"
-    static constexpr int kComponentCaptionId = 2039;  // "Component"
+    static constexpr int kCodeCaptionId = CStringIds::kCodeCaption;
+    static constexpr int kComponentCaptionId = CStringIds::kComponent;
     static constexpr platform::ColorRef kCaptionColour = 0xFFFFFF;
     static constexpr platform::ColorRef kValueColour = 0x00FFFF;
 

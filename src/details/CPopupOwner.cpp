@@ -9,6 +9,6 @@ CPopupOwner::CPopupOwner() : m_self(std::make_shared<CPopupOwner*>(this)) {}
 
 CPopupOwner::~CPopupOwner() = default;
 
-void CPopupOwner::ClosePopup(bool) {}
+void CPopupOwner::ClosePopup(bool /*bCrossReference*/) {}
 
-void CPopupOwner::ClosePopup(bool, int) {}
+void CPopupOwner::ClosePopup(bool /*bCrossReference*/, int /*nZoomIndex*/) {}

@@ -33,7 +33,6 @@ public:
 
     Guard GetGuard() const { return Guard(m_self); }
 
-protected:
     // Ends a detail window with result 1, so that it disappears at once, clears the owner's
     // pointer and deletes the window when control is back in the event loop: safe from inside
     // the window's own handler. A null pointer is skipped.

@@ -1,32 +1,31 @@
 #include "framework/CAppContext.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include "data/CAccessDatabase.h"
+#include "data/CConnectionSequence.h"
 #include "data/CSqlLiteral.h"
+#include "platform/FileSystem.h"
+#include "platform/FileTailCopy.h"
+#include "platform/MessageBoxes.h"
+#include "framework/CScreenIds.h"
 #include "platform/SystemFolder.h"
 
 namespace {
 
 CAppContext* g_current = nullptr;
 
-enum Screen {
-    kMainMenu = 102,
-    kCars = 144,
-    kLightCommercial = 156,
-    kTrucks = 158,
-    kBuses = 160,
-    kTractors = 162,
-    kScooters = 305,
-    kBelts = 164,
-    kBeltsByDimension = 165,
-    kComponents = 167,
-    kKits = 217,
-    kMiniKits = 303,
-    kKitsWithPump = 304,
-};
-
 enum Language { kSpanish = 10, kItalian = 16 };
 
+const char kDataFile[] = "dati.prv";
+const qint64 kDataFileHeader = 10;
+
 }  // namespace
+
+void CAppContext::ShowFrameworkMessage(const QString& text) {
+    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(CConnectionSequence::kApplicationName));
+}
 
 CAppContext::CAppContext() : m_previous(g_current) { g_current = this; }
 
@@ -39,40 +38,40 @@ CAppContext& App() {
     return *g_current;
 }
 
-void CAppContext::GoHome() { m_nNextScreen = kMainMenu; }
-void CAppContext::GoBeltsByDimension() { m_nNextScreen = kBeltsByDimension; }
+void CAppContext::GoHome() { m_nNextScreen = CScreenIds::kMainMenu; }
+void CAppContext::GoBeltsByDimension() { m_nNextScreen = CScreenIds::kBeltsByDimension; }
 
-void CAppContext::GoCars(const QString& id) { SetVehicleScreen(kCars, id); }
-void CAppContext::GoLightCommercial(const QString& id) { SetVehicleScreen(kLightCommercial, id); }
-void CAppContext::GoTrucks(const QString& id) { SetVehicleScreen(kTrucks, id); }
-void CAppContext::GoBuses(const QString& id) { SetVehicleScreen(kBuses, id); }
-void CAppContext::GoTractors(const QString& id) { SetVehicleScreen(kTractors, id); }
-void CAppContext::GoScooters(const QString& id) { SetVehicleScreen(kScooters, id); }
+void CAppContext::GoCars(const QString& id) { SetVehicleScreen(CScreenIds::kCars, id); }
+void CAppContext::GoLightCommercial(const QString& id) { SetVehicleScreen(CScreenIds::kLightCommercial, id); }
+void CAppContext::GoTrucks(const QString& id) { SetVehicleScreen(CScreenIds::kTrucks, id); }
+void CAppContext::GoBuses(const QString& id) { SetVehicleScreen(CScreenIds::kBuses, id); }
+void CAppContext::GoTractors(const QString& id) { SetVehicleScreen(CScreenIds::kTractors, id); }
+void CAppContext::GoScooters(const QString& id) { SetVehicleScreen(CScreenIds::kScooters, id); }
 
 void CAppContext::GoBelts(const QString& mode, const QString& code, const QString& model,
                           const QString& year, const QString& function) {
-    SetSearchRequest(kBelts, mode, code, model, year, function, QString());
+    SetSearchRequest(CScreenIds::kBelts, mode, code, model, year, function, QString());
 }
 
 void CAppContext::GoComponents(const QString& mode, const QString& code, const QString& model,
                                const QString& year, const QString& function) {
-    SetSearchRequest(kComponents, mode, code, model, year, function, QString());
+    SetSearchRequest(CScreenIds::kComponents, mode, code, model, year, function, QString());
 }
 
 void CAppContext::GoKits(const QString& mode, const QString& code, const QString& model,
                          const QString& year, const QString& function, const QString& note) {
-    SetSearchRequest(kKits, mode, code, model, year, function, note);
+    SetSearchRequest(CScreenIds::kKits, mode, code, model, year, function, note);
 }
 
 void CAppContext::GoMiniKits(const QString& mode, const QString& code, const QString& model,
                              const QString& year, const QString& function, const QString& note) {
-    SetSearchRequest(kMiniKits, mode, code, model, year, function, note);
+    SetSearchRequest(CScreenIds::kMiniKits, mode, code, model, year, function, note);
 }
 
 void CAppContext::GoKitsWithPump(const QString& mode, const QString& code, const QString& model,
                                  const QString& year, const QString& function,
                                  const QString& note) {
-    SetSearchRequest(kKitsWithPump, mode, code, model, year, function, note);
+    SetSearchRequest(CScreenIds::kKitsWithPump, mode, code, model, year, function, note);
 }
 
 void CAppContext::SetVehicleScreen(int nextScreen, const QString& vehicleId) {
@@ -105,10 +104,25 @@ QString CAppContext::GetFontName(int index) const { return m_strFontName[index =
 
 int CAppContext::GetFontSize(int index) const { return m_nFontSize[index == 1 ? 1 : 0]; }
 
-QString CAppContext::GetDatabaseCopyPath() const {
+QString CAppContext::GetDatabaseCopyPath() {
     return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.dll");
 }
 
-QString CAppContext::GetDatabaseLockPath() const {
+QString CAppContext::GetDatabaseLockPath() {
     return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.ldb");
+}
+
+// The working copy is the data file without its 10-byte header, streamed into a temporary file
+// that replaces the copy only when complete. A failed or short copy leaves no copy at all, not
+// even a stale one of an earlier run, so that no screen reads outdated data.
+bool CAppContext::CopyDatabase() {
+    using platform::FileTailCopy;
+    const QString copy = GetDatabaseCopyPath();
+    const FileTailCopy::Result result = FileTailCopy::Copy(QString::fromLatin1(kDataFile), kDataFileHeader, copy);
+    if (result == FileTailCopy::Result::Copied) return true;
+    platform::FileSystem::Remove(copy);
+    ShowFrameworkMessage(result == FileTailCopy::Result::SourceUnreadable
+                             ? QStringLiteral("Error opening database file")
+                             : QStringLiteral("Error creating database file"));
+    return false;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "framework/CLanguageManager.h"
+#include "framework/CScreenIds.h"
 #include "framework/CSearchRequest.h"
 
 // The state of one run that every window reads: language, fonts, the next screen and what is
@@ -52,8 +53,13 @@ public:
     QString GetFontName(int index) const;
     int GetFontSize(int index) const;
     // The hidden working copy of the product database and its lock file, in the system folder.
-    QString GetDatabaseCopyPath() const;
-    QString GetDatabaseLockPath() const;
+    static QString GetDatabaseCopyPath();
+    static QString GetDatabaseLockPath();
+    // Makes the working copy from "dati.prv" in the current folder, as every run starts; false
+    // (after telling the user) when the data file is missing or damaged or the copy fails.
+    static bool CopyDatabase();
+    // A message of the start-up and the data source, captioned with the application's name.
+    static void ShowFrameworkMessage(const QString& text);
     // The driver named in the data source; a setting of "Pravello.ini".
     QString GetOdbcDriver() const { return m_strOdbcDriver; }
     // The maker's web address shown in the command bar; a setting of "Pravello.ini".
@@ -62,7 +68,7 @@ public:
     QString LoadString(unsigned id) const { return m_languageManager.LoadString(id); }
     int GetLanguage() const { return m_languageManager.m_nLanguage; }
 
-    int m_nNextScreen = 102;
+    int m_nNextScreen = CScreenIds::kMainMenu;
     QString m_strVehicleID;
     CSearchRequest m_searchRequest;
     bool m_bUserDataChecked = false;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/CStringIds.h"
 #include "framework/GV_ITEM.h"
 #include "platform/ColorRef.h"
 #include "platform/grid/Grid.h"
@@ -20,9 +21,9 @@ class CGridCtrl : public platform::Grid {
 
 public:
     // String ids of the printed texts.
-    static constexpr unsigned kComponentTextId = 2039;  // "Component"
+    static constexpr unsigned kComponentTextId = CStringIds::kComponent;
     static constexpr unsigned kBeltTextId = 2024;       // "Belt"
-    static constexpr unsigned kTotalTextId = 2068;      // "Total products"
+    static constexpr unsigned kTotalTextId = CStringIds::kTotalProducts;
     static const char kThumbnailFolder[];               // "Immagini Kit\Thumbs\"
     // The entry of the component lines that starts a new component.
     static const char kComponentMarker[];               // "0"

@@ -2,13 +2,14 @@
 
 #include "framework/CAppContext.h"
 #include "framework/CRichEditRtfCtrl.h"
+#include "framework/CStringIds.h"
 #include "platform/ChildControl.h"
 #include "platform/DialogTemplate.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
-const int kCaptionString = 2095;  // "Help"
+const int kCaptionString = CStringIds::kHelp;
 
 platform::DialogTemplate HelpTemplate() {
     platform::DialogTemplate help;

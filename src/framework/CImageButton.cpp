@@ -46,17 +46,17 @@ int CImageButton::SetAlign(int nAlign, bool bRepaint) {
     return kOk;
 }
 
-int CImageButton::EnableBorder(bool bEnable, bool) {
+int CImageButton::EnableBorder(bool bEnable, bool /*bRepaint*/) {
     SetBorder(bEnable);
     return kOk;
 }
 
-int CImageButton::EnableFlatFocus(bool bEnable, bool) {
+int CImageButton::EnableFlatFocus(bool bEnable, bool /*bRepaint*/) {
     SetFlatFocus(bEnable);
     return kOk;
 }
 
-void CImageButton::EnableTransparency(bool) { SetTransparentBackground(true); }
+void CImageButton::EnableTransparency(bool /*bRepaint*/) { SetTransparentBackground(true); }
 
 void CImageButton::SetTooltipText(const QString& text, bool bActivate) { SetToolTipText(text, bActivate); }
 

@@ -14,7 +14,7 @@ using StringTable = QHash<unsigned, QString>;
 // The screens were laid out for texts of at most this length; callers rely on the bound.
 constexpr int kMaxTextLength = 511;
 // Far beyond any real language file: a bigger file is something else and is not read.
-constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+constexpr qint64 kMaxFileSize = qint64{4} * 1024 * 1024;
 // String ids are 16-bit numbers.
 constexpr unsigned kMaxStringId = 0xFFFF;
 

@@ -23,7 +23,7 @@ bool CLayoutFile::Load(const QString& path) {
 }
 
 void CLayoutFile::SetText(const QByteArray& text) {
-    const int end = text.indexOf('\0');
+    const qsizetype end = text.indexOf('\0');
     m_text = end < 0 ? text : text.left(end);
     m_loaded = true;
 }
@@ -31,18 +31,18 @@ void CLayoutFile::SetText(const QByteArray& text) {
 std::optional<QPoint> CLayoutFile::Find(const QString& key) const {
     if (!m_loaded || key.isEmpty()) return std::nullopt;
     const QByteArray keyBytes = key.toLatin1();
-    const int start = FindWholeWord(keyBytes);
+    const qsizetype start = FindWholeWord(keyBytes);
     if (start < 0) return std::nullopt;
-    int from = start + keyBytes.size();
+    qsizetype from = start + keyBytes.size();
     const QByteArray x = NextWord(from);
     const QByteArray y = NextWord(from);
     if (x.isEmpty() || y.isEmpty()) return std::nullopt;
     return QPoint(WordValue(x), WordValue(y));
 }
 
-int CLayoutFile::FindWholeWord(const QByteArray& key) const {
-    for (int at = m_text.indexOf(key); at >= 0; at = m_text.indexOf(key, at + 1)) {
-        const int after = at + key.size();
+qsizetype CLayoutFile::FindWholeWord(const QByteArray& key) const {
+    for (qsizetype at = m_text.indexOf(key); at >= 0; at = m_text.indexOf(key, at + 1)) {
+        const qsizetype after = at + key.size();
         const bool startsWord = at == 0 || IsSeparator(m_text.at(at - 1));
         const bool endsWord = after < m_text.size() && IsSeparator(m_text.at(after));
         if (startsWord && endsWord) return at;
@@ -50,9 +50,9 @@ int CLayoutFile::FindWholeWord(const QByteArray& key) const {
     return -1;
 }
 
-QByteArray CLayoutFile::NextWord(int& from) const {
+QByteArray CLayoutFile::NextWord(qsizetype& from) const {
     while (from < m_text.size() && IsSeparator(m_text.at(from))) ++from;
-    const int start = from;
+    const qsizetype start = from;
     while (from < m_text.size() && !IsSeparator(m_text.at(from))) ++from;
     return m_text.mid(start, from - start);
 }

@@ -32,9 +32,9 @@ public:
     static bool IsInDesignArea(const QPoint& position);
 
 private:
-    int FindWholeWord(const QByteArray& key) const;
+    qsizetype FindWholeWord(const QByteArray& key) const;
     // The word that starts at or after `from`, and where the next search starts; empty at the end.
-    QByteArray NextWord(int& from) const;
+    QByteArray NextWord(qsizetype& from) const;
 
     QByteArray m_text;
     bool m_loaded = false;

@@ -53,7 +53,7 @@ CLegendaDlg::~CLegendaDlg() = default;
 
 void CLegendaDlg::OnInit() {
     setWindowTitle(App().LoadString(kTitleId));
-    m_pHelper = std::make_unique<CScreenHelper>(this, true, true, false);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/true, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
     m_pImageList = std::make_unique<platform::ImageList>(
         platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconStrip), kIconImageWidth, kWhite));
 
@@ -75,10 +75,14 @@ void CLegendaDlg::OnInit() {
     if (column.isEmpty()) return;
     // The filler lays both grids out as it does every list; the legend then gives its columns
     // the room that their texts need.
-    m_pHelper->FillResultsGrid(SymbolQuery(column), m_pSymbolGrid.get(), 160, 0, 20, QString(), 0, false, 0, false);
+    m_pHelper->FillResultsGrid(SymbolQuery(column), m_pSymbolGrid.get(), /*nColWidth=*/160, /*nExtra=*/0,
+                               /*nIconWidth=*/20, /*detailSql=*/QString(), /*nFlagFields=*/0, /*bIconColumn=*/false,
+                               /*nExtraFlags=*/0, /*bFilter=*/false);
     m_pSymbolGrid->SortByColumn(0, true);
     FitColumns(*m_pSymbolGrid, kSymbolWidth, kMeaningWidth);
-    m_pHelper->FillResultsGrid(IconQuery(column), m_pIconGrid.get(), 95, 1, 95, QString(), 0, true, 0, false);
+    m_pHelper->FillResultsGrid(IconQuery(column), m_pIconGrid.get(), /*nColWidth=*/95, /*nExtra=*/1,
+                               /*nIconWidth=*/95, /*detailSql=*/QString(), /*nFlagFields=*/0, /*bIconColumn=*/true,
+                               /*nExtraFlags=*/0, /*bFilter=*/false);
     FitColumns(*m_pIconGrid, kIconColumnWidth, kIconTextWidth);
 }
 

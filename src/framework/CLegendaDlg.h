@@ -2,6 +2,7 @@
 #include <QString>
 #include <memory>
 
+#include "framework/CStringIds.h"
 #include "platform/Dialog.h"
 
 class CLinkLabel;
@@ -22,7 +23,7 @@ class CLegendaDlg : public platform::Dialog {
 public:
     static constexpr int kTemplateId = 219;
     static constexpr int kGridId = 1015;
-    static constexpr int kTitleId = 2001;  // "Explanation"
+    static constexpr int kTitleId = CStringIds::kLegend;
 
     explicit CLegendaDlg(QWidget* pParent = nullptr);
     ~CLegendaDlg() override;

@@ -30,7 +30,7 @@ CLinkLabel& CLinkLabel::SetTransparent(bool bTransparent) {
     return *this;
 }
 
-CLinkLabel& CLinkLabel::SetLink(bool bLink, bool) {
+CLinkLabel& CLinkLabel::SetLink(bool bLink, bool /*bNotifyParent*/) {
     m_bLink = bLink;
     SetNotify(bLink);
     return *this;

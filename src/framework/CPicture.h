@@ -16,7 +16,7 @@ class PictureView;
 class CPicture {
 public:
     // A file larger than this is not read at all.
-    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = qint64{64} * 1024 * 1024;
 
     CPicture();
     virtual ~CPicture();

@@ -5,6 +5,7 @@
 #include "data/CConnectionSequence.h"
 #include "framework/CAppContext.h"
 #include "framework/CLayoutFile.h"
+#include "framework/CStringIds.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -16,8 +17,9 @@ const COLORREF kWhite = 0xFFFFFF;
 const COLORREF kBarBitmapKey = 0xFFFFFF;
 const int kWebLinkHeight = 22;
 const int kFooterHeight = 23;
-const int kFooterString = 2018;
+const int kFooterString = CStringIds::kCatalogueTitle;
 const int kDsnErrorString = 2013;
+const int kHomeString = 2000;  // "Home"
 
 CScreenHelper::FatalErrorHandler& FatalHandler() {
     static CScreenHelper::FatalErrorHandler handler;
@@ -79,11 +81,16 @@ void CScreenHelper::ConnectDatabase() {
 
 void CScreenHelper::CreateCommandBar(bool bArrowOnPrintHome) {
     static const BarButton kBar[] = {
-        {"IDB_MENU_CHIUDI", kIdClose, 133, 2002, kIdCloseLabel, 60, &CScreenHelper::m_pBtnClose, &CScreenHelper::m_pLblClose},
-        {"IDB_MENU_STAMPA", kIdPrint, 135, 2003, kIdPrintLabel, 78, &CScreenHelper::m_pBtnPrint, &CScreenHelper::m_pLblPrint},
-        {"IDB_MENU_LEGENDA", kIdLegend, 134, 2001, kIdLegendLabel, 95, &CScreenHelper::m_pBtnLegend, &CScreenHelper::m_pLblLegend},
-        {"IDB_MENU_HOME", kIdHome, 132, 2000, kIdHomeLabel, 116, &CScreenHelper::m_pBtnHome, &CScreenHelper::m_pLblHome},
-        {"IDB_MENU_HELP", kIdHelp, 277, 2095, kIdHelpLabel, 110, &CScreenHelper::m_pBtnHelp, &CScreenHelper::m_pLblHelp},
+        {"IDB_MENU_CHIUDI", kIdClose, 133, CStringIds::kClose, kIdCloseLabel, 60, &CScreenHelper::m_pBtnClose,
+         &CScreenHelper::m_pLblClose},
+        {"IDB_MENU_STAMPA", kIdPrint, 135, CStringIds::kPrint, kIdPrintLabel, 78, &CScreenHelper::m_pBtnPrint,
+         &CScreenHelper::m_pLblPrint},
+        {"IDB_MENU_LEGENDA", kIdLegend, 134, CStringIds::kLegend, kIdLegendLabel, 95, &CScreenHelper::m_pBtnLegend,
+         &CScreenHelper::m_pLblLegend},
+        {"IDB_MENU_HOME", kIdHome, 132, kHomeString, kIdHomeLabel, 116, &CScreenHelper::m_pBtnHome,
+         &CScreenHelper::m_pLblHome},
+        {"IDB_MENU_HELP", kIdHelp, 277, CStringIds::kHelp, kIdHelpLabel, 110, &CScreenHelper::m_pBtnHelp,
+         &CScreenHelper::m_pLblHelp},
     };
     CLayoutFile layout;
     layout.Load();
@@ -184,6 +191,16 @@ platform::FontDescription CScreenHelper::BarFont(int nLanguage) {
 platform::FontDescription CScreenHelper::LabelFont(int nLanguage, int nHeight) {
     platform::FontDescription font = BoldSwiss(nLanguage);
     font.height = UsesSecondFont(nLanguage) ? nHeight + App().GetFontSize(1) - App().GetFontSize(0) : nHeight;
+    return font;
+}
+
+platform::FontDescription CScreenHelper::SortButtonFont() {
+    platform::FontDescription font;
+    font.face = QStringLiteral("Arial");
+    font.height = 12;
+    font.weight = platform::FontDescription::kBold;
+    font.charSet = platform::FontDescription::kAnsi;
+    font.swiss = true;
     return font;
 }
 

@@ -62,6 +62,8 @@ public:
     static platform::FontDescription BarFont(int nLanguage);
     // The font CreateLabel gives a label of `nHeight` in a language.
     static platform::FontDescription LabelFont(int nLanguage, int nHeight);
+    // The search screens' sort buttons: Arial, 12 pixels, bold, in every language.
+    static platform::FontDescription SortButtonFont();
 
     // Replaces what a layout error does (nullptr: the default, which shows the message with the
     // caption "Warning" and ends the process with exit code 1).

@@ -30,6 +30,26 @@ const int kStackedWindowsImage = 5;
 // Widths of the icon columns' neighbours, counted from the column width.
 const int kPartsWidthCut[] = {0, 30, 15, 55, 0, 20, 70, 25, 70, 45, 45, 0, 0};
 const bool kPartsIconColumn[] = {true, false, false, false, true, false, false, false, false, false, false, true, true};
+// A parts row as the vehicle screens' detail query returns it: nine texts (function, note, code,
+// size, profile, barcode and the three kit codes), the component's original-equipment flag, then
+// the flag fields (the kit's OE references, the drawing). The OE icon stands between the third
+// and the fourth text, so the texts after it are shifted by the extra-flag columns.
+const int kLeadingTexts = 3;
+const int kTextValues = 9;
+const int kComponentOeValue = 9;
+const int kFirstFlagValue = 10;
+const int kComponentOeColumn = 4;
+// A list row holds at most two texts besides its flags; a row with more is a parts row.
+const int kMinPartsTexts = 3;
+// Where the OE icon's images start: with the vehicle screens' arrow and extra-flag column this
+// is image 0 (the magnifier) or, off, its grey twin nExtra images on.
+const int kComponentOeImageBase = 2;
+// A parts row's entries in the returned flags: OE references of the component, of the kit, and
+// a drawing (or a kit row, whose last icon opens the kit screen).
+enum PartsFlagEntry { kComponentOeEntry = 0, kKitOeEntry = 1, kDrawingOrKitEntry = 2 };
+// A list row's entries: its first flag field and the later ones.
+enum ListFlagEntry { kListFirstFlagEntry = 0, kListLaterFlagEntry = 1 };
+
 const int kIconRowWidths[] = {180, 180, 175, 145, 0, 0};
 const int kIconGridWidths[] = {0, 285, 110, 110, 110};  // column 0 takes the icon width
 const int kColumnGridWidth = 136;
@@ -131,9 +151,9 @@ bool SetArrowCell(Grid& grid, int row, const CRecordRow& values, const ResultsSh
 
 // The thirteen-column parts grid of the vehicle screens.
 void FillPartsLayout(Grid& grid, const Rows& rows, const ResultsShape& shape, std::vector<unsigned char>& flags) {
-    const int b = shape.IconOffset();
-    const int x = shape.extraFlags;
-    grid.SetColumnCount(std::max(b + shape.extra + x + 9, 0));
+    const int arrow = shape.IconOffset();
+    const int shift = arrow + shape.extraFlags;  // columns before a text or flag after the OE icon
+    grid.SetColumnCount(std::max(arrow + shape.extra + shape.extraFlags + kTextValues, 0));
     for (int column = 0; column < static_cast<int>(std::size(kPartsWidthCut)); ++column) {
         const int width = kPartsIconColumn[column] ? shape.iconWidth : shape.colWidth - kPartsWidthCut[column];
         grid.SetColumnWidth(column, std::max(width, 0));
@@ -142,36 +162,39 @@ void FillPartsLayout(Grid& grid, const Rows& rows, const ResultsShape& shape, st
         const CRecordRow& row = rows[static_cast<size_t>(r)];
         RowFlags rowFlags(flags, r, shape.Stride());
         const bool kit = SetArrowCell(grid, r, row, shape);
-        for (int k = 0; k <= 2; ++k) grid.SetCellText(r, b + k, row.GetValue(k));
-        for (int k = 3; k <= 8; ++k) grid.SetCellText(r, b + x + k, row.GetValue(k));
-        const bool oe = IsOn(row, 9);
-        SetImageCell(grid, r, 4, oe ? 2 - b - x : shape.extra - b - x + 2, oe);
-        rowFlags.Set(0, oe);
+        for (int k = 0; k < kLeadingTexts; ++k) grid.SetCellText(r, arrow + k, row.GetValue(k));
+        for (int k = kLeadingTexts; k < kTextValues; ++k) grid.SetCellText(r, shift + k, row.GetValue(k));
+        const bool oe = IsOn(row, kComponentOeValue);
+        const int oeImage = kComponentOeImageBase - shift;
+        SetImageCell(grid, r, kComponentOeColumn, oe ? oeImage : shape.extra + oeImage, oe);
+        rowFlags.Set(kComponentOeEntry, oe);
         for (int k = 0; k < shape.flagFields; ++k) {
-            const int column = b + x + 9 + k;
-            if (k == 0) SetFirstFlagCell(grid, r, column, IsOn(row, 10), shape, rowFlags, 1);
-            else SetLaterFlagCell(grid, r, column, k, IsOn(row, 10 + k), kit, shape, rowFlags, 2);
+            const int column = shift + kTextValues + k;
+            const bool on = IsOn(row, kFirstFlagValue + k);
+            if (k == 0) SetFirstFlagCell(grid, r, column, on, shape, rowFlags, kKitOeEntry);
+            else SetLaterFlagCell(grid, r, column, k, on, kit, shape, rowFlags, kDrawingOrKitEntry);
         }
     }
 }
 
 // A list of at most two texts per row followed by their flags.
-void FillListLayout(Grid& grid, const Rows& rows, int d, const ResultsShape& shape,
+void FillListLayout(Grid& grid, const Rows& rows, int texts, const ResultsShape& shape,
                     std::vector<unsigned char>& flags) {
-    const int b = shape.IconOffset();
-    const int columns = std::max(shape.extra + d + b, 0);
+    const int arrow = shape.IconOffset();
+    const int columns = std::max(shape.extra + texts + arrow, 0);
     grid.SetColumnCount(columns);
     for (int column = 0; column < columns; ++column)
-        grid.SetColumnWidth(column, column >= b && column < b + d ? shape.colWidth : shape.iconWidth);
+        grid.SetColumnWidth(column, column >= arrow && column < arrow + texts ? shape.colWidth : shape.iconWidth);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const CRecordRow& row = rows[static_cast<size_t>(r)];
         RowFlags rowFlags(flags, r, shape.Stride());
         const bool kit = SetArrowCell(grid, r, row, shape);
-        for (int k = 0; k < d; ++k) grid.SetCellText(r, b + k, row.GetValue(k));
+        for (int k = 0; k < texts; ++k) grid.SetCellText(r, arrow + k, row.GetValue(k));
         for (int k = 0; k < shape.flagFields; ++k) {
-            const int column = b + d + k;
-            if (k == 0) SetFirstFlagCell(grid, r, column, IsOn(row, d), shape, rowFlags, 0);
-            else SetLaterFlagCell(grid, r, column, k, IsOn(row, d + k), kit, shape, rowFlags, 1);
+            const int column = arrow + texts + k;
+            const bool on = IsOn(row, texts + k);
+            if (k == 0) SetFirstFlagCell(grid, r, column, on, shape, rowFlags, kListFirstFlagEntry);
+            else SetLaterFlagCell(grid, r, column, k, on, kit, shape, rowFlags, kListLaterFlagEntry);
         }
     }
 }
@@ -315,9 +338,9 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(
     }
     std::vector<unsigned char> flags(rows.size() * static_cast<size_t>(shape.Stride()), 0);
     pGrid->SetRowCount(static_cast<int>(rows.size()));
-    const int d = rows.front().GetFieldCount() - nFlagFields;
-    if (d >= 3) FillPartsLayout(*pGrid, rows, shape, flags);
-    else FillListLayout(*pGrid, rows, d, shape, flags);
+    const int texts = rows.front().GetFieldCount() - nFlagFields;
+    if (texts >= kMinPartsTexts) FillPartsLayout(*pGrid, rows, shape, flags);
+    else FillListLayout(*pGrid, rows, texts, shape, flags);
     return flags;
 }
 

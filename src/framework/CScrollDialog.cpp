@@ -39,7 +39,10 @@ std::optional<QRect> CScrollDialog::FittedRect(const QSize& window, const QRect&
     const bool hOverflow = workArea.width() < window.width();
     const bool vOverflow = workArea.height() < window.height();
     if (!hOverflow && !vOverflow) return std::nullopt;
-    int left = 0, width = window.width(), top = 0, height = window.height();
+    int left = 0;
+    int width = window.width();
+    int top = 0;
+    int height = window.height();
     // The bar that will appear in the overflowing direction takes room in the other one.
     if (vOverflow && !hOverflow) width += nVBarWidth;
     if (hOverflow && !vOverflow) height += nHBarHeight;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/CScreenHelper.h"
 #include "platform/DeferredDelete.h"
 #include "platform/Dialog.h"
 
@@ -23,7 +24,11 @@ class FocusWatch;
 // calls Attach once its command bar and lists exist, and hands its key hook over to OnKeyDown.
 class CSearchCommands {
 public:
-    enum CommandId { kIdClose = 1000, kIdLegend = 1002, kIdHome = 1003, kIdHelp = 104 };
+    // The command-bar buttons it binds.
+    static constexpr int kIdClose = CScreenHelper::kIdClose;
+    static constexpr int kIdLegend = CScreenHelper::kIdLegend;
+    static constexpr int kIdHome = CScreenHelper::kIdHome;
+    static constexpr int kIdHelp = CScreenHelper::kIdHelp;
 
     // A list whose typed text Enter looks up: the first entry from the top that begins with it,
     // case ignored, becomes the selection and the handler runs, as if the user had chosen it.

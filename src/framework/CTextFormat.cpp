@@ -10,16 +10,15 @@ QString CTextFormat::Format(const QString& format, std::initializer_list<Arg> ar
     for (int i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
         const QChar following = i + 1 < format.size() ? format.at(i + 1) : QChar();
-        if (c != QLatin1Char('%')) {
-            result += c;
-        } else if (following == QLatin1Char('%')) {
+        const bool percent = c == QLatin1Char('%');
+        if (percent && following == QLatin1Char('%')) {
             result += c;
             ++i;
-        } else if (next < values.size() && following == QLatin1Char(values[next].conversion)) {
+        } else if (percent && next < values.size() && following == QLatin1Char(values[next].conversion)) {
             result += values[next++].value;
             ++i;
         } else {
-            result += c;  // a stray or unexpected %: shown as written
+            result += c;  // also a stray or unexpected %: shown as written
         }
     }
     return result;

@@ -5,7 +5,8 @@
 namespace platform {
 
 QColor ToColor(ColorRef colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
 }
 
 ColorRef FromColor(const QColor& colour) {

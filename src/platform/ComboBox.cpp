@@ -1,5 +1,9 @@
 #include "platform/ComboBox.h"
 
+#include "platform/ListOrder.h"
+
+#include <QLineEdit>
+
 namespace platform {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
@@ -32,6 +36,8 @@ QString ComboBox::GetText(int index) const {
 void ComboBox::SetCurSel(int index) {
     const QSignalBlocker quiet(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    // A narrow list shows the start of its entry, as the classic control does, not the end.
+    if (QLineEdit* edit = lineEdit()) edit->setCursorPosition(0);
 }
 
 int ComboBox::FindString(int startAfter, const QString& prefix) const {
@@ -41,9 +47,7 @@ int ComboBox::FindString(int startAfter, const QString& prefix) const {
 }
 
 int ComboBox::FindStringExact(int startAfter, const QString& text) const {
-    return Find(startAfter, [&text](const QString& entry) {
-        return entry.compare(text, Qt::CaseInsensitive) == 0;
-    });
+    return Find(startAfter, [&text](const QString& entry) { return ListOrder::SameText(entry, text); });
 }
 
 int ComboBox::SelectString(int startAfter, const QString& prefix) {
@@ -52,22 +56,18 @@ int ComboBox::SelectString(int startAfter, const QString& prefix) {
     return index;
 }
 
+void ComboBox::showPopup() {
+    if (m_onDropDown) m_onDropDown();
+    QComboBox::showPopup();
+}
+
 void ComboBox::SetRedraw(bool on) {
     setUpdatesEnabled(on);
     if (on) update();
 }
 
-// Binary search for the first entry that sorts after the new one, so that equal entries keep
-// the order in which they were added.
 int ComboBox::SortedPosition(const QString& text) const {
-    int low = 0;
-    int high = count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (itemText(middle).compare(text, Qt::CaseInsensitive) <= 0) low = middle + 1;
-        else high = middle;
-    }
-    return low;
+    return ListOrder::InsertPosition(count(), [this](int index) { return itemText(index); }, text);
 }
 
 int ComboBox::Find(int startAfter, const std::function<bool(const QString&)>& matches) const {

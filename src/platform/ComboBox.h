@@ -48,12 +48,18 @@ public:
 
     // Called after the user changed the selection.
     void SetSelectionChangeHandler(ChangeHandler handler) { m_onChange = std::move(handler); }
+    // Called when the list is about to drop down, before it shows its entries, so it may refill
+    // itself first.
+    void SetDropDownHandler(ChangeHandler handler) { m_onDropDown = std::move(handler); }
+
+    void showPopup() override;
 
 private:
     int SortedPosition(const QString& text) const;
     int Find(int startAfter, const std::function<bool(const QString&)>& matches) const;
 
     ChangeHandler m_onChange;
+    ChangeHandler m_onDropDown;
     bool m_sorted = false;
 };
 

@@ -36,6 +36,13 @@ struct ControlTemplate {
 
     bool Has(ControlStyle flag) const { return (style & flag) != 0; }
     QRect PixelRect() const;
+
+    // Controls of the screens' templates, in dialog units.
+    static ControlTemplate Make(int id, ControlKind kind, const QRect& rect, int bitmap = 0, unsigned style = 0);
+    // A picture; with a bitmap, the picture takes the bitmap's size.
+    static ControlTemplate Picture(int id, const QRect& rect, int bitmap = 0);
+    // A drop-down list with an edit field and a vertical scroll bar.
+    static ControlTemplate List(int id, const QRect& rect, bool bSorted);
 };
 
 // A dialog described as data: its id, client size, caption and the controls it starts with.

@@ -143,7 +143,7 @@ void ImageButton::SetCaptionFont(const FontDescription& description) {
 
 QSize ImageButton::sizeHint() const { return m_hover.isNull() ? QSize(0, 0) : m_hover.size(); }
 
-void ImageButton::paintEvent(QPaintEvent*) {
+void ImageButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect item = rect();
     if (!m_transparent) PaintBackground(painter, item);

@@ -87,7 +87,7 @@ void Label::UpdateElisionTip() {
     SetToolTipText(fits ? QString() : m_text);
 }
 
-void Label::paintEvent(QPaintEvent*) {
+void Label::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!m_transparent) painter.fillRect(rect(), palette().color(QPalette::Button));
     UpdateElisionTip();

@@ -23,7 +23,7 @@ void PictureControl::Clear() {
     update();
 }
 
-void PictureControl::paintEvent(QPaintEvent*) {
+void PictureControl::paintEvent(QPaintEvent* /*event*/) {
     if (m_picture.isNull()) return;
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_picture);

@@ -44,7 +44,7 @@ bool PictureView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void PictureView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (m_fill) painter.fillRect(rect(), ToColor(*m_fill));
     if (!HasPicture()) return;

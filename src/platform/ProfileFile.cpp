@@ -16,7 +16,7 @@ const qint64 kMaxFileBytes = 1 << 20;
 QString SectionName(const QString& line) {
     const QString trimmed = line.trimmed();
     if (!trimmed.startsWith(QLatin1Char('['))) return QString();
-    const int close = trimmed.indexOf(QLatin1Char(']'));
+    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
     return (close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1)).trimmed();
 }
 
@@ -24,7 +24,7 @@ bool IsSection(const QString& line) { return line.trimmed().startsWith(QLatin1Ch
 
 // The key of a "key=value" line, or a null string when the line has no '='.
 QString KeyName(const QString& line) {
-    const int equals = line.indexOf(QLatin1Char('='));
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
     return equals < 0 ? QString() : line.left(equals).trimmed();
 }
 

@@ -30,7 +30,7 @@ QByteArray ReadProgramLink()
 QString ProgramFolder::Path()
 {
     const QByteArray program = ReadProgramLink();
-    const int slash = program.lastIndexOf('/');
+    const qsizetype slash = program.lastIndexOf('/');
     if (slash < 0)
         return {};
     return QFile::decodeName(program.left(slash + 1));

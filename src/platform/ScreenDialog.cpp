@@ -143,9 +143,9 @@ void ScreenDialog::ShowBackdrop(bool visible) {
     if (QWidget* backdrop = MessageBoxes::Owner()) backdrop->setVisible(visible);
 }
 
-void ScreenDialog::OnSize(SizeType, int, int) {}
+void ScreenDialog::OnSize(SizeType /*type*/, int /*cx*/, int /*cy*/) {}
 
-void ScreenDialog::OnScroll(Qt::Orientation, ScrollCode, int) {}
+void ScreenDialog::OnScroll(Qt::Orientation /*bar*/, ScrollCode /*code*/, int /*thumb*/) {}
 
 void ScreenDialog::resizeEvent(QResizeEvent* event) {
     Dialog::resizeEvent(event);

@@ -28,9 +28,9 @@ public:
     // The client area: the dialog less the scroll bars on show.
     QSize ClientSize() const;
     // The bar's range 0..range with a page of `page`; a bar with range 0 is hidden.
-    void SetScrollRange(Qt::Orientation bar, int range, int page);
-    void SetScrollPos(Qt::Orientation bar, int position);
-    int ScrollPos(Qt::Orientation bar) const;
+    void SetScrollRange(Qt::Orientation orientation, int range, int page);
+    void SetScrollPos(Qt::Orientation orientation, int position);
+    int ScrollPos(Qt::Orientation orientation) const;
     bool IsScrollBarShown(Qt::Orientation bar) const;
     QScrollBar* ScrollBar(Qt::Orientation bar) const;
     // Moves every control of the dialog (not the bars) by dx, dy pixels.
@@ -65,7 +65,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void OnBarAction(Qt::Orientation bar, int action);
+    void OnBarAction(Qt::Orientation orientation, int action);
     void LayoutScrollBars();
     void ReportSize();
 

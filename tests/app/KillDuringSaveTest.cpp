@@ -10,7 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "TempRun.h"
+#include "support/CatalogueRun.h"
+#include "support/TestFiles.h"
 #include "app/CPravelloApp.h"
 #include "cart/CCartFile.h"
 #include "data/CUserDataFile.h"
@@ -46,7 +47,7 @@ CUserData User(const QString& name) {
 }
 
 TEST(KillDuringSave, EachFileIsTheOldOrTheNewOneAndNoTemporarySurvivesTheNextStart) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     // Of different lengths, so that a file cut short or half replaced shows.
     const std::vector<CCartItem> carts[2] = {Cart(3, QStringLiteral("OLD")), Cart(400, QStringLiteral("NEW-ŁÓDŹ-"))};
     const CUserData users[2] = {User(QStringLiteral("ACME")), User(QStringLiteral("Привод и Ремень ООО ") + QString(300, 'x'))};
@@ -78,8 +79,8 @@ TEST(KillDuringSave, EachFileIsTheOldOrTheNewOneAndNoTemporarySurvivesTheNextSta
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself";
 
-        const QByteArray cart = TempRun::Read(QStringLiteral("carrello.dat"));
-        const QByteArray user = TempRun::Read(QStringLiteral("utente.dat"));
+        const QByteArray cart = TestFiles::Read(QStringLiteral("carrello.dat"));
+        const QByteArray user = TestFiles::Read(QStringLiteral("utente.dat"));
         ASSERT_TRUE(cart == cartFiles[0] || cart == cartFiles[1]) << "kill " << kill << ": " << cart.size() << " bytes";
         ASSERT_TRUE(user == userFiles[0] || user == userFiles[1]) << "kill " << kill << ": " << user.size() << " bytes";
         newCarts += cart == cartFiles[1];
@@ -88,8 +89,8 @@ TEST(KillDuringSave, EachFileIsTheOldOrTheNewOneAndNoTemporarySurvivesTheNextSta
     EXPECT_LT(newCarts, kills) << "no kill came after a save of the old cart";
 
     // What an interrupted save may leave where the system has no unnamed temporary files.
-    TempRun::Write(QStringLiteral("carrello.dat.Ab12Cd"), cartFiles[1].left(10));
-    TempRun::Write(QStringLiteral("utente.dat.Zz99Yy"), userFiles[1].left(5));
+    TestFiles::Write(QStringLiteral("carrello.dat.Ab12Cd"), cartFiles[1].left(10));
+    TestFiles::Write(QStringLiteral("utente.dat.Zz99Yy"), userFiles[1].left(5));
     CPravelloApp next;
     next.m_strModuleDir = run.CatalogueDir() + QLatin1Char('/');
     next.SweepStaleTemporaries();

@@ -64,7 +64,7 @@ TEST(ScreenLoop, HandOverKeepsTheValuesUntilASetterReplacesThem) {
 }
 
 TEST(ScreenLoop, ScreensNotBuiltYetLeadBackToTheMainMenu) {
-    for (int screen : {164, 165, 167, 217, 303, 304}) {
+    for (int screen : {217, 303, 304}) {
         SCOPED_TRACE(screen);
         CPravelloApp app;
         int menus = 0;

@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "common/PrintingMessageBoxes.h"
 #include <unistd.h>
 
-#include "TempRun.h"
+#include "support/PrintingMessageBoxes.h"
 #include "app/CPravelloApp.h"
 #include "platform/testing/RecordingMessageBoxes.h"
+#include "support/CatalogueRun.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ QByteArray DataFile(int bodySize) {
 }
 
 TEST(WorkingCopy, IsTheDataFileWithoutItsHeaderAndReplacesAStaleLongerCopy) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     platform::RecordingMessageBoxes boxes;
-    TempRun::Write("dati.prv", DataFile(100));
-    TempRun::Write(run.WorkingCopy(), QByteArray(5000, 'x'));
+    TestFiles::Write("dati.prv", DataFile(100));
+    TestFiles::Write(run.WorkingCopy(), QByteArray(5000, 'x'));
     CPravelloApp app;
     EXPECT_TRUE(app.CopyDatabase());
-    EXPECT_EQ(TempRun::Read(run.WorkingCopy()), DataFile(100).mid(10));
+    EXPECT_EQ(TestFiles::Read(run.WorkingCopy()), DataFile(100).mid(10));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(run.WorkingCopy()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u) << "the working copy is for its user only";
@@ -37,12 +38,12 @@ TEST(WorkingCopy, IsTheDataFileWithoutItsHeaderAndReplacesAStaleLongerCopy) {
 }
 
 TEST(WorkingCopy, CopyThatCannotBeWrittenIsReportedAndLeavesNoCopy) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     platform::RecordingMessageBoxes boxes;
-    TempRun::Write("dati.prv", DataFile(100));
+    TestFiles::Write("dati.prv", DataFile(100));
     // A file where the system folder should be: nothing can be created in it.
     const QString blocked = run.CatalogueDir() + "/not-a-folder";
-    TempRun::Write(blocked, "x");
+    TestFiles::Write(blocked, "x");
     qputenv("PRAVELLO_SYSTEM_DIR", blocked.toLocal8Bit());
     CPravelloApp app;
     EXPECT_FALSE(app.CopyDatabase());
@@ -61,10 +62,10 @@ TEST(WorkingCopy, MissingOrShortDataFileIsReportedAndLeavesNoCopy) {
                           {"header only", 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempRun run;
+        CatalogueRun run(CatalogueRun::Start::EmptyFolder);
         platform::RecordingMessageBoxes boxes;
-        if (c.size >= 0) TempRun::Write("dati.prv", DataFile(100).left(c.size));
-        TempRun::Write(run.WorkingCopy(), "stale copy of an earlier run");
+        if (c.size >= 0) TestFiles::Write("dati.prv", DataFile(100).left(c.size));
+        TestFiles::Write(run.WorkingCopy(), "stale copy of an earlier run");
         CPravelloApp app;
         EXPECT_FALSE(app.CopyDatabase());
         EXPECT_FALSE(QFile::exists(run.WorkingCopy()));
@@ -75,9 +76,9 @@ TEST(WorkingCopy, MissingOrShortDataFileIsReportedAndLeavesNoCopy) {
 }
 
 TEST(WorkingCopy, IsDeletedAtTheEndOfARun) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     platform::RecordingMessageBoxes boxes;
-    TempRun::Write("dati.prv", DataFile(20));
+    TestFiles::Write("dati.prv", DataFile(20));
     CPravelloApp app;
     ASSERT_TRUE(app.CopyDatabase());
     app.ExitInstance();
@@ -85,19 +86,19 @@ TEST(WorkingCopy, IsDeletedAtTheEndOfARun) {
 }
 
 TEST(CartFile, IsEmptiedAtStart) {
-    TempRun run;
-    TempRun::Write("carrello.dat", "2$A1$800$3$B2$801$1$");
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
+    TestFiles::Write("carrello.dat", "2$A1$800$3$B2$801$1$");
     CPravelloApp app;
     app.EmptyCartFile();
     EXPECT_TRUE(QFile::exists("carrello.dat"));
-    EXPECT_EQ(TempRun::Read("carrello.dat"), QByteArray());
+    EXPECT_EQ(TestFiles::Read("carrello.dat"), QByteArray());
 }
 
 // A cart file that cannot be emptied (a read-only catalogue folder) still holds the last run's
 // cart: the start says so, and the cart of this run starts empty all the same.
 TEST(CartFile, ThatCannotBeEmptiedIsReportedAndMarkedStale) {
-    TempRun run;
-    TempRun::Write("carrello.dat", "2$A1$800$3$B2$801$1$");
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
+    TestFiles::Write("carrello.dat", "2$A1$800$3$B2$801$1$");
     QFile::setPermissions("carrello.dat", QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     QFile::setPermissions(run.CatalogueDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                   QFileDevice::ExeOther);
@@ -114,7 +115,7 @@ TEST(CartFile, ThatCannotBeEmptiedIsReportedAndMarkedStale) {
             std::exit(emptied ? 5 : 6);
         },
         testing::ExitedWithCode(6), "\\[Warning\\] The file carrello.dat could not be written.\n.*\nemptied=0 stale=1");
-    EXPECT_EQ(TempRun::Read("carrello.dat"), QByteArray("2$A1$800$3$B2$801$1$"));
+    EXPECT_EQ(TestFiles::Read("carrello.dat"), QByteArray("2$A1$800$3$B2$801$1$"));
     QFile::setPermissions(run.CatalogueDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     CPravelloApp app;
@@ -124,13 +125,13 @@ TEST(CartFile, ThatCannotBeEmptiedIsReportedAndMarkedStale) {
 
 // What a save killed half way leaves behind is swept at the next start; nothing else is touched.
 TEST(StaleTemporaries, AreSweptAtStartAndNothingElse) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     const QStringList swept = {"carrello.dat.a1B2c3", "carrello.txt.ZZ9x0q", "utente.dat.Qw12Er",
                                run.SystemDir() + "/vbnxccop.dll.kP0abc", "Pravello.ini.x0x0x0"};
     const QStringList kept = {"carrello.dat", "carrello.dat.bak", "carrello.dat.a1B2c", "carrello.dat.a1B2c3d",
                               "carrello.dat.a1-2c3", "dati.prv.a1B2c3", "utente.dat", "Carrello.dat.a1B2c3",
                               run.SystemDir() + "/vbnxccop.dll", run.SystemDir() + "/4Y207KVQ70.a1B2c3"};
-    for (const QString& name : swept + kept) TempRun::Write(name, "x");
+    for (const QString& name : swept + kept) TestFiles::Write(name, "x");
     CPravelloApp app;
     app.m_strModuleDir = run.CatalogueDir() + "/";
     app.SweepStaleTemporaries();
@@ -139,11 +140,11 @@ TEST(StaleTemporaries, AreSweptAtStartAndNothingElse) {
 }
 
 TEST(FontSettings, MissingFileIsCreatedWithTheDefaults) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     CPravelloApp app;
     app.m_strModuleDir = run.CatalogueDir() + "/";
     ASSERT_TRUE(app.LoadFontSettings());
-    const QString text = QString::fromUtf8(TempRun::Read("Pravello.ini"));
+    const QString text = QString::fromUtf8(TestFiles::Read("Pravello.ini"));
     EXPECT_TRUE(text.contains("[Font0]")) << text.toStdString();
     EXPECT_TRUE(text.contains("[Font1]"));
     EXPECT_EQ(text.count("Name=Arial"), 2);
@@ -177,8 +178,8 @@ TEST(FontSettings, FileValuesOverrideTheDefaultsKeyByKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempRun run;
-        TempRun::Write("Pravello.ini", c.file);
+        CatalogueRun run(CatalogueRun::Start::EmptyFolder);
+        TestFiles::Write("Pravello.ini", c.file);
         CPravelloApp app;
         app.m_strModuleDir = run.CatalogueDir() + "/";
         app.LoadFontSettings();
@@ -186,16 +187,16 @@ TEST(FontSettings, FileValuesOverrideTheDefaultsKeyByKey) {
         EXPECT_EQ(app.m_nFontSize[0], c.size0);
         EXPECT_EQ(app.GetFontName(1), c.font1);
         EXPECT_EQ(app.m_nFontSize[1], c.size1);
-        EXPECT_EQ(TempRun::Read("Pravello.ini"), QByteArray(c.file)) << "an existing file is kept";
+        EXPECT_EQ(TestFiles::Read("Pravello.ini"), QByteArray(c.file)) << "an existing file is kept";
     }
 }
 
 TEST(SingleInstance, SecondStartEndsSilentlyAndLeavesTheFirstRunsWorkingCopy) {
-    TempRun run;
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     platform::RecordingMessageBoxes boxes;
-    TempRun::Write("dati.prv", DataFile(50));
-    TempRun::Write(run.WorkingCopy(), "the first run's copy");
-    TempRun::Write("carrello.dat", "1$A1$800$3$");
+    TestFiles::Write("dati.prv", DataFile(50));
+    TestFiles::Write(run.WorkingCopy(), "the first run's copy");
+    TestFiles::Write("carrello.dat", "1$A1$800$3$");
     // The first run holds the lock from another process.
     const QString lockFile = run.SystemDir() + "/4Y207KVQ70";
     QProcess first;
@@ -214,8 +215,8 @@ TEST(SingleInstance, SecondStartEndsSilentlyAndLeavesTheFirstRunsWorkingCopy) {
     EXPECT_TRUE(second.m_bSecondInstance);
     second.ExitInstance();
 
-    EXPECT_EQ(TempRun::Read(run.WorkingCopy()), QByteArray("the first run's copy"));
-    EXPECT_EQ(TempRun::Read("carrello.dat"), QByteArray("1$A1$800$3$"));
+    EXPECT_EQ(TestFiles::Read(run.WorkingCopy()), QByteArray("the first run's copy"));
+    EXPECT_EQ(TestFiles::Read("carrello.dat"), QByteArray("1$A1$800$3$"));
     EXPECT_TRUE(boxes.Boxes().empty());
     first.kill();
     first.waitForFinished();
@@ -226,8 +227,8 @@ TEST(SingleInstance, SecondStartEndsSilentlyAndLeavesTheFirstRunsWorkingCopy) {
 namespace {
 
 TEST(FatalLayoutError, DeletesTheWorkingCopyAndExitsWithAFailure) {
-    TempRun run;
-    TempRun::Write("dati.prv", DataFile(40));
+    CatalogueRun run(CatalogueRun::Start::EmptyFolder);
+    TestFiles::Write("dati.prv", DataFile(40));
     {
         CPravelloApp app;
         platform::RecordingMessageBoxes boxes;

@@ -40,15 +40,6 @@ CCartExport Russian() {
                                {2091, "Почтовый индекс:"}}));
 }
 
-CUserData User(const char* name, const char* address, const char* postcode, const char* vatNumber) {
-    CUserData data;
-    data.m_strName = QString::fromUtf8(name);
-    data.m_strAddress = QString::fromUtf8(address);
-    data.m_strPostcode = QString::fromUtf8(postcode);
-    data.m_strVatNumber = QString::fromUtf8(vatNumber);
-    return data;
-}
-
 TEST_F(CartExportTest, TheWrittenTableMatchesItsExpectedFile) {
     struct Case {
         const char* expected;
@@ -58,7 +49,7 @@ TEST_F(CartExportTest, TheWrittenTableMatchesItsExpectedFile) {
     };
     const Case cases[] = {
         {"export/empty-cart.txt", English(), std::nullopt, {}},
-        {"export/with-user-data.txt", English(), User("ACME", "Via Roma 1", "20100", "IT123"),
+        {"export/with-user-data.txt", English(), MakeUserData("ACME", "Via Roma 1", "20100", "IT123"),
          {{"A1", "8001", "3"}, {"B2", "", "4"}, {"C3", "8003", ""}}},
         {"export/long-codes.txt", English(), std::nullopt,
          {{"ABCDEFGHIJKLMNOPQRSTUVWX", "8001", "1"},
@@ -66,7 +57,7 @@ TEST_F(CartExportTest, TheWrittenTableMatchesItsExpectedFile) {
           {"CT-123456789012345678901234567", "8003", "3"},
           {"A1", "1234567890123456789012345", "4"},
           {"", "", ""}}},
-        {"export/polish-russian.txt", Russian(), User("ООО Ромашка", "ул. Ленина, 5", "101000", "7701234567"),
+        {"export/polish-russian.txt", Russian(), MakeUserData("ООО Ромашка", "ул. Ленина, 5", "101000", "7701234567"),
          {{"ŁÓDŹ-ŻÓŁĆ", "5901234123457", "12"},
           {"ПРИВОД-ЗУБЧАТЫЙ-РЕМЕНЬ-12", "4600000000001", "abc"},
           {QStringLiteral("Z\u0307ÓŁW"), "8001", "99999999999999999999"}}},

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "cart/CCartItem.h"
-#include "data/CUserData.h"
+#include "support/TestUserData.h"
 
 // Runs each test inside a fresh folder, as the program runs in its catalogue folder.
 class CartFolderTest : public testing::Test {
@@ -26,4 +26,3 @@ protected:
 };
 
 void PrintTo(const CCartItem& item, std::ostream* out);
-void PrintTo(const CUserData& data, std::ostream* out);

@@ -15,25 +15,16 @@ class UserDataFileTest : public CartFolderTest {};
 
 const QString kUserData = QStringLiteral("utente.dat");
 
-CUserData User(const char* name, const char* address, const char* postcode, const char* vatNumber) {
-    CUserData data;
-    data.m_strName = QString::fromUtf8(name);
-    data.m_strAddress = QString::fromUtf8(address);
-    data.m_strPostcode = QString::fromUtf8(postcode);
-    data.m_strVatNumber = QString::fromUtf8(vatNumber);
-    return data;
-}
-
 TEST_F(UserDataFileTest, SavedDataAreOneLineAndReadBackAsTyped) {
     struct Case {
         CUserData data;
         QByteArray file;
     };
     const Case cases[] = {
-        {User("ACME", "Via Roma 1", "20100", "IT123"), "ACME #Via Roma 1 $20100 #IT123 $"},
-        {User("", "", "", ""), " # $ # $"},
-        {User("  ACME  ", " Via Roma 1", "20100 ", "IT 123"), "  ACME   # Via Roma 1 $20100  #IT 123 $"},
-        {User("Spółka Łódź", "ул. Ленина, 5", "90-001", "PL1234563218"),
+        {MakeUserData("ACME", "Via Roma 1", "20100", "IT123"), "ACME #Via Roma 1 $20100 #IT123 $"},
+        {MakeUserData("", "", "", ""), " # $ # $"},
+        {MakeUserData("  ACME  ", " Via Roma 1", "20100 ", "IT 123"), "  ACME   # Via Roma 1 $20100  #IT 123 $"},
+        {MakeUserData("Spółka Łódź", "ул. Ленина, 5", "90-001", "PL1234563218"),
          "Spółka Łódź #ул. Ленина, 5 $90-001 #PL1234563218 $"},
     };
     for (const Case& c : cases) {
@@ -53,17 +44,17 @@ TEST_F(UserDataFileTest, ReadingSplitsFourTokensOrReportsAMalformedFile) {
         std::optional<CUserData> data;
     };
     const Case cases[] = {
-        {"as written", "ACME #Via Roma 1 $20100 #IT123 $", User("ACME", "Via Roma 1", "20100", "IT123")},
+        {"as written", "ACME #Via Roma 1 $20100 #IT123 $", MakeUserData("ACME", "Via Roma 1", "20100", "IT123")},
         {"legacy Windows-1252", "Soci\xe9t\xe9 G\xe9n\xe9rale #Rue de l'\xc9glise \x80 $75001 #FR12 $",
-         User("Société Générale", "Rue de l'Église €", "75001", "FR12")},
-        {"final $ lost", "ACME #Via $20100 #IT123 ", User("ACME", "Via", "20100", "IT123")},
-        {"edited without blanks", "ACME#Via$20100#IT123$", User("ACME", "Via", "20100", "IT123")},
-        {"text after the last $", "ACME #Via $20100 #IT123 $more", User("ACME", "Via", "20100", "IT123")},
+         MakeUserData("Société Générale", "Rue de l'Église €", "75001", "FR12")},
+        {"final $ lost", "ACME #Via $20100 #IT123 ", MakeUserData("ACME", "Via", "20100", "IT123")},
+        {"edited without blanks", "ACME#Via$20100#IT123$", MakeUserData("ACME", "Via", "20100", "IT123")},
+        {"text after the last $", "ACME #Via $20100 #IT123 $more", MakeUserData("ACME", "Via", "20100", "IT123")},
         {"separators at a token's start are passed over", "##ACME #$Via $#20100 #$IT123 $",
-         User("ACME", "Via", "20100", "IT123")},
+         MakeUserData("ACME", "Via", "20100", "IT123")},
         {"a doubled separator starts the next token", "ACME #Via $20100 ##IT123 $",
-         User("ACME", "Via", "20100", "#IT123")},
-        {"legacy name holding #", "A#B #Via $20100 #IT123 $", User("A", "B #Via", "20100", "IT123")},
+         MakeUserData("ACME", "Via", "20100", "#IT123")},
+        {"legacy name holding #", "A#B #Via $20100 #IT123 $", MakeUserData("A", "B #Via", "20100", "IT123")},
         {"empty file", "", std::nullopt},
         {"one token", "ACME", std::nullopt},
         {"three tokens", "ACME #Via Roma 1 $20100 #", std::nullopt},
@@ -92,13 +83,13 @@ TEST_F(UserDataFileTest, SeparatorCharactersAreRefusedNamingTheFirstFieldThatHol
         Field refused;
     };
     const Case cases[] = {
-        {User("ACME", "Via Roma 1", "20100", "IT123"), Field::None},
-        {User("", "", "", ""), Field::None},
-        {User("ACME #1", "Via Roma 1", "20100", "IT123"), Field::Name},
-        {User("ACME", "Via Roma $1", "20100", "IT123"), Field::Address},
-        {User("ACME", "Via Roma 1", "#20100", "IT123"), Field::Postcode},
-        {User("ACME", "Via Roma 1", "20100", "IT123$"), Field::VatNumber},
-        {User("ACME", "Via #1", "20100", "IT$123"), Field::Address},
+        {MakeUserData("ACME", "Via Roma 1", "20100", "IT123"), Field::None},
+        {MakeUserData("", "", "", ""), Field::None},
+        {MakeUserData("ACME #1", "Via Roma 1", "20100", "IT123"), Field::Name},
+        {MakeUserData("ACME", "Via Roma $1", "20100", "IT123"), Field::Address},
+        {MakeUserData("ACME", "Via Roma 1", "#20100", "IT123"), Field::Postcode},
+        {MakeUserData("ACME", "Via Roma 1", "20100", "IT123$"), Field::VatNumber},
+        {MakeUserData("ACME", "Via #1", "20100", "IT$123"), Field::Address},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.data));
@@ -133,9 +124,9 @@ TEST_F(UserDataFileTest, TheRefusalMessageNamesTheFieldByItsLabel) {
 TEST_F(UserDataFileTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
     Write(kUserData, "ACME #Via $20100 #IT123 $");
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("taken.dat")));
-    EXPECT_NE(CUserDataFile::Save(QStringLiteral("taken.dat"), User("B", "C", "D", "E")), QString());
+    EXPECT_NE(CUserDataFile::Save(QStringLiteral("taken.dat"), MakeUserData("B", "C", "D", "E")), QString());
     EXPECT_TRUE(QFileInfo(QStringLiteral("taken.dat")).isDir());
-    EXPECT_NE(CUserDataFile::Save(QStringLiteral("nowhere/utente.dat"), User("B", "C", "D", "E")), QString());
+    EXPECT_NE(CUserDataFile::Save(QStringLiteral("nowhere/utente.dat"), MakeUserData("B", "C", "D", "E")), QString());
     EXPECT_EQ(Read(kUserData), QByteArray("ACME #Via $20100 #IT123 $"));
 }
 

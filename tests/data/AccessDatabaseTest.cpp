@@ -7,7 +7,7 @@
 
 #include "QtPrinters.h"
 #include "TestCatalogue.h"
-#include "TestHome.h"
+#include "support/TestHome.h"
 #include "data/CAccessDatabase.h"
 #include "platform/testing/RecordingMessageBoxes.h"
 #include "platform/odbc/OdbcError.h"

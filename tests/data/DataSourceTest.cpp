@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "QtPrinters.h"
-#include "TestHome.h"
-#include "cartwindow/FileSizeLimit.h"
+#include "support/TestHome.h"
+#include "cart/FileSizeLimit.h"
 #include "platform/odbc/UserDataSource.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "TestCatalogue.h"
 
-#include <sqlite3.h>
-
 #include <QFile>
+
+#include "support/SqliteRows.h"
 
 namespace {
 
@@ -26,11 +26,4 @@ bool TestCatalogue::Create(const QString& path) {
     return Execute(path, QString::fromUtf8(kSchema));
 }
 
-bool TestCatalogue::Execute(const QString& path, const QString& sql) {
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
+bool TestCatalogue::Execute(const QString& path, const QString& sql) { return SqliteRows::Execute(path, sql).isEmpty(); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestHome.h"
+#include "support/TestHome.h"
 
 int main(int argc, char** argv) {
     TestHome::Enter();

@@ -3,15 +3,10 @@
 #include <QStringList>
 #include <vector>
 
-// The sample catalogue read straight through SQLite, past the program's ODBC layer, to know
-// what a window ought to list.
+// The run's working copy of the sample catalogue read straight through SQLite, past the
+// program's ODBC layer, to know what a window ought to list.
 class CatalogueRows {
 public:
-    // The working copy of the generated catalogue's database, where the program looks for it.
-    static QString DatabasePath();
-    // Writes "dati.prv" without its 10-byte signature to `path`; false when it is missing.
-    static bool WriteDatabase(const QString& path);
-
     // Every row of a query, values as text ("" for NULL).
     static std::vector<QStringList> Query(const QString& sql);
     // The first value of every row.

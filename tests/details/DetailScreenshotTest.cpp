@@ -9,6 +9,7 @@
 #include "framework/CGridCtrl.h"
 #include "details/COwnerKind.h"
 #include "framework/CLinkLabel.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ protected:
 
     static QImage Keep(QWidget* window, const char* name) {
         const QImage shot = Screenshot(window);
-        QDir().mkpath(QStringLiteral(PRAVELLO_SCREENSHOT_DIR));
-        const QString path = QStringLiteral(PRAVELLO_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+        const QString path = TestFiles::ScreenshotPath(QStringLiteral("%1.png").arg(QLatin1String(name)));
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
         return shot;
     }

@@ -1,28 +1,19 @@
 #include "DetailsTest.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 
-#include "CatalogueRows.h"
 #include "framework/CGridCtrl.h"
 
-void DetailsTest::SetUpTestSuite() {
-    static const bool written = CatalogueRows::WriteDatabase(CatalogueRows::DatabasePath());
-    ASSERT_TRUE(written) << "the sample catalogue is missing: " << qPrintable(qEnvironmentVariable("PRAVELLO_TEST_CATALOGUE"));
-}
-
-DetailsTest::DetailsTest() : m_oldDir(QDir::currentPath()) {
-    QDir::setCurrent(qEnvironmentVariable("PRAVELLO_TEST_CATALOGUE"));
+DetailsTest::DetailsTest() : CatalogueRun(Start::SampleInPlace) {
     EXPECT_TRUE(m_app.m_languageManager.SetLanguage(9));
 }
 
 DetailsTest::~DetailsTest() {
     ProcessPosted();
     EXPECT_TRUE(m_boxes.Texts().isEmpty()) << qPrintable(m_boxes.Texts().join(QLatin1String(" | ")));
-    QDir::setCurrent(m_oldDir);
 }
 
 std::vector<QStringList> DetailsTest::Rows(const CGridCtrl& grid) {

@@ -9,19 +9,18 @@
 #include "framework/CAppContext.h"
 #include "platform/testing/FixedScreenMetrics.h"
 #include "platform/testing/RecordingMessageBoxes.h"
+#include "support/CatalogueRun.h"
 
 class CGridCtrl;
 class QWidget;
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-// A run inside the generated sample catalogue (its folder the current folder, its database the
-// working copy), in English, on a fixed 1024 x 768 screen at 96 dots per inch, with message
-// boxes recorded: no window test ever shows one, since every query of these windows is valid.
-class DetailsTest : public ::testing::Test {
+// A run inside the generated sample catalogue (CatalogueRun), in English, on a fixed
+// 1024 x 768 screen at 96 dots per inch, with message boxes recorded: no window test ever shows
+// one, since every query of these windows is valid.
+class DetailsTest : public ::testing::Test, protected CatalogueRun {
 protected:
-    static void SetUpTestSuite();
-
     DetailsTest();
     ~DetailsTest() override;
 
@@ -34,7 +33,6 @@ protected:
     // Runs what was posted, deferred deletions included.
     static void ProcessPosted();
 
-    QString m_oldDir;
     CAppContext m_app;
     platform::RecordingMessageBoxes m_boxes;
     platform::FixedScreenMetrics m_metrics;

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/TestFiles.h"
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
 #include "StubOwnerScreen.h"
@@ -91,8 +92,7 @@ TEST_F(DrawingWindowTest, AMissingDrawingKeepsTheWindowAtItsNormalSizeAndSaysSo)
     EXPECT_TRUE(QRect(QPoint(0, 40), window->size()).contains(text->geometry()));
     EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->GetText()));
     const QImage shot = Screenshot(window);
-    QDir().mkpath(QStringLiteral(PRAVELLO_SCREENSHOT_DIR));
-    shot.save(QStringLiteral(PRAVELLO_SCREENSHOT_DIR "/drawing-missing.png"));
+    shot.save(TestFiles::ScreenshotPath(QStringLiteral("drawing-missing.png")));
     EXPECT_TRUE(window->isVisible());
 
     EXPECT_EQ(m_screen.ShowDrawing(drawn[0]), window);

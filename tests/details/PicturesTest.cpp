@@ -40,10 +40,13 @@ TEST_F(PicturesTest, EveryFlaggedComponentHasItsDrawingButAFewAndNoOtherComponen
         if (part.type != SampleCatalogue::PartType::CO) continue;
         const QString code = QString::fromStdString(part.code);
         SCOPED_TRACE(code.toStdString());
-        const QString file = Catalogue(QStringLiteral("Immagini Tenditori/") + code + ".jpg");
-        const bool expected = part.drawing && !PictureList::leftWithoutDrawing(part.drawing ? flagged : 0);
+        // A drawing named apart from its code is always there, under that name, and not counted.
+        const bool named = !part.drawingFile.empty();
+        const QString file = Catalogue(QStringLiteral("Immagini Tenditori/") +
+                                       (named ? QString::fromStdString(part.drawingFile) : code + ".jpg"));
+        const bool expected = part.drawing && (named || !PictureList::leftWithoutDrawing(flagged));
         if (part.drawing && !expected) ++without;
-        if (part.drawing) ++flagged;
+        if (part.drawing && !named) ++flagged;
         ASSERT_EQ(QFileInfo::exists(file), expected);
         if (!expected) continue;
         const QImage image(file);

@@ -6,6 +6,7 @@
 #include "FrameworkTest.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ TEST_P(CommandBarScreenshotTest, EveryLabelOfTheBarFitsItsRectangle) {
     ASSERT_TRUE(m_fatalErrors.isEmpty());
 
     const QImage shot = Screenshot(&window);
-    QDir().mkpath(PRAVELLO_SCREENSHOT_DIR);
-    const QString path = QString(PRAVELLO_SCREENSHOT_DIR "/command-bar-%1.png").arg(language);
+    const QString path = TestFiles::ScreenshotPath(QStringLiteral("command-bar-%1.png").arg(language));
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
 
     for (CLinkLabel* label : {helper.m_pLblClose.data(), helper.m_pLblPrint.data(), helper.m_pLblLegend.data(),

@@ -1,46 +1,25 @@
 #include "FrameworkTest.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include "framework/CScreenHelper.h"
+#include "support/TestFiles.h"
 
-FrameworkTest::FrameworkTest() : m_oldDir(QDir::currentPath()) {
-    qputenv("PRAVELLO_SYSTEM_DIR", (m_dir.path() + "/system").toLocal8Bit());
-    QDir::setCurrent(m_dir.path());
+FrameworkTest::FrameworkTest() : CatalogueRun(Start::EmptyFolder) {
     CScreenHelper::SetFatalErrorHandler([this](const QString& message) { m_fatalErrors << message; });
 }
 
-FrameworkTest::~FrameworkTest() {
-    CScreenHelper::SetFatalErrorHandler(nullptr);
-    QDir::setCurrent(m_oldDir);
-    qunsetenv("PRAVELLO_SYSTEM_DIR");
-}
-
-void FrameworkTest::WriteFile(const QString& name, const QByteArray& bytes) const {
-    QFile file(QDir(m_dir.path()).filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-    file.write(bytes);
-}
-
-QString FrameworkTest::SourcePath(const QString& relative) {
-    return QStringLiteral(PRAVELLO_SOURCE_DIR "/") + relative;
-}
+FrameworkTest::~FrameworkTest() { CScreenHelper::SetFatalErrorHandler(nullptr); }
 
 void FrameworkTest::UseSampleLayout() const {
-    QFile sample(SourcePath(QStringLiteral("resources/layout/config.ini")));
-    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    WriteLayout(sample.readAll());
+    WriteLayout(TestFiles::ReadSource(QStringLiteral("resources/layout/config.ini")));
 }
 
 void FrameworkTest::UseLanguage(int id) {
     const QString name = QString::asprintf("language%02x", unsigned(id));
-    QFile texts(SourcePath(QStringLiteral("resources/strings/") + name + QStringLiteral(".txt")));
-    ASSERT_TRUE(texts.open(QIODevice::ReadOnly)) << name.toStdString();
-    WriteFile(name + QStringLiteral(".lng"), texts.readAll());
+    WriteFile(name + QStringLiteral(".lng"), TestFiles::ReadSource(QStringLiteral("resources/strings/") + name + QStringLiteral(".txt")));
     ASSERT_TRUE(m_app.m_languageManager.SetLanguage(id));
     ASSERT_EQ(m_app.GetLanguage(), id);
 }

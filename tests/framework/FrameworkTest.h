@@ -4,7 +4,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -12,6 +11,7 @@
 #include "platform/testing/FixedScreenMetrics.h"
 #include "platform/testing/RecordingMessageBoxes.h"
 #include "platform/testing/RecordingShell.h"
+#include "support/CatalogueRun.h"
 
 class QWidget;
 class QWindow;
@@ -25,22 +25,19 @@ constexpr int kRedSquare = 9101;
 constexpr int kBlueSquare = 9102;
 constexpr unsigned kWhiteKey = 0xFFFFFF;
 
-// A run inside a temporary folder (the current folder of the test and its system folder) with
-// the run's context, recorded message boxes and shell, a fixed screen, and the layout errors
-// caught instead of ending the test program.
-class FrameworkTest : public ::testing::Test {
+// A run in an empty catalogue folder (CatalogueRun) with the run's context, recorded message
+// boxes and shell, a fixed screen, and the layout errors caught instead of ending the test program.
+class FrameworkTest : public ::testing::Test, protected CatalogueRun {
 protected:
     FrameworkTest();
     ~FrameworkTest() override;
 
-    void WriteFile(const QString& name, const QByteArray& bytes) const;
     void WriteLayout(const QByteArray& text) const { WriteFile(QStringLiteral("config.ini"), text); }
     // The sample catalogue's layout file, as shipped.
     void UseSampleLayout() const;
     // The language with its language file in the current folder.
     void UseLanguage(int id);
 
-    static QString SourcePath(const QString& relative);
     // Clicks, presses and moves through the window, so that the window's own hit testing decides
     // which control gets them, as for a person's mouse.
     static void ClickAt(QWidget* window, QPoint position);
@@ -48,8 +45,6 @@ protected:
     static QWindow* Shown(QWidget* window);
     static QImage Screenshot(QWidget* window);
 
-    QTemporaryDir m_dir;
-    QString m_oldDir;
     CAppContext m_app;
     platform::RecordingMessageBoxes m_boxes;
     platform::RecordingShell m_shell;

@@ -35,7 +35,7 @@ protected:
     QString ShownToolTip() {
         Shown(&m_window);
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "an earlier tooltip stays shown";
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), m_label.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&m_label, &help);
         const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();

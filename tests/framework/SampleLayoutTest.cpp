@@ -8,6 +8,7 @@
 #include "framework/CLayoutFile.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Resources.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ std::vector<Screen> Screens() {
 class SampleLayoutTest : public FrameworkTest {
 protected:
     SampleLayoutTest() {
-        QFile file(SourcePath("resources/layout/config.ini"));
+        QFile file(TestFiles::SourcePath("resources/layout/config.ini"));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         m_bytes = file.readAll();
         m_layout.SetText(m_bytes);

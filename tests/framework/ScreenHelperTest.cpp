@@ -7,7 +7,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 
-#include "common/PrintingMessageBoxes.h"
+#include "support/PrintingMessageBoxes.h"
 
 #include "FrameworkTest.h"
 #include "framework/CScreenHelper.h"

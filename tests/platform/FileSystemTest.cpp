@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/FileSystem.h"
+#include "support/TestFiles.h"
 
 using platform::FileSystem;
 
@@ -19,12 +20,7 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(m_previous); }
 
-    static void Make(const QString& path, const QByteArray& content = "x") {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(content);
-    }
+    static void Make(const QString& path, const QByteArray& content = "x") { TestFiles::Write(path, content); }
 
     static QByteArray Read(const QString& path) {
         QFile file(path);

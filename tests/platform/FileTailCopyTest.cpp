@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "../cartwindow/FileSizeLimit.h"
+#include "cart/FileSizeLimit.h"
 #include "platform/FileTailCopy.h"
 
 using platform::FileTailCopy;

@@ -4,8 +4,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -19,6 +17,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Shell.h"
 #include "platform/WaitCursor.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -103,12 +102,8 @@ TEST(Printers, PdfDoubleGivesAPrinterThatWritesTheChosenFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (!pdftotext.isEmpty()) {
-        QProcess reader;
-        reader.start(pdftotext, {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(reader.waitForFinished(30000));
-        EXPECT_TRUE(reader.readAllStandardOutput().contains("Trolley page one"));
+    if (PdfText::Available()) {
+        EXPECT_TRUE(PdfText::Text(pdf).contains(QStringLiteral("Trolley page one")));
     }
 
     printers.SetCancel(true);

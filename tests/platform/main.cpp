@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/InstanceLock.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -34,12 +35,17 @@ int HoldAndStartLongerProgram() {
 // The instance-lock tests start this program again as other copies: "--instance-lock-probe" takes
 // the lock and reports through the exit code (0 taken, 1 held by another process);
 // "--instance-lock-hold" keeps it until told to end; "--instance-lock-start-program" starts a
-// program that outlives it.
+// program that outlives it. "--program-folder" prints the program folder found before any
+// application object exists.
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--instance-lock-probe") == 0) return platform::InstanceLock::TryAcquire() ? 0 : 1;
         if (std::strcmp(argv[i], "--instance-lock-hold") == 0) return HoldInstanceLock();
         if (std::strcmp(argv[i], "--instance-lock-start-program") == 0) return HoldAndStartLongerProgram();
+        if (std::strcmp(argv[i], "--program-folder") == 0) {
+            std::fputs(platform::ProgramFolder::Path().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
     }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

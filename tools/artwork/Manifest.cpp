@@ -38,7 +38,8 @@ bool parseSize(const QString& text, QSize& size)
     const QStringList parts = text.split('x');
     if (parts.size() != 2)
         return false;
-    bool okW = false, okH = false;
+    bool okW = false;
+    bool okH = false;
     size = QSize(parts[0].toInt(&okW), parts[1].toInt(&okH));
     return okW && okH && size.width() > 0 && size.height() > 0;
 }
@@ -55,11 +56,11 @@ bool parseColour(const QString& text, QColor& colour)
 SourceRef parseSource(const QString& text)
 {
     SourceRef ref;
-    const int q = text.indexOf('?');
+    const qsizetype q = text.indexOf('?');
     ref.file = q < 0 ? text : text.left(q);
     if (q >= 0) {
         for (const QString& pair : text.mid(q + 1).split('&', Qt::SkipEmptyParts)) {
-            const int eq = pair.indexOf('=');
+            const qsizetype eq = pair.indexOf('=');
             if (eq > 0)
                 ref.vars.insert(pair.left(eq), pair.mid(eq + 1));
         }
@@ -135,6 +136,115 @@ QString expandTemplate(const QString& text, const QMap<QString, QString>& vars, 
     return result;
 }
 
+namespace {
+
+bool parseKind(const QString& kind, ArtworkEntry::Kind& out)
+{
+    static const QMap<QString, ArtworkEntry::Kind> kinds = {
+        {"bitmap", ArtworkEntry::Kind::Bitmap}, {"strip", ArtworkEntry::Kind::Strip},
+        {"cursor", ArtworkEntry::Kind::Cursor}, {"icon", ArtworkEntry::Kind::Icon},
+        {"backdrop", ArtworkEntry::Kind::Backdrop},
+    };
+    const auto it = kinds.find(kind);
+    if (it == kinds.end())
+        return false;
+    out = *it;
+    return true;
+}
+
+// One name=value of an entry line; false when the value does not fit the name.
+bool applyOption(const QString& name, const QString& value, ArtworkEntry& e)
+{
+    if (name == "src") {
+        e.sources = {parseSource(value)};
+    } else if (name == "cells") {
+        e.sources.clear();
+        for (const QString& s : value.split(';', Qt::SkipEmptyParts))
+            e.sources << parseSource(s);
+    } else if (name == "cell") {
+        return parseSize(value, e.cell);
+    } else if (name == "key") {
+        e.keyed = true;
+        return parseColour(value, e.key);
+    } else if (name == "under") {
+        return parseColour(value, e.under);
+    } else if (name == "bg") {
+        e.hasBackground = true;
+        return parseColour(value, e.background);
+    } else if (name == "sheet") {
+        return parseColour(value, e.sheetBackground);
+    } else if (name == "base") {
+        const QStringList parts = value.split('+');
+        if (parts.size() != 3)
+            return false;
+        e.baseId = parts[0];
+        e.baseOffset = QPoint(parts[1].toInt(), parts[2].toInt());
+    } else if (name == "hotspot") {
+        const QStringList parts = value.split(',');
+        if (parts.size() != 2)
+            return false;
+        e.hotSpot = QPoint(parts[0].toInt(), parts[1].toInt());
+    } else if (name == "note") {
+        e.note = value;
+    } else {
+        e.vars.insert(name, value);
+    }
+    return true;
+}
+
+// The name=value words after an entry's id and size; the first that is wrong is the error.
+QString applyOptions(const QStringList& tokens, ArtworkEntry& e)
+{
+    for (int i = 3; i < tokens.size(); ++i) {
+        const qsizetype eq = tokens[i].indexOf('=');
+        if (eq <= 0)
+            return "expected name=value: " + tokens[i];
+        const QString name = tokens[i].left(eq);
+        const QString value = tokens[i].mid(eq + 1);
+        if (!applyOption(name, value, e))
+            return "bad value for " + name + ": " + value;
+    }
+    return QString();
+}
+
+// Checks a complete entry and fills in the colours it leaves to their defaults.
+QString completeEntry(ArtworkEntry& e)
+{
+    if (e.sources.isEmpty())
+        return QStringLiteral("no source (src= or cells=)");
+    if (e.keyed && !e.under.isValid())
+        e.under = e.key;
+    if (e.kind == ArtworkEntry::Kind::Strip
+        && (!e.cell.isValid() || e.cell.height() != e.size.height()
+            || e.cell.width() * e.sources.size() != e.size.width()))
+        return QStringLiteral("a strip's size must be its cell size times the number of cells");
+    if (!e.sheetBackground.isValid())
+        e.sheetBackground = e.keyed ? e.under : e.hasBackground ? e.background : QColor("#FFFFFF");
+    return QString();
+}
+
+// A bitmap, strip, cursor, icon or backdrop line; the error when it is not one.
+QString parseEntry(const QStringList& tokens, int lineNo, ArtworkEntry& e)
+{
+    e.line = lineNo;
+    if (!parseKind(tokens[0], e.kind))
+        return "unknown kind " + tokens[0];
+    if (tokens.size() < 3 || !parseSize(tokens[2], e.size))
+        return QStringLiteral("needs an id and a size WxH");
+    e.id = tokens[1];
+    const QString error = applyOptions(tokens, e);
+    return error.isEmpty() ? completeEntry(e) : error;
+}
+
+// The line without its " # " comment; a comment never starts inside a quoted value's line.
+QString withoutComment(const QString& raw)
+{
+    const qsizetype hash = raw.indexOf(QStringLiteral(" # "));
+    return hash >= 0 && !raw.left(hash).contains('"') ? raw.left(hash) : raw;
+}
+
+} // namespace
+
 Manifest Manifest::read(const QString& path)
 {
     Manifest manifest;
@@ -146,15 +256,12 @@ Manifest Manifest::read(const QString& path)
     QTextStream in(&file);
     int lineNo = 0;
     while (!in.atEnd()) {
-        QString raw = in.readLine();
+        const QString raw = in.readLine();
         ++lineNo;
-        const int hash = raw.indexOf(QStringLiteral(" # "));
         if (raw.trimmed().startsWith('#'))
             continue;
-        if (hash >= 0 && !raw.left(hash).contains('"'))
-            raw = raw.left(hash);
         QStringList missing;
-        const QString line = expandTemplate(raw, manifest.globals, QString(), missing);
+        const QString line = expandTemplate(withoutComment(raw), manifest.globals, QString(), missing);
         const QStringList tokens = tokenize(line);
         if (tokens.isEmpty())
             continue;
@@ -165,8 +272,7 @@ Manifest Manifest::read(const QString& path)
             fail("unknown names " + missing.join(", "));
             continue;
         }
-        const QString& kind = tokens[0];
-        if (kind == "set") {
+        if (tokens[0] == "set") {
             if (tokens.size() < 3) {
                 fail("set needs a name and a value");
                 continue;
@@ -175,94 +281,12 @@ Manifest Manifest::read(const QString& path)
             manifest.globals.insert(tokens[1], tokens.mid(2).join(' '));
             continue;
         }
-
         ArtworkEntry e;
-        e.line = lineNo;
-        if (kind == "bitmap")
-            e.kind = ArtworkEntry::Kind::Bitmap;
-        else if (kind == "strip")
-            e.kind = ArtworkEntry::Kind::Strip;
-        else if (kind == "cursor")
-            e.kind = ArtworkEntry::Kind::Cursor;
-        else if (kind == "icon")
-            e.kind = ArtworkEntry::Kind::Icon;
-        else if (kind == "backdrop")
-            e.kind = ArtworkEntry::Kind::Backdrop;
-        else {
-            fail("unknown kind " + kind);
-            continue;
-        }
-        if (tokens.size() < 3 || !parseSize(tokens[2], e.size)) {
-            fail("needs an id and a size WxH");
-            continue;
-        }
-        e.id = tokens[1];
-        bool bad = false;
-        for (int i = 3; i < tokens.size() && !bad; ++i) {
-            const int eq = tokens[i].indexOf('=');
-            if (eq <= 0) {
-                fail("expected name=value: " + tokens[i]);
-                bad = true;
-                break;
-            }
-            const QString name = tokens[i].left(eq);
-            const QString value = tokens[i].mid(eq + 1);
-            if (name == "src") {
-                e.sources = {parseSource(value)};
-            } else if (name == "cells") {
-                e.sources.clear();
-                for (const QString& s : value.split(';', Qt::SkipEmptyParts))
-                    e.sources << parseSource(s);
-            } else if (name == "cell") {
-                bad = !parseSize(value, e.cell);
-            } else if (name == "key") {
-                bad = !parseColour(value, e.key);
-                e.keyed = true;
-            } else if (name == "under") {
-                bad = !parseColour(value, e.under);
-            } else if (name == "bg") {
-                bad = !parseColour(value, e.background);
-                e.hasBackground = true;
-            } else if (name == "sheet") {
-                bad = !parseColour(value, e.sheetBackground);
-            } else if (name == "base") {
-                const QStringList parts = value.split('+');
-                bad = parts.size() != 3;
-                if (!bad) {
-                    e.baseId = parts[0];
-                    e.baseOffset = QPoint(parts[1].toInt(), parts[2].toInt());
-                }
-            } else if (name == "hotspot") {
-                const QStringList parts = value.split(',');
-                bad = parts.size() != 2;
-                if (!bad)
-                    e.hotSpot = QPoint(parts[0].toInt(), parts[1].toInt());
-            } else if (name == "note") {
-                e.note = value;
-            } else {
-                e.vars.insert(name, value);
-            }
-            if (bad)
-                fail("bad value for " + name + ": " + value);
-        }
-        if (bad)
-            continue;
-        if (e.sources.isEmpty()) {
-            fail("no source (src= or cells=)");
-            continue;
-        }
-        if (e.keyed && !e.under.isValid())
-            e.under = e.key;
-        if (e.kind == ArtworkEntry::Kind::Strip) {
-            if (!e.cell.isValid() || e.cell.height() != e.size.height()
-                || e.cell.width() * e.sources.size() != e.size.width()) {
-                fail("a strip's size must be its cell size times the number of cells");
-                continue;
-            }
-        }
-        if (!e.sheetBackground.isValid())
-            e.sheetBackground = e.keyed ? e.under : e.hasBackground ? e.background : QColor("#FFFFFF");
-        manifest.entries << e;
+        const QString error = parseEntry(tokens, lineNo, e);
+        if (error.isEmpty())
+            manifest.entries << e;
+        else
+            fail(error);
     }
     return manifest;
 }

@@ -12,14 +12,18 @@ namespace {
 
 double distance(int r, int g, int b, const QColor& key)
 {
-    const int dr = r - key.red(), dg = g - key.green(), db = b - key.blue();
+    const int dr = r - key.red();
+    const int dg = g - key.green();
+    const int db = b - key.blue();
     return std::sqrt(double(dr * dr + dg * dg + db * db));
 }
 
 // Moves a colour that is too close to the key straight away from it, just far enough.
 QRgb pushAway(int r, int g, int b, const QColor& key)
 {
-    double vr = r - key.red(), vg = g - key.green(), vb = b - key.blue();
+    double vr = r - key.red();
+    double vg = g - key.green();
+    double vb = b - key.blue();
     double len = std::sqrt(vr * vr + vg * vg + vb * vb);
     if (len < 0.5) {
         vr = 128 - key.red();
@@ -123,67 +127,73 @@ QImage Renderer::renderSource(const SourceRef& source, const ArtworkEntry& entry
     return image;
 }
 
+QImage Renderer::renderStrip(const ArtworkEntry& entry, QString* error)
+{
+    QImage result(entry.size, QImage::Format_RGB32);
+    result.fill(entry.keyed ? entry.key : entry.background);
+    QPainter painter(&result);
+    for (int i = 0; i < entry.sources.size(); ++i) {
+        QImage cell = renderSource(entry.sources[i], entry, entry.cell, error);
+        if (cell.isNull())
+            return QImage();
+        if (entry.keyed) {
+            cell = keyOnto(cell, entry.key, entry.under);
+        } else {
+            QImage opaque(entry.cell, QImage::Format_RGB32);
+            opaque.fill(entry.background);
+            QPainter p(&opaque);
+            p.drawImage(0, 0, cell);
+            cell = opaque;
+        }
+        painter.drawImage(i * entry.cell.width(), 0, cell);
+    }
+    painter.end();
+    return result;
+}
+
+QImage Renderer::renderPicture(const ArtworkEntry& entry, QString* error)
+{
+    const QImage art = renderSource(entry.sources.first(), entry, entry.size, error);
+    if (art.isNull())
+        return QImage();
+    if (entry.keyed)
+        return keyOnto(art, entry.key, entry.under);
+    const bool opaque = entry.hasBackground || !entry.baseId.isEmpty() || entry.kind == ArtworkEntry::Kind::Backdrop;
+    if (!opaque)
+        return art.convertToFormat(QImage::Format_ARGB32);
+    QImage result(entry.size, QImage::Format_RGB32);
+    result.fill(entry.hasBackground ? entry.background : QColor(Qt::white));
+    QPainter painter(&result);
+    if (!entry.baseId.isEmpty()) {
+        const QImage base = m_rendered.value(entry.baseId);
+        if (base.isNull()) {
+            *error = QStringLiteral("base picture %1 is not rendered before it").arg(entry.baseId);
+            return QImage();
+        }
+        painter.drawImage(QPoint(0, 0), base, QRect(entry.baseOffset, entry.size));
+    }
+    painter.drawImage(0, 0, art);
+    painter.end();
+    return result;
+}
+
 QImage Renderer::render(const ArtworkEntry& entry, QString* error)
 {
     QImage result;
     switch (entry.kind) {
-    case ArtworkEntry::Kind::Strip: {
-        result = QImage(entry.size, QImage::Format_RGB32);
-        result.fill(entry.keyed ? entry.key : entry.background);
-        QPainter painter(&result);
-        for (int i = 0; i < entry.sources.size(); ++i) {
-            QImage cell = renderSource(entry.sources[i], entry, entry.cell, error);
-            if (cell.isNull())
-                return QImage();
-            if (entry.keyed) {
-                cell = keyOnto(cell, entry.key, entry.under);
-            } else {
-                QImage opaque(entry.cell, QImage::Format_RGB32);
-                opaque.fill(entry.background);
-                QPainter p(&opaque);
-                p.drawImage(0, 0, cell);
-                cell = opaque;
-            }
-            painter.drawImage(i * entry.cell.width(), 0, cell);
-        }
+    case ArtworkEntry::Kind::Strip:
+        result = renderStrip(entry, error);
         break;
-    }
-    case ArtworkEntry::Kind::Cursor: {
+    case ArtworkEntry::Kind::Cursor:
         result = renderSource(entry.sources.first(), entry, entry.size, error);
-        if (result.isNull())
-            return QImage();
-        result = result.convertToFormat(QImage::Format_ARGB32);
+        if (!result.isNull())
+            result = result.convertToFormat(QImage::Format_ARGB32);
         break;
-    }
     case ArtworkEntry::Kind::Bitmap:
     case ArtworkEntry::Kind::Icon:
-    case ArtworkEntry::Kind::Backdrop: {
-        QImage art = renderSource(entry.sources.first(), entry, entry.size, error);
-        if (art.isNull())
-            return QImage();
-        if (entry.keyed) {
-            result = keyOnto(art, entry.key, entry.under);
-            break;
-        }
-        const bool opaque = entry.hasBackground || !entry.baseId.isEmpty() || entry.kind == ArtworkEntry::Kind::Backdrop;
-        if (!opaque) {
-            result = art.convertToFormat(QImage::Format_ARGB32);
-            break;
-        }
-        result = QImage(entry.size, QImage::Format_RGB32);
-        result.fill(entry.hasBackground ? entry.background : QColor(Qt::white));
-        QPainter painter(&result);
-        if (!entry.baseId.isEmpty()) {
-            const QImage base = m_rendered.value(entry.baseId);
-            if (base.isNull()) {
-                *error = QStringLiteral("base picture %1 is not rendered before it").arg(entry.baseId);
-                return QImage();
-            }
-            painter.drawImage(QPoint(0, 0), base, QRect(entry.baseOffset, entry.size));
-        }
-        painter.drawImage(0, 0, art);
+    case ArtworkEntry::Kind::Backdrop:
+        result = renderPicture(entry, error);
         break;
-    }
     }
     if (!result.isNull())
         m_rendered.insert(entry.id, result);

@@ -31,6 +31,10 @@ public:
 
 private:
     QImage renderSource(const SourceRef& source, const ArtworkEntry& entry, const QSize& size, QString* error);
+    // A strip of cells side by side, each keyed or laid on the entry's background.
+    QImage renderStrip(const ArtworkEntry& entry, QString* error);
+    // One picture: keyed, transparent, or opaque over its background or a part of its base picture.
+    QImage renderPicture(const ArtworkEntry& entry, QString* error);
 
     const Manifest& m_manifest;
     QString m_sourceDir;

@@ -56,7 +56,9 @@ void writeSheet(const QVector<Tile>& tiles, const QString& path, int pageWidth, 
         QRect rect;
     };
     QVector<Placed> placed;
-    int x = pad, y = 44, rowHeight = 0;
+    int x = pad;
+    int y = 44;
+    int rowHeight = 0;
     for (const Tile& t : tiles) {
         const QSize s = t.image.size() * t.scale;
         const int w = std::max(s.width(), 90) + 8;
@@ -103,7 +105,8 @@ void writeSheet(const QVector<Tile>& tiles, const QString& path, int pageWidth, 
 void writeContactSheets(const Manifest& manifest, const QMap<QString, QImage>& images, const QString& folder)
 {
     QDir().mkpath(folder);
-    QVector<Tile> small, large;
+    QVector<Tile> small;
+    QVector<Tile> large;
     for (const ArtworkEntry& e : manifest.entries) {
         const QImage image = images.value(e.outputPath());
         if (image.isNull())
@@ -116,6 +119,61 @@ void writeContactSheets(const Manifest& manifest, const QMap<QString, QImage>& i
     writeSheet(small, folder + "/contact-sheet.png", 1800, "Pravello artwork: buttons, icons and small pictures (2x)");
     writeSheet(large, folder + "/contact-sheet-large.png", 1800, "Pravello artwork: backgrounds, panels and bands (1x)");
 }
+
+namespace {
+
+// text x1 y1 x2 y2 colour size [right|centre] [regular] "words"
+void drawMockupText(QPainter& painter, const QStringList& t, const QString& text)
+{
+    const QRect r(QPoint(t[1].toInt(), t[2].toInt()), QPoint(t[3].toInt() - 1, t[4].toInt() - 1));
+    painter.setPen(QColor(t[5]));
+    painter.setFont(labelFont(t[6].toInt(), !(t.size() > 7 && t.contains("regular"))));
+    int align = Qt::AlignTop | Qt::AlignLeft;
+    if (t.contains("right"))
+        align = Qt::AlignTop | Qt::AlignRight;
+    if (t.contains("centre"))
+        align = Qt::AlignTop | Qt::AlignHCenter;
+    painter.drawText(r, align | Qt::TextWordWrap, text);
+}
+
+// Draws one item of a mockup screen: a picture, a rectangle, grid rows or a text.
+void drawMockupItem(QPainter& painter, const QStringList& t, const QString& text, const Manifest& manifest,
+                    const QMap<QString, QImage>& images, int lineNo, QStringList& warnings)
+{
+    if (t[0] == "pic" && t.size() >= 4) {
+        const ArtworkEntry* e = manifest.find(t[1]);
+        const QImage image = e ? images.value(e->outputPath()) : QImage();
+        if (!e || image.isNull()) {
+            warnings << QStringLiteral("mockups:%1: no picture %2").arg(lineNo).arg(t[1]);
+            return;
+        }
+        painter.drawImage(t[2].toInt(), t[3].toInt(), asShown(*e, image, QColor()));
+    } else if (t[0] == "rect" && t.size() >= 6) {
+        const QRect r(QPoint(t[1].toInt(), t[2].toInt()), QPoint(t[3].toInt() - 1, t[4].toInt() - 1));
+        painter.fillRect(r, QColor(t[5]));
+        if (t.size() > 6) {
+            painter.setPen(QColor(t[6]));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+    } else if (t[0] == "rows" && t.size() >= 7) {
+        // Grid rows: x1 y1 x2 y2 row-height line-colour
+        const int x1 = t[1].toInt();
+        const int y1 = t[2].toInt();
+        const int x2 = t[3].toInt();
+        const int y2 = t[4].toInt();
+        const int rh = t[5].toInt();
+        painter.setPen(QColor(t[6]));
+        for (int y = y1 + rh; y < y2; y += rh)
+            painter.drawLine(QPointF(x1, y + 0.5), QPointF(x2 - 1, y + 0.5));
+    } else if (t[0] == "text" && t.size() >= 7) {
+        drawMockupText(painter, t, text);
+    } else {
+        warnings << QStringLiteral("mockups:%1: not understood").arg(lineNo);
+    }
+}
+
+} // namespace
 
 void writeMockups(const QString& mockupFile, const Manifest& manifest, const QMap<QString, QImage>& images,
                   const QString& folder, QStringList& warnings)
@@ -169,43 +227,7 @@ void writeMockups(const QString& mockupFile, const Manifest& manifest, const QMa
             warnings << QStringLiteral("mockups:%1: no screen yet").arg(lineNo);
             continue;
         }
-        if (t[0] == "pic" && t.size() >= 4) {
-            const ArtworkEntry* e = manifest.find(t[1]);
-            const QImage image = e ? images.value(e->outputPath()) : QImage();
-            if (!e || image.isNull()) {
-                warnings << QStringLiteral("mockups:%1: no picture %2").arg(lineNo).arg(t[1]);
-                continue;
-            }
-            painter->drawImage(t[2].toInt(), t[3].toInt(), asShown(*e, image, QColor()));
-        } else if (t[0] == "rect" && t.size() >= 6) {
-            const QRect r(QPoint(t[1].toInt(), t[2].toInt()), QPoint(t[3].toInt() - 1, t[4].toInt() - 1));
-            painter->fillRect(r, QColor(t[5]));
-            if (t.size() > 6) {
-                painter->setPen(QColor(t[6]));
-                painter->setBrush(Qt::NoBrush);
-                painter->drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
-            }
-        } else if (t[0] == "rows" && t.size() >= 7) {
-            // Grid rows: x1 y1 x2 y2 row-height line-colour
-            const int x1 = t[1].toInt(), y1 = t[2].toInt(), x2 = t[3].toInt(), y2 = t[4].toInt();
-            const int rh = t[5].toInt();
-            painter->setPen(QColor(t[6]));
-            for (int y = y1 + rh; y < y2; y += rh)
-                painter->drawLine(QPointF(x1, y + 0.5), QPointF(x2 - 1, y + 0.5));
-        } else if (t[0] == "text" && t.size() >= 7) {
-            // text x1 y1 x2 y2 colour size [right|centre] "words"
-            const QRect r(QPoint(t[1].toInt(), t[2].toInt()), QPoint(t[3].toInt() - 1, t[4].toInt() - 1));
-            painter->setPen(QColor(t[5]));
-            painter->setFont(labelFont(t[6].toInt(), !(t.size() > 7 && t.contains("regular"))));
-            int align = Qt::AlignTop | Qt::AlignLeft;
-            if (t.contains("right"))
-                align = Qt::AlignTop | Qt::AlignRight;
-            if (t.contains("centre"))
-                align = Qt::AlignTop | Qt::AlignHCenter;
-            painter->drawText(r, align | Qt::TextWordWrap, text);
-        } else {
-            warnings << QStringLiteral("mockups:%1: not understood").arg(lineNo);
-        }
+        drawMockupItem(*painter, t, text, manifest, images, lineNo, warnings);
     }
     finish();
 }

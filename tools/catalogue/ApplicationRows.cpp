@@ -1,5 +1,7 @@
 #include "ApplicationRows.h"
 
+#include <cctype>
+
 namespace {
 
 // Column positions, in the order of CatalogueSchema's Componente table.
@@ -18,6 +20,7 @@ ApplicationRows::ApplicationRows(const SampleCatalogue& catalogue)
 const ApplicationRows::Row& ApplicationRows::rowFor(size_t vehicleIndex, const SampleCatalogue::Fitting& fitting)
 {
     const SampleCatalogue::Vehicle& vehicle = m_catalogue.vehicles[vehicleIndex];
+    m_null.fill(false);
     m_row[kVeicolo] = SampleCatalogue::vehicleId(vehicleIndex);
     m_row[kFunzione] = fitting.function;
     m_row[kNote] = fitting.note;
@@ -31,7 +34,25 @@ const ApplicationRows::Row& ApplicationRows::rowFor(size_t vehicleIndex, const S
     fillKitColumns(fitting);
     if (fitting.drawingOverride != nullptr)
         m_row[kDisegno] = fitting.drawingOverride;
+    if (fitting.codeInSmallLetters) {
+        for (char& c : m_row[kCodice])
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return m_row;
+}
+
+const ApplicationRows::Row& ApplicationRows::bareRowFor(size_t partIndex)
+{
+    for (Column column : {kVeicolo, kFunzione, kNote, kModello, kData})
+        m_row[column].clear();
+    fillPart(m_catalogue.parts[partIndex], partIndex);
+    fillKitColumns(SampleCatalogue::Fitting{});
+    return m_row;
+}
+
+bool ApplicationRows::isBareColumn(size_t column)
+{
+    return column <= kData;
 }
 
 void ApplicationRows::fillPart(const SampleCatalogue::Part& part, size_t partIndex)
@@ -50,6 +71,10 @@ void ApplicationRows::fillPart(const SampleCatalogue::Part& part, size_t partInd
     m_partSeen[partIndex] = true;
     m_row[kOeComponente] = flag(part.hasOe && !(part.mixedOeFlag && first));
     m_row[kDisegno] = flag(part.drawing);
+    m_null[kTooth] = (part.nullColumns & SampleCatalogue::kNullToothOrRib) != 0;
+    m_null[kSize] = (part.nullColumns & SampleCatalogue::kNullSize) != 0;
+    m_null[kLength] = (part.nullColumns & SampleCatalogue::kNullLength) != 0;
+    m_null[kProfiloZE] = (part.nullColumns & SampleCatalogue::kNullProfileZE) != 0;
 }
 
 void ApplicationRows::fillKitAsPart(const SampleCatalogue::Kit& kit)

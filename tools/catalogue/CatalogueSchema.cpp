@@ -75,6 +75,9 @@ const std::vector<CatalogueSchema::Index>& CatalogueSchema::indexes()
         {"Nazione", {"Russia"}},
         {"Componente", {"Veicolo"}},
         {"Componente", {"Codice Zelvo", "Veicolo"}},
+        // A part's distinct vehicle rows (the applications grid) and its OE flag come from the
+        // index alone, in order: the most fitted belt has thousands of rows spread over the table.
+        {"Componente", {"Codice Zelvo", "Modello", "Data", "Funzione", "Note", "Esiste OE Componente"}},
         {"Componente", {"Tipo Componente", "Codice Zelvo"}},
         {"Componente", {"Tipo Componente", "Tooth or Rib", "Size Zelvo"}},
         {"Componente", {"Tipo Componente", "Size Zelvo", "Length Zelvo"}},

@@ -75,13 +75,31 @@ void CatalogueTables::writeComponente()
 {
     auto insert = m_db.prepare(insertSql("Componente"));
     ApplicationRows rows(m_catalogue);
+    // A column that the row leaves NULL is bound as NULL rather than as its empty text.
+    const auto write = [&insert](const ApplicationRows::Row& r, const auto& isNull) {
+        std::vector<SqlText> values(r.begin(), r.end());
+        for (size_t column = 0; column < values.size(); ++column) {
+            if (isNull(column))
+                values[column] = SqlText::null();
+        }
+        insert->run(values);
+    };
+    // Rows without a vehicle come first: the table is in vehicle order, and NULL sorts before "".
+    for (SampleCatalogue::BareRow kind : {SampleCatalogue::BareRow::Null, SampleCatalogue::BareRow::Empty}) {
+        for (size_t p = 0; p < m_catalogue.parts.size(); ++p) {
+            if (m_catalogue.parts[p].bareRow != kind)
+                continue;
+            write(rows.bareRowFor(p), [kind](size_t column) {
+                return kind == SampleCatalogue::BareRow::Null && ApplicationRows::isBareColumn(column);
+            });
+        }
+    }
     for (size_t i = 0; i < m_catalogue.vehicles.size(); ++i) {
         const SampleCatalogue::Family& family =
             m_catalogue.families[static_cast<size_t>(m_catalogue.vehicles[i].family)];
         for (const SampleCatalogue::Fitting& fitting : family.fittings) {
             const ApplicationRows::Row& r = rows.rowFor(i, fitting);
-            insert->run({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13],
-                         r[14], r[15], r[16], r[17], r[18], r[19], r[20]});
+            write(r, [&rows](size_t column) { return rows.isNull(column); });
         }
     }
 }

@@ -91,7 +91,7 @@ void PartFactory::addRawBelts(Pool pool, int count, int minWidth, int maxWidth, 
 
 int PartFactory::addBelt(Pool pool, SampleCatalogue::Part part)
 {
-    if (m_byCode.count(part.code) != 0)
+    if (m_byCode.contains(part.code))
         return -1;
     giveBarcodes(part, m_rng);
     part.hasOe = m_rng.percent(75);
@@ -107,7 +107,7 @@ int PartFactory::addProfileVariant(int belt)
     SampleCatalogue::Part part = m_catalogue.parts[static_cast<size_t>(belt)];
     for (const std::string& profile : kToothProfiles) {
         part.code = part.toothOrRib + profile + part.size;
-        if (m_byCode.count(part.code) == 0) {
+        if (!m_byCode.contains(part.code)) {
             part.profileIS = part.profileZE = profile;
             part.barcodeIS.clear();
             part.barcodeZE.clear();
@@ -116,6 +116,18 @@ int PartFactory::addProfileVariant(int belt)
         }
     }
     return belt;
+}
+
+int PartFactory::addFixedPart(SampleCatalogue::Part part)
+{
+    if (m_byCode.count(part.code) != 0)
+        return -1;
+    giveBarcodes(part, m_rng);
+    part.hasOe = false;
+    const int index = static_cast<int>(m_catalogue.parts.size());
+    m_byCode[part.code] = index;
+    m_catalogue.parts.push_back(std::move(part));
+    return index;
 }
 
 void PartFactory::addComponents(Pool pool, int count)

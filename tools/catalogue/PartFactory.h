@@ -29,6 +29,9 @@ public:
     int addComponent(Pool pool, bool drawing);
     // A timing belt of the same teeth and width as `belt` with another tooth profile.
     int addProfileVariant(int belt);
+    // A part described by hand (code, type, dimensions, profiles), given its two barcodes and
+    // no OE references; it joins no pool. -1 when its code is taken.
+    int addFixedPart(SampleCatalogue::Part part);
 
 private:
     void addTimingBelts(int count);

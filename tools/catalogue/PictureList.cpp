@@ -46,8 +46,11 @@ public:
         for (const SampleCatalogue::Part& part : m_catalogue.parts) {
             if (part.type != SampleCatalogue::PartType::CO || !part.drawing)
                 continue;
-            if (!PictureList::leftWithoutDrawing(flagged++))
-                add(QStringLiteral("Immagini Tenditori/") + QString::fromStdString(part.code) + QStringLiteral(".jpg"),
+            // A file named apart from its code is there to be found in spite of its letter case.
+            const bool named = !part.drawingFile.empty();
+            if (named || !PictureList::leftWithoutDrawing(flagged++))
+                add(QStringLiteral("Immagini Tenditori/") +
+                        QString::fromStdString(named ? part.drawingFile : part.code + ".jpg"),
                     {kindOf(part), part.code, {}}, false, PictureList::componentDrawingSize(),
                     PictureList::Format::Jpeg);
         }

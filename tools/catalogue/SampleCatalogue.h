@@ -11,6 +11,9 @@
 class SampleCatalogue {
 public:
     enum class PartType { TB, PV, RE, CO };
+    // A part the catalogue lists without any vehicle: one Componente row of its own whose
+    // vehicle, model, year, function and note are NULL, or empty texts.
+    enum class BareRow { None, Null, Empty };
 
     struct Country {
         std::array<std::string, 8> names; // in the column order of CountryNames::columns()
@@ -34,6 +37,9 @@ public:
         int family = 0;     // which parts are fitted
     };
 
+    // Columns of a part's rows that the catalogue leaves NULL rather than empty (bits).
+    enum NullColumn { kNullToothOrRib = 1, kNullSize = 2, kNullLength = 4, kNullProfileZE = 8 };
+
     struct Part {
         std::string code;
         PartType type = PartType::CO;
@@ -44,8 +50,11 @@ public:
         bool hasOe = false;        // original-equipment cross references exist
         bool mixedOeFlag = false;  // its first application row claims none all the same
         bool drawing = false;      // a drawing "Immagini Tenditori/<code>.jpg" belongs to it
+        std::string drawingFile;   // the drawing's file name when it is not "<code>.jpg"; always drawn
+        BareRow bareRow = BareRow::None;
         bool fitted = false;       // at least one application row names it
         std::vector<int> oeMakers; // vehicle makers whose vehicles use it
+        int nullColumns = 0;       // NullColumn bits
     };
 
     struct KitDetail {
@@ -85,6 +94,7 @@ public:
         int pumpKit = -1;     // KZTWP
         int miniKit = -1;     // TZWP
         const char* drawingOverride = nullptr; // "0"/"1" in place of the part's own flag
+        bool codeInSmallLetters = false;       // the row spells the part's code in lower case
     };
 
     struct Family {

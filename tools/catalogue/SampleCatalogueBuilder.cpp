@@ -2,6 +2,7 @@
 
 #include "CountryNames.h"
 #include "CrossReferences.h"
+#include "DimensionCases.h"
 #include "NameBank.h"
 
 #include <algorithm>
@@ -86,6 +87,8 @@ SampleCatalogue SampleCatalogueBuilder::build()
     addMakers(vehicles);
     addFixedVehicles(vehicles, families, parts);
     topUp(vehicles);
+    addPartScreenCases(parts);
+    DimensionCases::add(m_catalogue, parts, families, vehicles, makerIndex("Wexbury"));
     sortVehicles();
     collectUses();
     markMixedFlags();
@@ -234,6 +237,56 @@ void SampleCatalogueBuilder::topUp(VehicleFactory& vehicles)
         vehicles.addModels(vellani, "A", 20);
 }
 
+// Made after every generated part, so that the generated data stay as they were.
+void SampleCatalogueBuilder::addPartScreenCases(PartFactory& parts)
+{
+    // A belt and a component that the catalogue lists without any vehicle.
+    SampleCatalogue::Part bareBelt;
+    bareBelt.code = "84RH16";
+    bareBelt.type = SampleCatalogue::PartType::TB;
+    bareBelt.toothOrRib = "84";
+    bareBelt.size = "16";
+    bareBelt.dimensions = "84 x 16";
+    bareBelt.profileIS = bareBelt.profileZE = "RH";
+    bareBelt.bareRow = SampleCatalogue::BareRow::Null;
+    parts.addFixedPart(bareBelt);
+    SampleCatalogue::Part bareComponent;
+    bareComponent.code = "ZW59901";
+    bareComponent.bareRow = SampleCatalogue::BareRow::Empty;
+    parts.addFixedPart(bareComponent);
+
+    // On the Brisca with the reinforced belt: a pulley whose drawing file is named in small
+    // letters with a capital extension, and the power-steering belt's code in small letters.
+    const int brisca = familyOf("Vellani", "Brisca", "1.6 16V (VL1604)");
+    if (brisca < 0)
+        return;
+    SampleCatalogue::Part pulley;
+    pulley.code = "ZT19901";
+    pulley.dimensions = "70 x 26";
+    pulley.drawing = true;
+    pulley.drawingFile = "zt19901.JPG";
+    SampleCatalogue::Fitting row;
+    row.function = "DEFLECTION PULLEY";
+    row.part = parts.addFixedPart(pulley);
+    std::vector<SampleCatalogue::Fitting>& rows = m_catalogue.families[static_cast<size_t>(brisca)].fittings;
+    rows.push_back(row);
+    for (SampleCatalogue::Fitting& fitting : rows) {
+        if (fitting.function == "POWER STEERING BELT" && fitting.part >= 0)
+            fitting.codeInSmallLetters = true;
+    }
+}
+
+int SampleCatalogueBuilder::familyOf(const std::string& maker, const std::string& model,
+                                     const std::string& engine) const
+{
+    const int makerIndexOf = makerIndex(maker);
+    for (const SampleCatalogue::Vehicle& vehicle : m_catalogue.vehicles) {
+        if (vehicle.maker == makerIndexOf && vehicle.model == model && vehicle.engine == engine)
+            return vehicle.family;
+    }
+    return -1;
+}
+
 void SampleCatalogueBuilder::sortVehicles()
 {
     auto compare = [this](const SampleCatalogue::Vehicle& a, const SampleCatalogue::Vehicle& b) {
@@ -326,6 +379,39 @@ void SampleCatalogueBuilder::addExtraReferences()
     extras.push_back({timing[1]->code, "TB", "Cordafix", "CF-1000", nullptr});
     // A reference to a code that no part of the catalogue has.
     extras.push_back({"ZT99999", "CO", "Girotec", "GT-99999", "AM"});
+
+    std::vector<const SampleCatalogue::Part*> components;
+    for (const SampleCatalogue::Part& part : m_catalogue.parts) {
+        if (part.fitted && part.type == SampleCatalogue::PartType::CO)
+            components.push_back(&part);
+    }
+    auto byCode = [](const SampleCatalogue::Part* a, const SampleCatalogue::Part* b) { return a->code < b->code; };
+    std::sort(timing.begin(), timing.end(), byCode);
+    std::sort(ribbed.begin(), ribbed.end(), byCode);
+    std::sort(components.begin(), components.end(), byCode);
+    addSharedReferences(timing, ribbed, components);
+}
+
+// References that only the chosen maker, the OE or competitor choice or the screen's part
+// types tell apart, and makers and codes that SQL text must carry safely.
+void SampleCatalogueBuilder::addSharedReferences(const std::vector<const SampleCatalogue::Part*>& timing,
+                                                 const std::vector<const SampleCatalogue::Part*>& ribbed,
+                                                 const std::vector<const SampleCatalogue::Part*>& components)
+{
+    std::vector<SampleCatalogue::ExtraReference>& extras = m_catalogue.extraReferences;
+    // One code of two competitors for two belts; the second maker's belt comes first by code.
+    extras.push_back({timing[3]->code, "TB", "Kordana", "XS-2020", "AM"});
+    extras.push_back({timing[2]->code, "TB", "Nastrix", "XS-2020", "AM"});
+    // One competitor code for a poly-V belt and for a component.
+    extras.push_back({ribbed[1]->code, "PV", "Girotec", "GT-5000", "AM"});
+    extras.push_back({components[1]->code, "CO", "Girotec", "GT-5000", "AM"});
+    // One vehicle maker's code once as original equipment and once as a competitor's code.
+    extras.push_back({timing[5]->code, "TB", "Vellani", "VL-77000", "OE"});
+    extras.push_back({timing[4]->code, "TB", "Vellani", "VL-77000", "AM"});
+    // Quotes and Cyrillic letters in makers and codes.
+    extras.push_back({timing[6]->code, "TB", "D'Arcy Cinghie", "DA'100", "AM"});
+    extras.push_back({components[2]->code, "CO", "Ремкор", "РК-300", "AM"});
+    extras.push_back({ribbed[2]->code, "PV", "Kordana", "KD\"7", "AM"});
 }
 
 void SampleCatalogueBuilder::sizeCompetitorReferences()

@@ -39,10 +39,15 @@ private:
     void addFixedVehicles(VehicleFactory& vehicles, FamilyFactory& families, PartFactory& parts);
     void addKitPictureCases(FamilyFactory& families, VehicleFactory& vehicles);
     void topUp(VehicleFactory& vehicles);
+    void addPartScreenCases(PartFactory& parts);
+    int familyOf(const std::string& maker, const std::string& model, const std::string& engine) const;
     void sortVehicles();
     void collectUses();
     void markMixedFlags();
     void addExtraReferences();
+    void addSharedReferences(const std::vector<const SampleCatalogue::Part*>& timing,
+                             const std::vector<const SampleCatalogue::Part*>& ribbed,
+                             const std::vector<const SampleCatalogue::Part*>& components);
     void sizeCompetitorReferences();
     int makerIndex(const std::string& name) const;
     int lastKitOf(int family) const;

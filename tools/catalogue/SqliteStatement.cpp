@@ -15,10 +15,11 @@ SqliteStatement::~SqliteStatement()
     sqlite3_finalize(m_statement);
 }
 
-void SqliteStatement::run(std::initializer_list<SqlText> values)
+void SqliteStatement::run(const SqlText* begin, const SqlText* end)
 {
     int column = 1;
-    for (const SqlText& value : values) {
+    for (const SqlText* it = begin; it != end; ++it) {
+        const SqlText& value = *it;
         // SQLITE_STATIC: the caller's text lives until the step below has copied it.
         if (value.data == nullptr)
             sqlite3_bind_null(m_statement, column);

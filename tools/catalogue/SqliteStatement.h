@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,9 +19,12 @@ public:
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     // Binds the values in order, steps once and resets for the next row.
-    void run(std::initializer_list<SqlText> values);
+    void run(std::initializer_list<SqlText> values) { run(values.begin(), values.end()); }
+    void run(const std::vector<SqlText>& values) { run(values.data(), values.data() + values.size()); }
 
 private:
+    void run(const SqlText* begin, const SqlText* end);
+
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
 };

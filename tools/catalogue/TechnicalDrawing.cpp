@@ -19,7 +19,7 @@ bool isBelt(Kind kind) { return kind == Kind::TimingBelt || kind == Kind::Ribbed
 
 } // namespace
 
-QSize TechnicalDrawing::designSize(const DrawingSubject&, bool kitPicture)
+QSize TechnicalDrawing::designSize(const DrawingSubject& /*subject*/, bool kitPicture)
 {
     return kitPicture ? kKitPicture : kComponentSheet;
 }

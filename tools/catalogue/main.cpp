@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     for (std::unique_ptr<CatalogueStep>& step : StandardOutputs::create())
         writer.add(std::move(step));
     writer.setProgress([](const QString& stage, qint64 milliseconds) {
-        std::printf("%-20s %8.2f s\n", qPrintable(stage), milliseconds / 1000.0);
+        std::printf("%-20s %8.2f s\n", qPrintable(stage), static_cast<double>(milliseconds) / 1000.0);
     });
 
     QElapsedTimer timer;
@@ -33,6 +33,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pravello-catalogue: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("%-20s %8.2f s\n", "total", timer.elapsed() / 1000.0);
+    std::printf("%-20s %8.2f s\n", "total", static_cast<double>(timer.elapsed()) / 1000.0);
     return 0;
 }

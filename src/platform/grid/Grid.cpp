@@ -49,6 +49,25 @@ QFont ToQFont(const GridFont& font, const QFont& base) {
     return result;
 }
 
+// A cell on the screen: a selected cell takes the selection's colours, then come the cell's own
+// colours and then the style's; fixed cells are never shown selected and always have lines.
+GridCellLook ScreenLook(const GridStyle& style, const GridCell& cell, bool fixed) {
+    const bool horizontal = style.lines == GridLines::Horizontal || style.lines == GridLines::Both;
+    const bool vertical = style.lines == GridLines::Vertical || style.lines == GridLines::Both;
+    const bool selected = (cell.state & kCellSelected) && !fixed;
+    GridCellLook look;
+    if (selected) look.background = style.selectionBackground;
+    else if (cell.background.isValid()) look.background = cell.background;
+    else look.background = fixed ? style.fixedBackground : style.cellBackground;
+    if (selected) look.text = style.selectionText;
+    else look.text = cell.foreground.isValid() ? cell.foreground : style.textColour;
+    look.line = fixed ? style.fixedLineColour : style.lineColour;
+    look.lineRight = fixed || vertical;
+    look.lineBottom = fixed || horizontal;
+    look.margin = cell.margin >= 0 ? cell.margin : style.margin;
+    return look;
+}
+
 GridFont FromQFont(const QFont& font) {
     GridFont result;
     result.family = font.family();
@@ -917,7 +936,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void Grid::scrollContentsBy(int, int) {
+void Grid::scrollContentsBy(int /*dx*/, int /*dy*/) {
     PlaceEditor();
     RequestRepaint();
 }
@@ -951,30 +970,15 @@ void Grid::PaintArea(QPainter& painter, int firstRow, int endRow, int firstColum
     if (clip.isEmpty() || firstRow >= endRow || firstColumn >= endColumn) return;
     painter.setClipRect(clip);
     const GridViewGeometry geometry = Geometry();
-    const bool horizontal = m_style->lines == GridLines::Horizontal || m_style->lines == GridLines::Both;
-    const bool vertical = m_style->lines == GridLines::Vertical || m_style->lines == GridLines::Both;
     const bool showFocus = m_style->focusFrame && hasFocus() && !IsEditing();
     for (int row = firstRow; row < endRow; ++row) {
         for (int column = firstColumn; column < endColumn; ++column) {
             const QRect rect = geometry.CellRect(row, column);
             if (rect.isEmpty() || !rect.intersects(clip)) continue;
             const GridCell& cell = m_table->Cell(row, column);
-            const bool fixed = m_table->IsFixed(row, column);
-            const bool selected = (cell.state & kCellSelected) && !fixed;
-            GridCellLook look;
-            look.background = selected                   ? m_style->selectionBackground
-                              : cell.background.isValid() ? cell.background
-                              : fixed                    ? m_style->fixedBackground
-                                                         : m_style->cellBackground;
-            look.text = selected                   ? m_style->selectionText
-                        : cell.foreground.isValid() ? cell.foreground
-                                                   : m_style->textColour;
+            GridCellLook look = ScreenLook(*m_style, cell, m_table->IsFixed(row, column));
             look.font = FontOf(cell);
-            look.line = fixed ? m_style->fixedLineColour : m_style->lineColour;
-            look.lineRight = fixed || vertical;
-            look.lineBottom = fixed || horizontal;
             look.focusFrame = showFocus && m_focus == GridCellRef{row, column};
-            look.margin = cell.margin >= 0 ? cell.margin : m_style->margin;
             GridCellPainter::Paint(painter, rect, cell, look, m_images);
         }
     }

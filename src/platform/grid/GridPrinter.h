@@ -80,7 +80,7 @@ private:
     void PaintHeader(QPainter& painter) const;
     void PaintCaptions(QPainter& painter) const;
     int PaintRows(QPainter& painter, int firstRow, int endRow, int y) const;
-    int PaintBlock(QPainter& painter, const PreparedBlock& block, int y) const;
+    int PaintBlock(QPainter& painter, const PreparedBlock& prepared, int y) const;
     void PaintFooter(QPainter& painter, int pageNumber, int pageCount) const;
 
     const GridTable& m_table;

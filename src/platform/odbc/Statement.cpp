@@ -60,7 +60,10 @@ void Statement::ReadColumnNames() {
 
 QString Statement::ReadName(unsigned short column) {
     SQLCHAR name[512];
-    SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+    SQLSMALLINT length = 0;
+    SQLSMALLINT type = 0;
+    SQLSMALLINT digits = 0;
+    SQLSMALLINT nullable = 0;
     SQLULEN size = 0;
     const SQLRETURN rc = SQLDescribeCol(m_handle.Get(), column, name, sizeof name, &length, &type, &size, &digits,
                                         &nullable);
@@ -128,7 +131,7 @@ QString Statement::Decode(int column, const char* bytes, int length) {
 }
 
 Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
-    const int columns = m_names.size();
+    const int columns = static_cast<int>(m_names.size());
     m_previous.assign(static_cast<size_t>(columns), PreviousValue());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
@@ -163,7 +166,7 @@ void Statement::RunAgain() {
 }
 
 void Statement::FetchValues(std::vector<QStringList>& rows) {
-    const int columns = m_names.size();
+    const int columns = static_cast<int>(m_names.size());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return;

@@ -19,7 +19,7 @@ public:
     static bool ReadFile(const QString& path, QTextDocument& document);
 
     // Bytes beyond this are not read: a help document is a few dozen kilobytes.
-    static constexpr qsizetype kMaxInputBytes = 32 * 1024 * 1024;
+    static constexpr qsizetype kMaxInputBytes = qsizetype{32} * 1024 * 1024;
 };
 
 }  // namespace platform

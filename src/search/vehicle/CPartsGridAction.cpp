@@ -46,9 +46,9 @@ CPartsGridAction CPartsGridAction::ForCell(int column, const QStringList& rowTex
 CPartsGridAction::RowFlags CPartsGridAction::FlagsOfRow(const std::vector<unsigned char>* pFlags, int row,
                                                         int gridRows) {
     RowFlags flags;
-    const std::size_t count = gridRows > 0 ? static_cast<std::size_t>(gridRows) * 3 : 0;
+    const std::size_t count = gridRows > 0 ? static_cast<std::size_t>(gridRows) * kFlagsPerRow : 0;
     if (!pFlags || row < 0 || row >= gridRows || pFlags->size() != count) return flags;
-    const std::size_t first = static_cast<std::size_t>(row) * 3;
+    const std::size_t first = static_cast<std::size_t>(row) * kFlagsPerRow;
     flags.bPartOe = (*pFlags)[first] != 0;
     flags.bKitOe = (*pFlags)[first + 1] != 0;
     flags.bDrawingOrKit = (*pFlags)[first + 2] != 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <vector>
 
 // What a press on a cell of the parts grid does, decided from the texts of its row and the
@@ -36,6 +37,7 @@ public:
     };
 
     // The flags the grid filler keeps for a row: byte 3r, 3r + 1 and 3r + 2.
+    static constexpr std::size_t kFlagsPerRow = 3;
     struct RowFlags {
         bool bPartOe = false;
         bool bKitOe = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/CScreenIds.h"
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 // The vehicle search screen of buses.
@@ -6,7 +7,7 @@ class CRicercaAutobusDlg : public CVehicleSearchDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 160;
+    static constexpr int kTemplateId = CScreenIds::kBuses;
 
     explicit CRicercaAutobusDlg(QWidget* pParent = nullptr);
     ~CRicercaAutobusDlg() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/CScreenIds.h"
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 // The vehicle search screen of cars.
@@ -6,7 +7,7 @@ class CRicercaAutomobiliDlg : public CVehicleSearchDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 144;
+    static constexpr int kTemplateId = CScreenIds::kCars;
 
     explicit CRicercaAutomobiliDlg(QWidget* pParent = nullptr);
     ~CRicercaAutomobiliDlg() override;

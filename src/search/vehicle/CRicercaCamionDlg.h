@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/CScreenIds.h"
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 // The vehicle search screen of trucks.
@@ -6,7 +7,7 @@ class CRicercaCamionDlg : public CVehicleSearchDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 158;
+    static constexpr int kTemplateId = CScreenIds::kTrucks;
 
     explicit CRicercaCamionDlg(QWidget* pParent = nullptr);
     ~CRicercaCamionDlg() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/CScreenIds.h"
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 // The vehicle search screen of scooters.
@@ -6,7 +7,7 @@ class CRicercaScooterDlg : public CVehicleSearchDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 305;
+    static constexpr int kTemplateId = CScreenIds::kScooters;
 
     explicit CRicercaScooterDlg(QWidget* pParent = nullptr);
     ~CRicercaScooterDlg() override;

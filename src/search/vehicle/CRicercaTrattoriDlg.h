@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/CScreenIds.h"
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 // The vehicle search screen of tractors.
@@ -6,7 +7,7 @@ class CRicercaTrattoriDlg : public CVehicleSearchDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 162;
+    static constexpr int kTemplateId = CScreenIds::kTractors;
 
     explicit CRicercaTrattoriDlg(QWidget* pParent = nullptr);
     ~CRicercaTrattoriDlg() override;

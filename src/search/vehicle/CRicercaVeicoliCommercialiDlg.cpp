@@ -1,6 +1,8 @@
 #include "search/vehicle/CRicercaVeicoliCommercialiDlg.h"
 
+#include "details/COwnerKind.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
@@ -15,21 +17,22 @@ CRicercaVeicoliCommercialiDlg::~CRicercaVeicoliCommercialiDlg() = default;
 
 const CVehicleScreenProfile& CRicercaVeicoliCommercialiDlg::Profile() {
     static const CVehicleScreenProfile profile = {
-        kTemplateId,                                     // template id
-        QStringLiteral("VC"),                            // vehicle type
-        2035,                                            // title string
-        R::Rect(350, 30, 550, 65),                       // title label
-        254,                                             // model-sort button
-        CVehicleScreenProfile::Countries::AllButSweden,  // country list
-        R::Rect(552, 22, 700, 45),                       // maker caption
-        R::Rect(90, 295, 350, 322),                      // model value label
-        1051, 235,                                       // vehicle picture and its bitmap
-        4,                                               // cross-reference owner kind
-        4,                                               // drawing owner kind
-        QRect(367, 24, 79, 92),                          // maker list (dialog units)
-        {QSize(15, 13), QSize(15, 13), QSize(15, 13)},   // sort arrows (dialog units)
-        QSize(26, 14),                                   // profile symbol (dialog units)
-        false,                                           // Backspace clears to the end
+        .nTemplateId = kTemplateId,
+        .strVehicleType = QStringLiteral("VC"),
+        .nTitleString = CStringIds::kLightCommercial,
+        .rcTitle = R::Rect(350, 30, 550, 65),
+        .nModelSortButton = 254,
+        .countries = CVehicleScreenProfile::Countries::AllButSweden,
+        .rcMakerCaption = R::Rect(552, 22, 700, 45),
+        .rcModelValue = R::Rect(90, 295, 350, 322),
+        .nVehiclePictureId = 1051,
+        .nVehicleBitmap = 235,
+        .nCrossReferenceOwnerKind = COwnerKind::kCrossLightCommercial,
+        .nDrawingOwnerKind = COwnerKind::kDrawingLightCommercial,
+        .rcMakerList = QRect(367, 24, 79, 92),
+        .szSortPictures = {QSize(15, 13), QSize(15, 13), QSize(15, 13)},
+        .szProfilePicture = QSize(26, 14),
+        .bBackspaceClearsToEnd = false,
     };
     return profile;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/CScreenIds.h"
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 // The vehicle search screen of light commercial vehicles.
@@ -6,7 +7,7 @@ class CRicercaVeicoliCommercialiDlg : public CVehicleSearchDlg {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 156;
+    static constexpr int kTemplateId = CScreenIds::kLightCommercial;
 
     explicit CRicercaVeicoliCommercialiDlg(QWidget* pParent = nullptr);
     ~CRicercaVeicoliCommercialiDlg() override;

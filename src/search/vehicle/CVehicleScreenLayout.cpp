@@ -1,11 +1,11 @@
 #include "search/vehicle/CVehicleScreenLayout.h"
 
 #include "framework/CScreenHelper.h"
+#include "framework/CStringIds.h"
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlTemplate;
+using Control = platform::ControlTemplate;
 
 const platform::ColorRef kCaptionColour = 0x663300;
 const platform::ColorRef kValueColour = 0xFFFFFF;
@@ -13,23 +13,7 @@ const int kLabelHeight = 14;
 const int kTitleHeight = 20;
 const QSize kDesignSize(566, 372);
 
-ControlTemplate Picture(int id, const QRect& rect, int bitmap = 0) {
-    ControlTemplate control;
-    control.id = id;
-    control.kind = ControlKind::Picture;
-    control.rect = rect;
-    control.bitmap = bitmap;
-    return control;
-}
 
-ControlTemplate List(int id, const QRect& rect) {
-    ControlTemplate control;
-    control.id = id;
-    control.kind = ControlKind::ComboBox;
-    control.rect = rect;
-    control.style = platform::kSorted | platform::kVerticalScroll;
-    return control;
-}
 
 }  // namespace
 
@@ -40,26 +24,27 @@ platform::DialogTemplate CVehicleScreenLayout::Template(const CVehicleScreenProf
     design.id = profile.nTemplateId;
     design.size = kDesignSize;
     design.controls = {
-        Picture(1038, QRect(0, 0, 567, 372), 130),
-        Picture(1039, QRect(213, 6, 351, 41), 145),
-        Picture(1040, QRect(107, 48, 457, 132), 146),
-        Picture(kSortModelPicture, QRect(QPoint(176, 53), profile.szSortPictures[0])),
-        Picture(kSortEnginePicture, QRect(QPoint(317, 53), profile.szSortPictures[1])),
-        Picture(kSortYearPicture, QRect(QPoint(460, 53), profile.szSortPictures[2])),
-        Picture(1041, QRect(5, 178, 560, 153), 153),
-        Picture(1042, QRect(39, 205, 16, 15), 204),
-        Picture(1043, QRect(103, 204, 15, 13), 205),
-        Picture(1046, QRect(226, 207, 25, 11), 239),
-        Picture(1072, QRect(QPoint(280, 208), profile.szProfilePicture), 276),
-        Picture(1045, QRect(330, 206, 25, 15), 207),
-        Picture(1047, QRect(525, 206, 19, 15), 240),
-        List(kMakerList, profile.rcMakerList),
+        Control::Picture(1038, QRect(0, 0, 567, 372), 130),
+        Control::Picture(1039, QRect(213, 6, 351, 41), 145),
+        Control::Picture(1040, QRect(107, 48, 457, 132), 146),
+        Control::Picture(kSortModelPicture, QRect(QPoint(176, 53), profile.szSortPictures[0])),
+        Control::Picture(kSortEnginePicture, QRect(QPoint(317, 53), profile.szSortPictures[1])),
+        Control::Picture(kSortYearPicture, QRect(QPoint(460, 53), profile.szSortPictures[2])),
+        Control::Picture(1041, QRect(5, 178, 560, 153), 153),
+        Control::Picture(1042, QRect(39, 205, 16, 15), 204),
+        Control::Picture(1043, QRect(103, 204, 15, 13), 205),
+        Control::Picture(1046, QRect(226, 207, 25, 11), 239),
+        Control::Picture(1072, QRect(QPoint(280, 208), profile.szProfilePicture), 276),
+        Control::Picture(1045, QRect(330, 206, 25, 15), 207),
+        Control::Picture(1047, QRect(525, 206, 19, 15), 240),
+        Control::List(kMakerList, profile.rcMakerList, true),
     };
-    if (profile.HasCountryList()) design.controls.push_back(List(kCountryList, QRect(463, 24, 56, 65)));
-    design.controls.push_back(Picture(1005, QRect(6, 347, 61, 17), 139));
-    design.controls.push_back(Picture(1006, QRect(71, 343, 21, 25), 140));
+    if (profile.HasCountryList()) design.controls.push_back(Control::List(kCountryList, QRect(463, 24, 56, 65), true));
+    design.controls.push_back(Control::Picture(1005, QRect(6, 347, 61, 17), 139));
+    design.controls.push_back(Control::Picture(1006, QRect(71, 343, 21, 25), 140));
     if (profile.nVehiclePictureId != 0)
-        design.controls.push_back(Picture(profile.nVehiclePictureId, QRect(5, 178, 69, 29), profile.nVehicleBitmap));
+        design.controls.push_back(
+            Control::Picture(profile.nVehiclePictureId, QRect(5, 178, 69, 29), profile.nVehicleBitmap));
     return design;
 }
 
@@ -77,12 +62,12 @@ std::vector<CVehicleScreenLayout::Label> CVehicleScreenLayout::Labels(const CVeh
         {kModelValue, profile.rcModelValue, kValueColour, kLabelHeight, true, false, true},
         {kEngineValue, R::Rect(380, 295, 650, 322), kValueColour, kLabelHeight, true, false, true},
         {kYearValue, R::Rect(730, 302, 830, 340), kValueColour, kLabelHeight, false, false, true},
-        {2015, R::Rect(240, 340, 310, 360), kCaptionColour, kLabelHeight, true, false, false},
+        {CStringIds::kCodeCaption, R::Rect(240, 340, 310, 360), kCaptionColour, kLabelHeight, true, false, false},
         {2094, R::Rect(758, 330, 778, 380), kCaptionColour, kLabelHeight, false, false, false},
         {2037, R::Rect(307, 340, 368, 360), kCaptionColour, kLabelHeight, false, false, false},
         {profile.nTitleString, profile.rcTitle, kCaptionColour, kTitleHeight, false, false, false},
         {kOpenCartString, R::Rect(240, 541, 345, 560), kCaptionColour, kLabelHeight, false, true, false},
-        {2021, R::Rect(648, 340, 720, 360), kCaptionColour, kLabelHeight, false, false, false},
+        {CStringIds::kKits, R::Rect(648, 340, 720, 360), kCaptionColour, kLabelHeight, false, false, false},
         {kAddToCartString, R::Rect(390, 541, 530, 560), kCaptionColour, kLabelHeight, true, true, false},
     };
     labels.insert(labels.end(), rest.begin(), rest.end());

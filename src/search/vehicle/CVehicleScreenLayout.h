@@ -3,7 +3,9 @@
 #include <QString>
 #include <vector>
 
+#include "framework/CLabelPlace.h"
 #include "framework/CScrollDialog.h"
+#include "framework/CStringIds.h"
 #include "platform/ColorRef.h"
 #include "platform/DialogTemplate.h"
 #include "search/vehicle/CVehicleScreenProfile.h"
@@ -30,19 +32,11 @@ public:
         kMakerCaptionString = 2004,
         kCountryCaptionString = 2005,
         kSortTooltipString = 2036,
-        kOpenCartString = 2067,
-        kAddToCartString = 2070,
+        kOpenCartString = CStringIds::kTrolley,
+        kAddToCartString = CStringIds::kAddToTrolley,
     };
 
-    struct Label {
-        int nId;  // the string id, or the control id of a value label
-        QRect rect;
-        platform::ColorRef crText;
-        int nHeight;
-        bool bEllipsis;
-        bool bRightAlign;
-        bool bValue;  // starts empty
-    };
+    using Label = CLabelPlace;
 
     struct Button {
         const char* szLayoutKey;

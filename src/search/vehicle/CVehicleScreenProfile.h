@@ -5,14 +5,15 @@
 
 // What sets one vehicle screen apart from the other five; everything else they share.
 // Rectangles of labels are client pixels (left, top, right, bottom as QRect corners),
-// rectangles of template controls are dialog units.
+// rectangles of template controls are dialog units. The profiles name each field
+// (designated initializers), so the fields keep this order.
 struct CVehicleScreenProfile {
     // Which rows of table Nazione the country list shows, if the screen has one.
     enum class Countries { None, All, AllButSweden };
 
     int nTemplateId;          // the dialog id, also the next-screen value that opens the screen
     QString strVehicleType;   // [Tipo Veicolo] of the screen's vehicles
-    int nTitleString;
+    int nTitleString;         // string id of the screen's title
     QRect rcTitle;
     int nModelSortButton;     // control id and bitmap of the model-sort button
     Countries countries;
@@ -20,7 +21,7 @@ struct CVehicleScreenProfile {
     QRect rcModelValue;
     int nVehiclePictureId;    // template picture over the parts panel; 0 for none
     int nVehicleBitmap;
-    int nCrossReferenceOwnerKind;
+    int nCrossReferenceOwnerKind;  // COwnerKind of the screen's detail windows
     int nDrawingOwnerKind;
     QRect rcMakerList;        // dialog units
     QSize szSortPictures[3];  // dialog units: model, engine and year arrows

@@ -2,8 +2,7 @@
 
 #include "cart/CCartButtons.h"
 #include "framework/CGridCtrl.h"
-#include "details/CCorrispondenzeDlg.h"
-#include "details/CDisegnoDlg.h"
+#include "details/CDetailWindows.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CImageButton.h"
@@ -11,12 +10,13 @@
 #include "framework/CPrintQuestion.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
+#include "framework/CStringIds.h"
 #include "platform/ButtonCommand.h"
-#include "platform/ChildControl.h"
 #include "platform/ComboBox.h"
 #include "platform/Dispatch.h"
 #include "platform/PictureView.h"
 #include "platform/Resources.h"
+#include "platform/TemplateControls.h"
 #include "platform/grid/ImageList.h"
 #include "search/vehicle/CVehicleScreenLayout.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using Layout = CVehicleScreenLayout;
 
-const int kWindowTitle = 2018;   // "AUTOMOTIVE/AFTERMARKET Catalogue"
+const int kWindowTitle = CStringIds::kCatalogueTitle;
 const int kModelString = 2010;
 const int kEngineString = 2009;
 const int kYearString = 2008;
@@ -44,19 +44,7 @@ const int kIconWidth = 33;
 const platform::ColorRef kWhite = 0xFFFFFF;
 const platform::ColorRef kHighlight = 0x00FFFF;
 const unsigned kFocusedAndSelected = platform::kCellFocused | platform::kCellSelected;
-const int kComboHeight = 21;
-const int kComboItemHeight = 16;
 const int kVehicleColumns = 3;
-
-platform::FontDescription SortButtonFont() {
-    platform::FontDescription font;
-    font.face = QStringLiteral("Arial");
-    font.height = 12;
-    font.weight = platform::FontDescription::kBold;
-    font.charSet = platform::FontDescription::kAnsi;
-    font.swiss = true;
-    return font;
-}
 
 QStringList Strings(std::initializer_list<int> ids) {
     QStringList texts;
@@ -71,7 +59,7 @@ QString HeaderLine(int nStringId, const QString& value) {
 }  // namespace
 
 CVehicleSearchDlg::CVehicleSearchDlg(const CVehicleScreenProfile& profile, QWidget* pParent)
-    : CScrollDialog(profile.nTemplateId, pParent), m_profile(profile), m_buttonFont(SortButtonFont()) {
+    : CScrollDialog(profile.nTemplateId, pParent), m_profile(profile), m_buttonFont(CScreenHelper::SortButtonFont()) {
     platform::DialogTemplate design = Layout::Template(m_profile);
     // The controls are laid out in dialog units; the client is the full-screen design size.
     design.units = platform::Units::Pixels;
@@ -86,29 +74,13 @@ CVehicleSearchDlg::~CVehicleSearchDlg() {
     if (m_pCommands) m_pCommands->CloseSecondaryWindows();
 }
 
-// Pictures with a bitmap take the bitmap's own size, as a static picture control does.
 void CVehicleSearchDlg::CreateTemplateControls() {
     for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
-        QRect rect = control.PixelRect();
-        if (control.kind == platform::ControlKind::ComboBox) {
-            auto list = std::make_unique<platform::ComboBox>();
-            list->setEditable(true);
-            list->SetSorted(control.Has(platform::kSorted));
-            list->setMaxVisibleItems(qMax(1, (rect.height() - kComboHeight) / kComboItemHeight));
-            rect.setHeight(kComboHeight);
-            platform::ChildControl::Attach(list.get(), this, control.id, rect);
-            (control.id == Layout::kMakerList ? m_pMakerList : m_pCountryList) = list.get();
-            m_templateControls.push_back(std::move(list));
-            continue;
-        }
-        auto picture = std::make_unique<platform::PictureView>();
-        if (control.bitmap != 0) {
-            const platform::Picture bitmap = platform::Picture::Bitmap(control.bitmap);
-            picture->ShowPicture(bitmap, QPoint(0, 0));
-            if (!bitmap.IsEmpty()) rect.setSize(bitmap.Size());
-        }
-        platform::ChildControl::Attach(picture.get(), this, control.id, rect);
-        m_templateControls.push_back(std::move(picture));
+        std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
+        if (control.kind == platform::ControlKind::ComboBox)
+            (control.id == Layout::kMakerList ? m_pMakerList : m_pCountryList) =
+                static_cast<platform::ComboBox*>(made.get());
+        m_templateControls.push_back(std::move(made));
     }
 }
 
@@ -122,11 +94,13 @@ bool CVehicleSearchDlg::OnInitDialog() {
     CScrollDialog::OnInitDialog();
     setWindowIcon(platform::Resources::AppIcon());
     setWindowTitle(App().LoadString(kWindowTitle));
-    m_pHelper = std::make_unique<CScreenHelper>(this, false, true, false);
+    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/false, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
+    m_pDetails = std::make_unique<CDetailWindows>(this, this, m_profile.nCrossReferenceOwnerKind,
+                                                  m_profile.nDrawingOwnerKind);
     m_pImageList = std::make_unique<platform::ImageList>(
         platform::ImageList::FromStrip(platform::Resources::Bitmap(kGridIcons), kIconWidth, kWhite));
 
-    m_pHelper->FillCombo(Layout::kMakerList, CVehicleQueries::Makers(m_profile.strVehicleType), true);
+    m_pHelper->FillCombo(Layout::kMakerList, CVehicleQueries::Makers(m_profile.strVehicleType), /*bFilter=*/true);
     if (m_profile.HasCountryList()) FillCountries();
     CreateLabels();
     CreateButtons();
@@ -148,16 +122,13 @@ bool CVehicleSearchDlg::OnInitDialog() {
 // The first country is shown, but the maker list keeps every maker of the category.
 void CVehicleSearchDlg::FillCountries() {
     const bool withoutSweden = m_profile.countries == CVehicleScreenProfile::Countries::AllButSweden;
-    m_pHelper->FillCombo(Layout::kCountryList, CVehicleQueries::Countries(GetCountryColumn(), withoutSweden), true);
+    m_pHelper->FillCombo(Layout::kCountryList, CVehicleQueries::Countries(GetCountryColumn(), withoutSweden),
+                         /*bFilter=*/true);
 }
 
 void CVehicleSearchDlg::CreateLabels() {
     for (const Layout::Label& place : Layout::Labels(m_profile)) {
-        auto label = std::make_unique<CLinkLabel>();
-        label->m_bAutoEllipsis = place.bEllipsis;
-        m_pHelper->CreateLabel(place.nId, label.get(), place.rect, place.crText, place.nHeight,
-                               place.bValue ? QStringLiteral("") : QString());
-        if (place.bRightAlign) label->SetRightAlign();
+        std::unique_ptr<CLinkLabel> label = place.Create(*m_pHelper);
         switch (place.nId) {
         case Layout::kMakerCaptionString: m_pMakerCaption = label.get(); break;
         case Layout::kCountryCaptionString: m_pCountryCaption = label.get(); break;
@@ -176,8 +147,9 @@ void CVehicleSearchDlg::CreateButtons() {
     const std::vector<Layout::Button> places = Layout::SortButtons(m_profile);
     for (std::size_t i = 0; i < places.size(); ++i) {
         auto button = std::make_unique<CImageButton>();
-        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(places[i].szLayoutKey), places[i].nId, 0, kWhite,
-                                     0, true, places[i].nTooltip))
+        if (!m_pHelper->CreateButton(button.get(), QString::fromLatin1(places[i].szLayoutKey), places[i].nId,
+                                     /*nNormalBitmap=*/0, kWhite, /*nCaptionId=*/0, /*bRegion=*/true,
+                                     places[i].nTooltip))
             return;
         button->SetFont(m_buttonFont);
         *buttons[i] = std::move(button);
@@ -199,7 +171,8 @@ void CVehicleSearchDlg::CreateGrids() {
     m_pVehicleGrid = MakeGrid(Layout::VehicleGridRect(), Layout::kVehicleGrid,
                               Strings({kModelString, kEngineString, kYearString}));
     m_pPartsGrid = MakeGrid(Layout::PartsGridRect(), Layout::kPartsGrid,
-                            Strings({0, 2060, 2014, 2015, 0, 2016, 2093, 2025, 2021, 0, 0}));
+                            Strings({0, 2060, 2014, CStringIds::kCodeCaption, 0, 2016, 2093, CStringIds::kBarcode,
+                                     CStringIds::kKits, 0, 0}));
     m_pPartsGrid->SetImageList(*m_pImageList);
 }
 
@@ -263,7 +236,7 @@ void CVehicleSearchDlg::OnCountryChanged() {
                             ? CVehicleQueries::MakersWithVehicles(m_profile.strVehicleType)
                             : CVehicleQueries::MakersOfCountry(GetItalianCountryName(m_strCountry),
                                                                m_profile.strVehicleType);
-    m_pHelper->FillCombo(Layout::kMakerList, sql, true);
+    m_pHelper->FillCombo(Layout::kMakerList, sql, /*bFilter=*/true);
     m_pVehicleGrid->DeleteAllItems();
     m_pVehicleGrid->Refresh();
     EmptyPartsGrid();
@@ -276,13 +249,13 @@ void CVehicleSearchDlg::OnCountryChanged() {
 QString CVehicleSearchDlg::GetCountryColumn() const { return CVehicleQueries::CountryColumn(App().GetLanguage()); }
 
 QString CVehicleSearchDlg::GetItalianCountryName(const QString& country) {
-    return m_pHelper->QueryValue(CVehicleQueries::ItalianCountryName(GetCountryColumn(), country), true);
+    return m_pHelper->QueryValue(CVehicleQueries::ItalianCountryName(GetCountryColumn(), country), /*bFilter=*/true);
 }
 
 void CVehicleSearchDlg::FillVehicleGrid() {
-    m_pHelper->FillResultsGrid(CVehicleQueries::VehicleRows(m_strMaker, m_profile.strVehicleType),
-                               m_pVehicleGrid.get(), kVehicleColumnWidth, 0, kVehicleIconWidth, QString(), 0, false, 0,
-                               true);
+    m_pHelper->FillResultsGrid(CVehicleQueries::VehicleRows(m_strMaker, m_profile.strVehicleType), m_pVehicleGrid.get(),
+                               kVehicleColumnWidth, /*nExtra=*/0, kVehicleIconWidth, /*detailSql=*/QString(),
+                               /*nFlagFields=*/0, /*bIconColumn=*/false, /*nExtraFlags=*/0, /*bFilter=*/true);
     m_pVehicleGrid->SortItems(0, true);
 }
 
@@ -290,11 +263,11 @@ void CVehicleSearchDlg::FillVehicleGrid() {
 
 void CVehicleSearchDlg::Restore() {
     m_bPreselected = true;
-    m_strMaker = m_pHelper->QueryValue(CVehicleQueries::MakerById(m_strVehicleID), true);
+    m_strMaker = m_pHelper->QueryValue(CVehicleQueries::MakerById(m_strVehicleID), /*bFilter=*/true);
     m_pMakerList->SelectString(-1, m_strMaker);
-    m_strModel = m_strSelModel = m_pHelper->QueryValue(CVehicleQueries::ModelById(m_strVehicleID), true);
-    m_strEngine = m_strSelEngine = m_pHelper->QueryValue(CVehicleQueries::EngineById(m_strVehicleID), true);
-    m_strYear = m_strSelYear = m_pHelper->QueryValue(CVehicleQueries::YearById(m_strVehicleID), true);
+    m_strModel = m_strSelModel = m_pHelper->QueryValue(CVehicleQueries::ModelById(m_strVehicleID), /*bFilter=*/true);
+    m_strEngine = m_strSelEngine = m_pHelper->QueryValue(CVehicleQueries::EngineById(m_strVehicleID), /*bFilter=*/true);
+    m_strYear = m_strSelYear = m_pHelper->QueryValue(CVehicleQueries::YearById(m_strVehicleID), /*bFilter=*/true);
     FillVehicleGrid();
     HighlightPreselectedRow();
     ShowValueLabels(m_strSelModel, m_strSelEngine, m_strSelYear);
@@ -337,8 +310,8 @@ void CVehicleSearchDlg::FillPartsGrid(const QString& vehicleQuery) {
     m_pPartFlags.reset();
     const QString partsQuery = CVehicleQueries::PartsOfVehicle(App().GetBarcodeSuffix());
     m_pPartFlags = m_pHelper->FillResultsGrid(vehicleQuery, m_pPartsGrid.get(), kPartsColumnWidth, kPartsExtraColumns,
-                                              kPartsIconWidth, partsQuery, kPartsFlagFields, true, kPartsExtraFlags,
-                                              true);
+                                              kPartsIconWidth, partsQuery, kPartsFlagFields, /*bIconColumn=*/true,
+                                              kPartsExtraFlags, /*bFilter=*/true);
     UnderlineKitCodes();
 }
 
@@ -391,7 +364,7 @@ void CVehicleSearchDlg::OnPartsGridClick(int nRow, int nColumn) {
 }
 
 void CVehicleSearchDlg::ShowPartCrossReferences(const QString& code) {
-    const QString id = m_pHelper->QueryValue(CVehicleQueries::VehicleId(CurrentVehicleRow()), true);
+    const QString id = m_pHelper->QueryValue(CVehicleQueries::VehicleId(CurrentVehicleRow()), /*bFilter=*/true);
     ShowCrossReferences(code, id, QString());
 }
 
@@ -399,54 +372,22 @@ void CVehicleSearchDlg::ShowKitCrossReferences(const QString& kitCode) {
     ShowCrossReferences(QString(), QString(), kitCode);
 }
 
-// The window is made on the first request and only refreshed afterwards; the kit code, when
-// given, is the only code set, and takes precedence over the part and the vehicle.
 void CVehicleSearchDlg::ShowCrossReferences(const QString& partCode, const QString& vehicleId, const QString& kitCode) {
-    const bool create = !m_pCorrispondenze;
-    if (create) m_pCorrispondenze.reset(new CCorrispondenzeDlg());
-    if (kitCode.isEmpty()) {
-        m_pCorrispondenze->SetPartCode(partCode);
-        m_pCorrispondenze->SetVehicle(vehicleId);
-    } else {
-        m_pCorrispondenze->SetKitCode(kitCode);
-    }
-    if (!create) {
-        m_pCorrispondenze->Refresh();
-        return;
-    }
-    m_pCorrispondenze->SetOwnerKind(m_profile.nCrossReferenceOwnerKind);
-    m_pCorrispondenze->Create(this, this);
-    m_pCorrispondenze->show();
+    m_pDetails->ShowCrossReferences(partCode, vehicleId, kitCode);
 }
 
-void CVehicleSearchDlg::ShowDrawing(const QString& code) {
-    if (m_pDisegno) {
-        m_pDisegno->SetCodes(code, QStringLiteral("0"));
-        m_pDisegno->Refresh();
-        return;
-    }
-    m_pDisegno.reset(new CDisegnoDlg());
-    m_pDisegno->SetCodes(code, QStringLiteral("0"));
-    m_pDisegno->SetOwnerKind(m_profile.nDrawingOwnerKind);
-    m_pDisegno->Create(this, this);
-    m_pDisegno->show();
-}
+void CVehicleSearchDlg::ShowDrawing(const QString& code) { m_pDetails->ShowDrawing(code); }
 
-void CVehicleSearchDlg::ClosePopup(bool bCrossReference) {
-    if (bCrossReference)
-        EndPopup(m_pCorrispondenze);
-    else
-        EndPopup(m_pDisegno);
-}
+void CVehicleSearchDlg::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossReference); }
 
 // --- Jumps to the part and kit screens ----------------------------------------------------------
 
 void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& row) {
     QString partType;
     if (action.kind == CPartsGridAction::kOpenPartScreen)
-        partType = m_pHelper->QueryValue(CVehicleQueries::PartType(action.strCode), true);
+        partType = m_pHelper->QueryValue(CVehicleQueries::PartType(action.strCode), /*bFilter=*/true);
     m_pCommands->CloseSecondaryWindows();
-    const QString model = m_pHelper->QueryValue(CVehicleQueries::FullModel(CurrentVehicleRow()), true);
+    const QString model = m_pHelper->QueryValue(CVehicleQueries::FullModel(CurrentVehicleRow()), /*bFilter=*/true);
     const QString function = row.value(CPartsGridAction::kFunctionColumn);
     const QString note = row.value(CPartsGridAction::kNoteColumn);
     CAppContext& app = App();
@@ -471,16 +412,7 @@ void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& 
     OnCancel();
 }
 
-void CVehicleSearchDlg::CloseDetailWindows() {
-    if (m_pCorrispondenze) {
-        m_pCorrispondenze->done(1);
-        m_pCorrispondenze.reset();
-    }
-    if (m_pDisegno) {
-        m_pDisegno->done(1);
-        m_pDisegno.reset();
-    }
-}
+void CVehicleSearchDlg::CloseDetailWindows() { m_pDetails->CloseAll(); }
 
 // --- Printing -----------------------------------------------------------------------------------
 
@@ -537,6 +469,12 @@ void CVehicleSearchDlg::ShowSortArrow(int nColumn, int nBitmap) {
     }
     update();
 }
+
+CCorrispondenzeDlg* CVehicleSearchDlg::GetCrossReferences() const {
+    return m_pDetails ? m_pDetails->GetCrossReferences() : nullptr;
+}
+
+CDisegnoDlg* CVehicleSearchDlg::GetDrawing() const { return m_pDetails ? m_pDetails->GetDrawing() : nullptr; }
 
 CImageButton* CVehicleSearchDlg::GetSortButton(int nColumn) const {
     switch (nColumn) {

@@ -15,6 +15,7 @@
 
 class CCartButtons;
 class CCorrispondenzeDlg;
+class CDetailWindows;
 class CDisegnoDlg;
 class CGridCtrl;
 class CImageButton;
@@ -80,8 +81,8 @@ public:
     CImageButton* GetSortButton(int nColumn) const;
     // The arrow shown beside a column of the vehicle grid: 190, 191, or 0 for none.
     int GetSortArrow(int nColumn) const;
-    CCorrispondenzeDlg* GetCrossReferences() const { return m_pCorrispondenze.get(); }
-    CDisegnoDlg* GetDrawing() const { return m_pDisegno.get(); }
+    CCorrispondenzeDlg* GetCrossReferences() const;
+    CDisegnoDlg* GetDrawing() const;
     CScreenHelper* GetHelper() const { return m_pHelper.get(); }
     CSearchCommands* GetCommands() const { return m_pCommands.get(); }
     CCartButtons* GetCartButtons() const { return m_pCart.get(); }
@@ -155,8 +156,7 @@ private:
     std::unique_ptr<CGridCtrl> m_pVehicleGrid;
     std::unique_ptr<CGridCtrl> m_pPartsGrid;
 
-    platform::DeferredPtr<CCorrispondenzeDlg> m_pCorrispondenze;
-    platform::DeferredPtr<CDisegnoDlg> m_pDisegno;
+    std::unique_ptr<CDetailWindows> m_pDetails;
     // Close, Home, Help, Legend, the keys and the list focus; the open-cart and add-to-cart
     // buttons with the cart window.
     std::unique_ptr<CSearchCommands> m_pCommands;

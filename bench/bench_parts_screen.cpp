@@ -1,0 +1,154 @@
+// The part screens by code on the full catalogue, timed from the user's choice in the code list
+// to the screen painted with the part's code, values, OE flag and applications grid:
+//  - on the belt screen, the belt with the most applications;
+//  - on the component screen, the component with the most applications.
+// Beside each, the limit measured in the same run: the same SQL (the code's resolution, its value
+// labels, its OE flag and its applications) through the SQLite C API. The target is under 50 ms.
+//
+// The full catalogue is the folder in PRAVELLO_BENCH_CATALOGUE, made by
+// "pravello-catalogue DIR --size full". The screens run in that folder; the working copy of its
+// database and the user's ODBC files go to a temporary folder.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchApplication.h"
+#include "BenchDirectQuery.h"
+#include "BenchScreenRun.h"
+#include "framework/CGridCtrl.h"
+#include "framework/CLinkLabel.h"
+#include "platform/ComboBox.h"
+#include "search/parts/CApplicationsQuery.h"
+#include "search/parts/CCodeQueries.h"
+#include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaComponentiPerCodifica.h"
+
+namespace {
+
+const int kEnglish = 9;
+const double kTargetMs = 50.0;
+const QString kSuffix = QStringLiteral("ZE");  // English reads the ZE columns
+
+// A plain connection to the run's working copy: the limit's own.
+sqlite3* g_direct = nullptr;
+
+// The code of those types fitted to the most distinct vehicle rows, and its type.
+QStringList MostApplied(const QStringList& types) {
+    const QString sql = QStringLiteral(
+                            "SELECT [Codice Zelvo], [Tipo Componente] FROM Componente WHERE [Tipo Componente] IN ('%1') "
+                            "AND Modello <> '' GROUP BY [Codice Zelvo] ORDER BY COUNT(DISTINCT Modello || '|' || Data "
+                            "|| '|' || Funzione || '|' || Note) DESC, [Codice Zelvo] LIMIT 1")
+                            .arg(types.join(QStringLiteral("', '")));
+    return {BenchDirectQuery::Value(g_direct, sql, 0), BenchDirectQuery::Value(g_direct, sql, 1)};
+}
+
+// The list entry of the code, after the radio button of its type, as the user picks them.
+platform::ComboBox* CodeList(CCodeSearchDlg& screen, const QString& type, int* pIndex, const QString& code) {
+    const std::vector<CCodeScreenProfile::TypeChoice>& choices = screen.GetProfile().typeChoices;
+    for (int i = 0; i < static_cast<int>(choices.size()); ++i)
+        if (choices[static_cast<size_t>(i)].strType == type) screen.OnChoice(i);
+    platform::ComboBox* list = screen.GetList(screen.ShowCodeCombo());
+    *pIndex = list ? list->FindStringExact(-1, code) : -1;
+    return list;
+}
+
+// The SQL that showing a code runs, in the screen's order.
+QStringList ShowingQueries(const CCodeScreenProfile& profile, const QString& code) {
+    QStringList queries{CCodeQueries::CodeOfCode(code, profile.partTypes), CApplicationsQuery::ByCode(code)};
+    for (const CCodeScreenProfile::ValueLabel& label : profile.values)
+        queries << CCodeQueries::ValueOfCode(label.value, kSuffix, code);
+    queries << CCodeQueries::OeFlag(profile.strOeColumn, code);
+    return queries;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void TimeShowing(benchmark::State& state, CCodeSearchDlg& screen, const QStringList& types) {
+    const QStringList part = MostApplied(types);
+    screen.SetSearchMode(QStringLiteral("codice"));
+    screen.CreateModeless(nullptr);
+    screen.show();
+    QCoreApplication::processEvents();
+    int index = -1;
+    platform::ComboBox* list = CodeList(screen, part.value(1), &index, part.value(0));
+    if (!list || index < 0) {
+        state.SkipWithError("the part with the most applications is not in the code list");
+        return;
+    }
+    QImage painted(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        list->SetCurSel(index);
+        emit list->activated(index);
+        QCoreApplication::processEvents();
+        screen.render(&painted);
+        benchmark::DoNotOptimize(painted.constBits());
+    }
+    if (screen.GetCodeValue()->GetText() != part.value(0)) state.SkipWithError("the screen shows another code");
+    state.counters["applications"] = screen.GetGrid()->RowCount();
+    state.counters["target_ms"] = kTargetMs;
+    state.counters["peak_rss_mb"] = PeakMegabytes();
+    state.SetLabel((part.value(1) + QStringLiteral(" ") + part.value(0)).toStdString());
+}
+
+// The limit: the same statements, every row read as text, on a plain SQLite connection.
+void TimeDirect(benchmark::State& state, const CCodeScreenProfile& profile, const QStringList& types) {
+    const QStringList part = MostApplied(types);
+    const QStringList queries = ShowingQueries(profile, part.value(0));
+    std::vector<CRecordRow> rows;
+    int applications = 0;
+    for (auto _ : state) {
+        for (const QString& sql : queries) {
+            if (!BenchDirectQuery::Rows(g_direct, sql, rows)) state.SkipWithError("a query failed");
+            if (sql == queries[1]) applications = static_cast<int>(rows.size());
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["applications"] = applications;
+    state.SetLabel((part.value(1) + QStringLiteral(" ") + part.value(0)).toStdString());
+}
+
+const QStringList kBeltTypes{QStringLiteral("TB"), QStringLiteral("PV"), QStringLiteral("RE")};
+const QStringList kComponentTypes{QStringLiteral("CO")};
+
+// The screen's time and, beside it, the limit of the same part.
+template <class Screen>
+void RegisterScreen(const std::string& name, const QStringList& types) {
+    benchmark::RegisterBenchmark(("BM_Show" + name).c_str(), [types](benchmark::State& state) {
+        Screen screen;
+        TimeShowing(state, screen, types);
+    })->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark(("BM_Show" + name + "_SqliteLimit").c_str(), [types](benchmark::State& state) {
+        const Screen screen;
+        TimeDirect(state, screen.GetProfile(), types);
+    })->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BenchApplication application(argc, argv);
+    Q_INIT_RESOURCE(pravello_bitmaps);
+    BenchScreenRun run;
+    if (!run.Prepare(kEnglish)) return 1;
+    if (sqlite3_open_v2(QFile::encodeName(run.Run().WorkingCopy()).constData(), &g_direct, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK)
+        return 1;
+    RegisterScreen<CRicercaCinghiePerCodifica>("BeltWithMostApplications", kBeltTypes);
+    RegisterScreen<CRicercaComponentiPerCodifica>("ComponentWithMostApplications", kComponentTypes);
+    const int result = application.RunBenchmarks();
+    sqlite3_close(g_direct);
+    return result;
+}

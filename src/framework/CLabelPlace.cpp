@@ -1,0 +1,12 @@
+#include "framework/CLabelPlace.h"
+
+#include "framework/CLinkLabel.h"
+#include "framework/CScreenHelper.h"
+
+std::unique_ptr<CLinkLabel> CLabelPlace::Create(CScreenHelper& helper) const {
+    auto label = std::make_unique<CLinkLabel>();
+    label->m_bAutoEllipsis = bEllipsis;
+    helper.CreateLabel(nId, label.get(), rect, crText, nHeight, bValue ? QStringLiteral("") : QString());
+    if (bRightAlign) label->SetRightAlign();
+    return label;
+}

@@ -1,0 +1,406 @@
+#include "search/parts/CCodeSearchDlg.h"
+
+#include "cart/CCartButtons.h"
+#include "details/CDetailPicture.h"
+#include "details/CDetailWindows.h"
+#include "framework/CAppContext.h"
+#include "framework/CGridCtrl.h"
+#include "framework/CImageButton.h"
+#include "framework/CLinkLabel.h"
+#include "framework/CScreenHelper.h"
+#include "framework/CSearchCommands.h"
+#include "platform/ButtonCommand.h"
+#include "platform/ComboBox.h"
+#include "platform/Dispatch.h"
+#include "platform/FileSystem.h"
+#include "platform/RadioButton.h"
+#include "platform/Resources.h"
+#include "platform/TemplateControls.h"
+#include "search/parts/CApplicationsGrid.h"
+#include "search/parts/CApplicationsQuery.h"
+#include "search/parts/CCodeQueries.h"
+#include "search/parts/CCodeScreenLayout.h"
+
+namespace {
+
+using Layout = CCodeScreenLayout;
+using Value = CCodeScreenProfile::Value;
+
+const int kWindowTitle = 2018;  // "AUTOMOTIVE/AFTERMARKET Catalogue"
+const platform::ColorRef kWhite = 0xFFFFFF;
+// What a look-up answers when it finds no row.
+const QString kNoRow = QStringLiteral("0");
+
+QString HeaderLine(int nStringId, const QString& value) {
+    return App().LoadString(nStringId) + QStringLiteral(": ") + value;
+}
+
+}  // namespace
+
+CCodeSearchDlg::CCodeSearchDlg(const CCodeScreenProfile& profile, QWidget* pParent)
+    : CScrollDialog(profile.nTemplateId, pParent), m_profile(profile) {
+    platform::DialogTemplate design = Layout::Template(m_profile);
+    design.units = platform::Units::Pixels;
+    design.size = kDesignClient;
+    ApplyTemplate(design);
+    CreateTemplateControls();
+}
+
+// The secondary windows go as at Home: the cart window writes the cart file first when shown.
+CCodeSearchDlg::~CCodeSearchDlg() {
+    if (m_pCommands) m_pCommands->CloseSecondaryWindows();
+}
+
+void CCodeSearchDlg::SetSearchMode(const QString& mode) {
+    if (mode == QLatin1String("codice"))
+        m_nSearchMode = kByCode;
+    else if (mode == QLatin1String("corrispondenze"))
+        m_nSearchMode = kByReference;
+    else if (mode == QLatin1String("ean"))
+        m_nSearchMode = kByBarcode;
+}
+
+void CCodeSearchDlg::SetSelection(const QString& code, const QString& model, const QString& year,
+                                  const QString& function, const QString& note) {
+    m_strCode = code;
+    m_strSelModel = model;
+    m_strSelYear = year;
+    m_strSelFunction = function;
+    m_strSelNote = note;
+}
+
+void CCodeSearchDlg::CreateTemplateControls() {
+    for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
+        std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
+        for (int i = 0; i < 3; ++i)
+            if (control.kind == platform::ControlKind::RadioButton && Layout::kRadioIds[i] == control.id)
+                m_radios[i] = static_cast<platform::RadioButton*>(made.get());
+        m_templateControls.push_back(std::move(made));
+    }
+}
+
+bool CCodeSearchDlg::OnInitDialog() {
+    CScrollDialog::OnInitDialog();
+    setWindowIcon(platform::Resources::AppIcon());
+    setWindowTitle(App().LoadString(kWindowTitle));
+    m_pHelper = std::make_unique<CScreenHelper>(this, false, true, false);
+    m_pDetails = std::make_unique<CDetailWindows>(this, this, m_profile.nCrossReferenceOwnerKind,
+                                                  m_profile.nDrawingOwnerKind);
+    m_pApplications = std::make_unique<CApplicationsGrid>(this, *m_pHelper, m_profile.applications);
+    m_pApplications->SetCloseSecondaryWindows([this] {
+        if (m_pCommands) m_pCommands->CloseSecondaryWindows();
+    });
+
+    ShowModeControls();
+    ShowCodeCombo();
+    FillChoiceLists(m_nChoice);
+    CreateLabels();
+    if (!m_pApplications->Create() || !CreateButtons()) return false;
+    CreateCommands();
+    BindCommands();
+    if (m_radios[0]) m_radios[0]->SetCheck(true);
+    if (!IsDesignResolution()) RescaleControls(Layout::RescaleItems(m_profile));
+
+    if (!m_strCode.isEmpty()) {
+        Preselect();
+    } else {
+        ShowSelectedCode(ShowCodeCombo());
+        m_pApplications->SelectFirstRow();
+    }
+    return false;
+}
+
+// The maker list belongs to mode 1, and each mode shows only the radio buttons it has captions for.
+void CCodeSearchDlg::ShowModeControls() {
+    if (platform::ComboBox* makers = GetList(Layout::kMakerList)) makers->setVisible(m_nSearchMode == kByReference);
+    const int radios = Layout::RadioCount(m_profile, m_nSearchMode);
+    for (int i = 0; i < 3; ++i)
+        if (m_radios[i]) m_radios[i]->setVisible(i < radios);
+}
+
+void CCodeSearchDlg::CreateLabels() {
+    for (const Layout::Label& place : Layout::Labels(m_profile, m_nSearchMode)) {
+        std::unique_ptr<CLinkLabel> label = place.Create(*m_pHelper);
+        if (place.bValue && place.nId == m_profile.nCodeValueId && place.rect == m_profile.rcCodeValue)
+            m_pCodeValue = label.get();
+        for (const CCodeScreenProfile::ValueLabel& value : m_profile.values)
+            if (place.bValue && value.nId == place.nId && value.rect == place.rect)
+                m_values.push_back({value, label.get()});
+        m_labels.push_back(std::move(label));
+    }
+}
+
+bool CCodeSearchDlg::CreateButtons() {
+    if (m_profile.bDrawing) {
+        m_pBtnDrawing = std::make_unique<CImageButton>();
+        if (!m_pHelper->CreateButton(m_pBtnDrawing.get(), QStringLiteral("IDB_NO_DISEGNO"), kNoDrawingBitmap, 0,
+                                     kWhite, 0, true, Layout::kDrawingString))
+            return false;
+    }
+    m_pCart = std::make_unique<CCartButtons>(
+        this, [this] { return CCartButtons::LabelArticle(m_pCodeValue, GetValueLabel(Value::Barcode)); });
+    if (!m_pCart->CreateButtons(*m_pHelper)) return false;
+    m_pCrossReference = std::make_unique<CCrossReferenceButton>(*m_pDetails);
+    return m_pCrossReference->Create(*m_pHelper);
+}
+
+void CCodeSearchDlg::CreateCommands() {
+    CSearchCommands::Profile commands;
+    commands.lists.push_back({m_profile.nCodeList, [this] { ShowSelectedCode(m_profile.nCodeList); }});
+    if (m_profile.nBeltSizeList != 0)
+        commands.lists.push_back({m_profile.nBeltSizeList, [this] { ShowSelectedCode(m_profile.nBeltSizeList); }});
+    if (m_nSearchMode == kByReference) commands.lists.push_back({Layout::kMakerList, [this] { OnMakerChanged(); }});
+    commands.closeDetailWindows = [this] { CloseDetailWindows(); };
+    commands.closeCart = [this] {
+        if (m_pCart) m_pCart->DisposeCart();
+    };
+    m_pCommands = std::make_unique<CSearchCommands>(this, std::move(commands));
+    m_pCommands->Attach();
+}
+
+bool CCodeSearchDlg::OnKeyDown(Key key) { return m_pCommands && m_pCommands->OnKeyDown(key); }
+
+void CCodeSearchDlg::BindCommands() {
+    for (const int id : {m_profile.nCodeList, m_profile.nBeltSizeList}) {
+        if (platform::ComboBox* list = GetList(id))
+            list->SetSelectionChangeHandler([this, id] { platform::Dispatch([this, id] { ShowSelectedCode(id); }); });
+    }
+    if (platform::ComboBox* makers = GetList(Layout::kMakerList))
+        makers->SetSelectionChangeHandler([this] { platform::Dispatch([this] { OnMakerChanged(); }); });
+    for (int i = 0; i < 3; ++i)
+        if (m_radios[i]) platform::ButtonCommand::Bind(m_radios[i], [this, i] { OnChoice(i); });
+    CGridCtrl* grid = GetGrid();
+    grid->SetSelectionChangingHandler([this](int row, int column) {
+        platform::Dispatch([&] { m_pApplications->OnApplicationsGridClick(row, column); });
+    });
+    platform::ButtonCommand::Bind(m_pHelper->m_pBtnPrint, [this] { OnPrint(); });
+    if (m_pBtnDrawing) platform::ButtonCommand::Bind(m_pBtnDrawing.get(), [this] { OnDrawing(); });
+}
+
+// --- The lists ----------------------------------------------------------------------------------
+
+QStringList CCodeSearchDlg::ChoiceTypes() const {
+    if (m_nSearchMode == kByReference || !m_profile.HasTypeChoices()) return m_profile.partTypes;
+    return {m_profile.typeChoices[static_cast<std::size_t>(m_nChoice)].strType};
+}
+
+CCodeScreenProfile::References CCodeSearchDlg::ChoiceReferences() const {
+    if (!m_profile.HasReferenceChoices()) return CCodeScreenProfile::References::Every;
+    return m_profile.referenceChoices[static_cast<std::size_t>(m_nChoice)].references;
+}
+
+int CCodeSearchDlg::ShowCodeCombo() {
+    const bool beltSize = m_nSearchMode == kByCode && m_profile.nBeltSizeList != 0 && m_profile.HasTypeChoices() &&
+                          ChoiceTypes() == QStringList{m_profile.strBeltSizeType};
+    const int shown = beltSize ? m_profile.nBeltSizeList : m_profile.nCodeList;
+    for (const int id : {m_profile.nCodeList, m_profile.nBeltSizeList})
+        if (platform::ComboBox* list = GetList(id)) list->setVisible(id == shown);
+    return shown;
+}
+
+void CCodeSearchDlg::FillChoiceLists(int nChoice) {
+    m_nChoice = nChoice;
+    const QStringList types = ChoiceTypes();
+    switch (m_nSearchMode) {
+    case kByReference:
+        m_pHelper->FillCombo(Layout::kMakerList, CCodeQueries::Makers(ChoiceReferences(), types), true);
+        FillMakerReferences();
+        return;
+    case kByBarcode:
+        m_pHelper->FillCombo(m_profile.nCodeList, CCodeQueries::Barcodes(App().GetBarcodeSuffix(), types), true);
+        return;
+    default:
+        if (ShowCodeCombo() == m_profile.nBeltSizeList)
+            m_pHelper->FillComboSorted(m_profile.nBeltSizeList, CCodeQueries::Codes(types), true);
+        else
+            m_pHelper->FillCombo(m_profile.nCodeList, CCodeQueries::Codes(types), true);
+    }
+}
+
+// Without a maker there is nothing to list: the code list is emptied instead of asking the
+// database for the references of an empty name.
+void CCodeSearchDlg::FillMakerReferences() {
+    const QString maker = SelectedText(Layout::kMakerList);
+    if (maker.isEmpty()) {
+        if (platform::ComboBox* codes = GetList(m_profile.nCodeList)) codes->ResetContent();
+        return;
+    }
+    m_pHelper->FillCombo(m_profile.nCodeList, CCodeQueries::MakerReferences(maker, ChoiceReferences(), ChoiceTypes()),
+                         true);
+}
+
+void CCodeSearchDlg::OnChoice(int nChoice) {
+    if (nChoice == m_nChoice || nChoice < 0 || nChoice >= Layout::RadioCount(m_profile, m_nSearchMode)) return;
+    if (m_radios[nChoice]) m_radios[nChoice]->SetCheck(true);
+    m_pApplications->Clear();
+    FillChoiceLists(nChoice);
+    ShowSelectedCode(ShowCodeCombo());
+}
+
+void CCodeSearchDlg::OnMakerChanged() {
+    if (m_nSearchMode != kByReference || SelectedText(Layout::kMakerList).isNull()) return;
+    FillMakerReferences();
+    ShowSelectedCode(m_profile.nCodeList);
+}
+
+// --- The handed-over code -----------------------------------------------------------------------
+
+// The code is looked for in the list of each type in turn; the last type stays chosen when no
+// list has it, and the code is shown all the same when the catalogue knows it.
+void CCodeSearchDlg::Preselect() {
+    m_pApplications->SetPreselection({m_strSelModel, m_strSelYear, m_strSelFunction, m_strSelNote});
+    const QString handedOver = m_strCode;
+    int found = -1;
+    const int choices = m_nSearchMode == kByCode ? Layout::RadioCount(m_profile, m_nSearchMode) : 0;
+    for (int choice = 0; choice < qMax(choices, 1); ++choice) {
+        if (choice > 0) FillChoiceLists(choice);
+        SelectInList(ShowCodeCombo(), handedOver, found);
+        if (found >= 0 || choice == choices - 1) {
+            if (m_radios[choice]) m_radios[choice]->SetCheck(true);
+            break;
+        }
+    }
+    const QString code = Lookup(CCodeQueries::CodeOfCode(handedOver, m_profile.partTypes));
+    ShowCode(code, QString());
+}
+
+void CCodeSearchDlg::SelectInList(int nListId, const QString& code, int& nFound) {
+    platform::ComboBox* list = GetList(nListId);
+    if (!list) return;
+    nFound = list->FindStringExact(-1, code);
+    list->SetCurSel(nFound);
+}
+
+bool CCodeSearchDlg::IsPreselected() const { return m_pApplications && m_pApplications->IsPreselected(); }
+
+// --- Showing a code -----------------------------------------------------------------------------
+
+QString CCodeSearchDlg::SelectedText(int nComboId) const {
+    const platform::ComboBox* list = GetList(nComboId);
+    if (!list || list->GetCurSel() < 0) return QString();
+    return list->GetText(list->GetCurSel());
+}
+
+QString CCodeSearchDlg::Lookup(const QString& sql) const {
+    const QString value = m_pHelper->QueryValue(sql, true);
+    return value == kNoRow ? QString() : value;
+}
+
+// The maker's code an entry of the list stands for; empty when it stands for none.
+QString CCodeSearchDlg::Resolve(const QString& text) const {
+    if (text.isEmpty()) return QString();
+    switch (m_nSearchMode) {
+    case kByReference:
+        return Lookup(CCodeQueries::CodeOfReference(SelectedText(Layout::kMakerList), text, ChoiceReferences(),
+                                                    ChoiceTypes()));
+    case kByBarcode: return Lookup(CCodeQueries::CodeOfBarcode(App().GetBarcodeSuffix(), text, ChoiceTypes()));
+    default: return Lookup(CCodeQueries::CodeOfCode(text, m_profile.partTypes));
+    }
+}
+
+void CCodeSearchDlg::ShowSelectedCode(int nComboId) {
+    const QString text = SelectedText(nComboId);
+    ShowCode(Resolve(text), text);
+}
+
+void CCodeSearchDlg::ShowCode(const QString& code, const QString& chosenText) {
+    m_strCode = code;
+    if (code.isEmpty()) {
+        ShowNothing();
+        return;
+    }
+    m_pApplications->Fill(ApplicationsQuery(code, chosenText));
+    m_pCodeValue->SetText(code);
+    for (const ShownValue& shown : m_values) shown.pLabel->SetText(ValueOf(shown.place.value, code, chosenText));
+    const QString flag = Lookup(CCodeQueries::OeFlag(m_profile.strOeColumn, code));
+    ShowOeFlag(!flag.isEmpty());
+    ShowDrawingFlag(HasDrawing(code));
+    SetHeaderLines();
+}
+
+// The empty state: no part on show, so nothing to list, refer to, draw or put in the cart.
+void CCodeSearchDlg::ShowNothing() {
+    m_pApplications->Clear();
+    m_pCodeValue->SetText(QString());
+    for (const ShownValue& shown : m_values) shown.pLabel->SetText(QString());
+    ShowOeFlag(false);
+    ShowDrawingFlag(false);
+    SetHeaderLines();
+}
+
+QString CCodeSearchDlg::ValueOf(Value value, const QString& code, const QString& chosenText) const {
+    if (value == Value::Barcode && m_nSearchMode == kByBarcode && !chosenText.isEmpty()) return chosenText;
+    return Lookup(CCodeQueries::ValueOfCode(value, App().GetBarcodeSuffix(), code));
+}
+
+QString CCodeSearchDlg::ApplicationsQuery(const QString& code, const QString& chosenText) const {
+    if (m_nSearchMode == kByBarcode && m_profile.bEanApplicationsByBarcode && !chosenText.isEmpty())
+        return CApplicationsQuery::ByBarcode(App().GetBarcodeSuffix(), chosenText);
+    return CApplicationsQuery::ByCode(code);
+}
+
+void CCodeSearchDlg::ShowOeFlag(bool bOn) {
+    if (m_pCrossReference) m_pCrossReference->Show(m_strCode, bOn);
+}
+
+void CCodeSearchDlg::ShowDrawingFlag(bool bOn) {
+    m_nDrawingBitmap = bOn ? kDrawingBitmap : kNoDrawingBitmap;
+    if (m_pBtnDrawing) m_pBtnDrawing->LoadBitmaps(m_nDrawingBitmap, kWhite, 0, kWhite);
+}
+
+// A code that would leave the drawings' folder has no drawing.
+bool CCodeSearchDlg::HasDrawing(const QString& code) const {
+    if (!m_profile.bDrawing || code.isEmpty()) return false;
+    const QString file = CDetailPicture::ComponentDrawing(code);
+    return !file.isEmpty() && platform::FileSystem::Exists(file);
+}
+
+// The printed lines say what the screen shows.
+void CCodeSearchDlg::SetHeaderLines() {
+    m_headerLines = QStringList{HeaderLine(Layout::kCodeString, m_pCodeValue->GetText())};
+    for (const ShownValue& shown : m_values)
+        m_headerLines << HeaderLine(shown.place.nHeaderString, shown.pLabel->GetText());
+    GetGrid()->SetHeaderLines(m_headerLines);
+}
+
+// --- Cross references and drawing ---------------------------------------------------------------
+
+void CCodeSearchDlg::OnCrossReferences() { m_pCrossReference->OnClick(); }
+
+void CCodeSearchDlg::OnDrawing() {
+    if (HasDrawing(m_strCode)) m_pDetails->ShowDrawing(m_strCode);
+}
+
+void CCodeSearchDlg::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossReference); }
+
+void CCodeSearchDlg::CloseDetailWindows() { m_pDetails->CloseAll(); }
+
+// --- Printing -----------------------------------------------------------------------------------
+
+void CCodeSearchDlg::OnPrint() { m_pApplications->OnPrint(); }
+
+// --- Accessors ----------------------------------------------------------------------------------
+
+platform::ComboBox* CCodeSearchDlg::GetList(int nId) const {
+    return nId != 0 ? ControlAs<platform::ComboBox>(nId) : nullptr;
+}
+
+platform::RadioButton* CCodeSearchDlg::GetRadio(int nIndex) const {
+    return nIndex >= 0 && nIndex < 3 ? m_radios[nIndex] : nullptr;
+}
+
+CLinkLabel* CCodeSearchDlg::GetLabel(int nId) const { return ControlAs<CLinkLabel>(nId); }
+
+CLinkLabel* CCodeSearchDlg::GetValueLabel(Value value) const {
+    for (const ShownValue& shown : m_values)
+        if (shown.place.value == value) return shown.pLabel;
+    return nullptr;
+}
+
+CCorrispondenzeDlg* CCodeSearchDlg::GetCrossReferences() const {
+    return m_pDetails ? m_pDetails->GetCrossReferences() : nullptr;
+}
+
+CDisegnoDlg* CCodeSearchDlg::GetDrawing() const { return m_pDetails ? m_pDetails->GetDrawing() : nullptr; }
+
+CGridCtrl* CCodeSearchDlg::GetGrid() const { return m_pApplications ? m_pApplications->GetGrid() : nullptr; }

@@ -1,0 +1,157 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "details/CPopupOwner.h"
+#include "framework/CScrollDialog.h"
+#include "search/parts/CCodeScreenProfile.h"
+#include "search/parts/CCrossReferenceButton.h"
+
+class CApplicationsGrid;
+class CCartButtons;
+class CCorrispondenzeDlg;
+class CDetailWindows;
+class CDisegnoDlg;
+class CGridCtrl;
+class CImageButton;
+class CLinkLabel;
+class CScreenHelper;
+class CSearchCommands;
+
+namespace platform {
+class ComboBox;
+class RadioButton;
+}  // namespace platform
+
+// The screen that finds one of the maker's parts by its code, by another maker's reference or
+// by its EAN, fixed to one of the three ways for its life: the chosen entry of the code list is
+// resolved to the maker's code, whose values, OE references, drawing and applications are shown;
+// the applications lead back to the vehicle screens. A code handed over by a vehicle screen is
+// preselected with the vehicle's row painted yellow. What differs between the screens is the
+// profile.
+class CCodeSearchDlg : public CScrollDialog, public CPopupOwner {
+    Q_OBJECT
+
+public:
+    enum Mode { kByCode = 0, kByReference = 1, kByBarcode = 2 };
+    enum Bitmap {
+        kOeBitmap = CCrossReferenceButton::kOeBitmap,
+        kNoOeBitmap = CCrossReferenceButton::kNoOeBitmap,
+        kDrawingBitmap = 260,
+        kNoDrawingBitmap = 264,
+    };
+
+    CCodeSearchDlg(const CCodeScreenProfile& profile, QWidget* pParent);
+    ~CCodeSearchDlg() override;
+
+    const CCodeScreenProfile& GetProfile() const { return m_profile; }
+
+    // "codice", "corrispondenze" or "ean"; any other text leaves the mode by code.
+    void SetSearchMode(const QString& mode);
+    // The code to preselect ("" for none) and the vehicle row to highlight; the note only
+    // counts on screens that compare it.
+    void SetSelection(const QString& code, const QString& model, const QString& year, const QString& function,
+                      const QString& note = QString());
+
+    bool OnInitDialog() override;
+    void OnCancel() { reject(); }
+
+    // The list that shows the codes of the current choice: the belt-size list or the code list.
+    int ShowCodeCombo();
+    // Resolves the entry selected in a list and shows that part; nothing resolved, nothing shown.
+    void ShowSelectedCode(int nComboId);
+    void OnChoice(int nChoice);
+    void OnMakerChanged();
+    void OnCrossReferences();
+    void OnDrawing();
+    void OnPrint();
+    void ClosePopup(bool bCrossReference) override;
+
+    // --- What the user sees, for the screen's own tests and the shared pieces.
+    int GetSearchMode() const { return m_nSearchMode; }
+    int GetChoice() const { return m_nChoice; }
+    QString GetCode() const { return m_strCode; }
+    bool IsPreselected() const;
+    platform::ComboBox* GetList(int nId) const;
+    platform::RadioButton* GetRadio(int nIndex) const;
+    CLinkLabel* GetLabel(int nId) const;
+    CLinkLabel* GetCodeValue() const { return m_pCodeValue; }
+    CLinkLabel* GetValueLabel(CCodeScreenProfile::Value value) const;
+    CImageButton* GetCrossReferenceButton() const { return m_pCrossReference->GetButton(); }
+    CImageButton* GetDrawingButton() const { return m_pBtnDrawing.get(); }
+    int GetCrossReferenceBitmap() const { return m_pCrossReference->GetBitmap(); }
+    int GetDrawingBitmap() const { return m_nDrawingBitmap; }
+    CApplicationsGrid* GetApplications() const { return m_pApplications.get(); }
+    CGridCtrl* GetGrid() const;
+    CCorrispondenzeDlg* GetCrossReferences() const;
+    CDisegnoDlg* GetDrawing() const;
+    CScreenHelper* GetHelper() const { return m_pHelper.get(); }
+    CSearchCommands* GetCommands() const { return m_pCommands.get(); }
+    CCartButtons* GetCartButtons() const { return m_pCart.get(); }
+    const QStringList& GetHeaderLines() const { return m_headerLines; }
+
+protected:
+    void OnSize(SizeType type, int cx, int cy) override { OnSharedSize(type, cx, cy); }
+    bool OnKeyDown(Key key) override;
+
+private:
+    struct ShownValue {
+        CCodeScreenProfile::ValueLabel place;
+        CLinkLabel* pLabel;
+    };
+
+    void CreateTemplateControls();
+    void CreateLabels();
+    bool CreateButtons();
+    void CreateCommands();
+    void BindCommands();
+    void ShowModeControls();
+    void FillChoiceLists(int nChoice);
+    void FillMakerReferences();
+    void Preselect();
+    void SelectInList(int nListId, const QString& code, int& nFound);
+
+    QStringList ChoiceTypes() const;
+    CCodeScreenProfile::References ChoiceReferences() const;
+    QString SelectedText(int nComboId) const;
+    QString Resolve(const QString& text) const;
+    QString Lookup(const QString& sql) const;
+    void ShowCode(const QString& code, const QString& chosenText);
+    void ShowNothing();
+    QString ValueOf(CCodeScreenProfile::Value value, const QString& code, const QString& chosenText) const;
+    QString ApplicationsQuery(const QString& code, const QString& chosenText) const;
+    void ShowOeFlag(bool bOn);
+    void ShowDrawingFlag(bool bOn);
+    bool HasDrawing(const QString& code) const;
+    void SetHeaderLines();
+    void CloseDetailWindows();
+
+    const CCodeScreenProfile m_profile;
+
+    // Children of this window, declared before the objects that point into them.
+    std::vector<std::unique_ptr<QWidget>> m_templateControls;
+    platform::RadioButton* m_radios[3] = {};
+
+    std::unique_ptr<CScreenHelper> m_pHelper;
+    std::vector<std::unique_ptr<CLinkLabel>> m_labels;
+    CLinkLabel* m_pCodeValue = nullptr;
+    std::vector<ShownValue> m_values;
+    std::unique_ptr<CApplicationsGrid> m_pApplications;
+    std::unique_ptr<CCrossReferenceButton> m_pCrossReference;
+    std::unique_ptr<CImageButton> m_pBtnDrawing;
+
+    std::unique_ptr<CDetailWindows> m_pDetails;
+    // Close, Home, Help, Legend, the keys and the list focus; the open-cart and add-to-cart
+    // buttons with the cart window.
+    std::unique_ptr<CSearchCommands> m_pCommands;
+    std::unique_ptr<CCartButtons> m_pCart;
+
+    int m_nSearchMode = kByCode;
+    int m_nChoice = 0;
+    QString m_strCode;
+    QString m_strSelModel, m_strSelYear, m_strSelFunction, m_strSelNote;
+    int m_nDrawingBitmap = kNoDrawingBitmap;
+    QStringList m_headerLines;
+};

@@ -1,0 +1,145 @@
+#include <QAbstractButton>
+#include <QDir>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "support/TestFiles.h"
+#include "support/MenuTest.h"
+#include "app/CSelezioneLinguaDlg.h"
+#include "framework/CImageButton.h"
+#include "framework/CLayoutFile.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Resources.h"
+
+namespace {
+
+class LanguageScreenTest : public MenuTest {
+protected:
+    // The screen as the application shows it, but modeless so that the test can click it.
+    void Open() {
+        m_screen.CreateModeless(nullptr);
+        Show(&m_screen);
+        ASSERT_TRUE(m_fatalErrors.isEmpty());
+    }
+
+    CSelezioneLinguaDlg m_screen;
+};
+
+// Each flag asks the language manager for its own language, whose file then gives every text;
+// the Italian flag loads "language10" (16 in hex), not "language16", which holds Portuguese.
+TEST_F(LanguageScreenTest, EachFlagSetsItsLanguageAndEndsTheScreen) {
+    struct Case {
+        const char* flag;
+        int id;  // the flag button's control id
+        int language;
+        const char* belts;  // string 2019 of that language
+    };
+    const Case cases[] = {
+        {"French", 289, 12, "Courroies"},    {"English", 285, 9, "Belts"},  {"Italian", 291, 16, "Cinghie"},
+        {"Polish", 293, 21, "Paski"},        {"Portuguese", 295, 22, "Correias"}, {"Russian", 283, 25, "Ремни"},
+        {"Spanish", 287, 10, "Correas"},     {"German", 297, 7, "Riemen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        ASSERT_TRUE(m_app.m_languageManager.SetLanguage(9));
+        CSelezioneLinguaDlg screen;
+        screen.CreateModeless(nullptr);
+        Show(&screen);
+        Click(screen.Control(c.id));
+        EXPECT_EQ(m_app.GetLanguage(), c.language);
+        EXPECT_EQ(m_app.m_languageManager.m_nLanguage, c.language);
+        EXPECT_EQ(m_app.LoadString(2019), QString::fromUtf8(c.belts));
+        EXPECT_EQ(m_app.LoadString(2019), CatalogueText(c.language, 2019));
+        EXPECT_TRUE(screen.isHidden());
+        EXPECT_EQ(screen.result(), int(QDialog::Rejected));
+    }
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+// Qt's own dialogs follow the flag chosen: the print dialog and the buttons of a question box.
+TEST_F(LanguageScreenTest, TheChosenLanguageAlsoTranslatesQtsPrintDialogAndBoxButtons) {
+    struct Case {
+        const char* flag;
+        int id;
+        const char* yes;
+        const char* no;
+        const char* print;  // the print dialog's title
+    };
+    const Case cases[] = {
+        {"Polish", 293, "&Tak", "&Nie", "Drukowanie"},
+        {"Russian", 283, "&Да", "&Нет", "Печать"},
+        {"English", 285, "&Yes", "&No", "Print"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        CSelezioneLinguaDlg screen;
+        screen.CreateModeless(nullptr);
+        Show(&screen);
+        Click(screen.Control(c.id));
+
+        const std::unique_ptr<QMessageBox> box(
+            platform::MessageBoxes::NewQuestionBox(QStringLiteral("?"), QStringLiteral("Print"), nullptr));
+        box->show();
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
+
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.print));
+        dialog.show();
+        dialog.grab().save(TestFiles::ScreenshotPath(QStringLiteral("print-dialog-%1.png").arg(QLatin1String(c.flag))));
+        dialog.hide();
+    }
+}
+
+TEST_F(LanguageScreenTest, ClosingTheWindowWithoutAChoiceKeepsEnglish) {
+    ASSERT_EQ(m_app.GetLanguage(), 9);
+    QTimer::singleShot(0, &m_screen, [this] { m_screen.close(); });
+    m_screen.RunModal();
+    EXPECT_TRUE(m_screen.isHidden());
+    EXPECT_EQ(m_app.GetLanguage(), 9);
+    EXPECT_EQ(m_app.LoadString(2019), QStringLiteral("Belts"));
+}
+
+TEST_F(LanguageScreenTest, EnterAndEscapeDoNothing) {
+    Open();
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        PressKey(&m_screen, key);
+        EXPECT_TRUE(m_screen.isVisible());
+        EXPECT_EQ(m_app.GetLanguage(), 9);
+    }
+}
+
+TEST_F(LanguageScreenTest, TheFlagsStandAtTheirLayoutPositionsWithTheirPictures) {
+    Open();
+    CLayoutFile layout;
+    ASSERT_TRUE(layout.Load());
+    for (const CSelezioneLinguaDlg::Flag& flag : CSelezioneLinguaDlg::kFlags) {
+        SCOPED_TRACE(flag.key);
+        CImageButton* button = m_screen.GetButton(flag.language);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->pos(), layout.Find(QString::fromLatin1(flag.key)));
+        EXPECT_EQ(button->size(), platform::Resources::Bitmap(flag.id).size());
+        EXPECT_TRUE(button->HasNormalImage());
+        EXPECT_FALSE(button->mask().isEmpty());
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_TRUE(button->ToolTipSource().isEmpty());
+        EXPECT_EQ(m_screen.Control(flag.id), button);
+    }
+    EXPECT_EQ(m_screen.ClientSize(), QSize(850, 605));
+}
+
+TEST_F(LanguageScreenTest, AwayFromTheDesignResolutionTheScreenMovesToTheOriginKeepingTheFlags) {
+    m_metrics.SetLogicalDpi(120);
+    Open();
+    EXPECT_EQ(m_screen.ClientSize(), QSize(850, 605));
+    CLayoutFile layout;
+    ASSERT_TRUE(layout.Load());
+    EXPECT_EQ(m_screen.GetButton(7)->pos(), layout.Find(QStringLiteral("IDB_TEDESCO")));
+}
+
+}  // namespace

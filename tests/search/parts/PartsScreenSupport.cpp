@@ -1,0 +1,68 @@
+#include "PartsScreenTest.h"
+
+#include "framework/CGridCtrl.h"
+#include "framework/CLinkLabel.h"
+#include "platform/ComboBox.h"
+#include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaComponentiPerCodifica.h"
+
+namespace {
+
+const platform::GridRgb kYellow = 0xFFFF00;  // RGB of the screens' 0x00FFFF
+
+std::unique_ptr<CCodeSearchDlg> MakeCodeScreen(int templateId) {
+    switch (templateId) {
+    case CRicercaCinghiePerCodifica::kTemplateId: return std::make_unique<CRicercaCinghiePerCodifica>();
+    case CRicercaComponentiPerCodifica::kTemplateId: return std::make_unique<CRicercaComponentiPerCodifica>();
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+PartsScreenTest::~PartsScreenTest() { CloseCodeScreen(); }
+
+CCodeSearchDlg* PartsScreenTest::OpenCodeScreen(int templateId, const QString& mode, const QString& code,
+                                                const QString& model, const QString& year, const QString& function) {
+    CloseCodeScreen();
+    m_pCode = MakeCodeScreen(templateId);
+    if (!m_pCode) return nullptr;
+    m_pCode->SetSearchMode(mode);
+    m_pCode->SetSelection(code, model, year, function);
+    m_pCode->CreateModeless(nullptr);
+    Show(m_pCode.get());
+    return m_pCode.get();
+}
+
+void PartsScreenTest::CloseCodeScreen() {
+    m_pCode.reset();
+    DeleteDeferred();
+}
+
+QStringList PartsScreenTest::ShownValues() const {
+    QStringList texts{m_pCode->GetCodeValue()->GetText()};
+    for (const CCodeScreenProfile::ValueLabel& value : m_pCode->GetProfile().values)
+        texts << m_pCode->GetValueLabel(value.value)->GetText();
+    return texts;
+}
+
+QStringList PartsScreenTest::ApplicationRows() const {
+    QStringList rows;
+    const CGridCtrl* grid = m_pCode->GetGrid();
+    for (int row = 0; row < grid->RowCount(); ++row) rows << RowTexts(grid, row).mid(1).join(QLatin1Char('|'));
+    return rows;
+}
+
+QList<int> PartsScreenTest::HighlightedRows() const {
+    QList<int> rows;
+    const CGridCtrl* grid = m_pCode->GetGrid();
+    for (int row = 0; row < grid->RowCount(); ++row)
+        if (grid->CellBackground(row, 1) == kYellow) rows << row;
+    return rows;
+}
+
+platform::ComboBox* PartsScreenTest::CodeList() const {
+    const CCodeScreenProfile& profile = m_pCode->GetProfile();
+    platform::ComboBox* sizes = m_pCode->GetList(profile.nBeltSizeList);
+    return sizes && sizes->isVisible() ? sizes : m_pCode->GetList(profile.nCodeList);
+}

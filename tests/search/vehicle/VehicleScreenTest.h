@@ -1,0 +1,60 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "VehicleTest.h"
+#include "search/vehicle/CVehicleSearchDlg.h"
+
+class CGridCtrl;
+
+namespace platform {
+class ComboBox;
+}
+
+// The six screens by template id, for tables of cases over all of them.
+struct ScreenKind {
+    int id;
+    const char* name;
+    const char* vehicleType;
+};
+extern const ScreenKind kScreenKinds[6];
+
+// A vehicle screen open on the sample catalogue, driven as a user drives it.
+class VehicleScreenTest : public VehicleTest {
+protected:
+    ~VehicleScreenTest() override;
+
+    // Makes, initialises and shows the screen of a template id with a handed-over vehicle.
+    CVehicleSearchDlg* Open(int templateId, const QString& vehicleId = QString());
+    void Close();
+
+    // Picks an entry of a list with the mouse, from its drop-down.
+    void Choose(platform::ComboBox* list, const QString& entry);
+    // Types into a list's edit field (replacing its text) and presses Enter.
+    void TypeAndEnter(platform::ComboBox* list, const QString& text);
+    // A press of the left button on a cell, scrolled into view first.
+    void ClickCell(CGridCtrl* grid, int row, int column);
+    void ClickRow(CGridCtrl* grid, const QStringList& vehicle);
+    void Click(QWidget* control);
+    void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Presses an add-to-cart button and answers the quantity question as the user would: the
+    // digits typed into its field, then its OK button. Returns the question's message.
+    QString AddToCartWith(QWidget* addButton, const QString& digits);
+    static QByteArray CartFile();
+    static void WriteCartFile(const QByteArray& bytes);
+
+    static QStringList ListEntries(const platform::ComboBox* list);
+    static QStringList ColumnTexts(const CGridCtrl* grid, int column);
+    static QStringList RowTexts(const CGridCtrl* grid, int row);
+    // The row of the vehicle grid showing model, engine and year; -1 when none does.
+    static int FindRow(const CGridCtrl* grid, const QStringList& vehicle);
+
+    // The parts of a vehicle as the database lists them: code, function, note and barcode.
+    std::vector<QStringList> PartsOf(const QString& vehicleId) const;
+
+    std::unique_ptr<CVehicleSearchDlg> m_pScreen;
+};
