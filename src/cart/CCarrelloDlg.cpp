@@ -1,5 +1,6 @@
 #include "cart/CCarrelloDlg.h"
 
+#include <QFileInfo>
 #include <optional>
 
 #include "cart/CCartExport.h"
@@ -249,7 +250,10 @@ void CCarrelloDlg::OnExport() {
         ShowWarning(WriteErrorMessage(ExportFileName(), error));
         return;
     }
-    platform::Shell::Current().OpenFile(ExportFileName());
+    // Without an editor or a launcher nothing would show; the clerk is told where the file is.
+    if (!platform::Shell::Current().OpenFile(ExportFileName()))
+        ShowWarning(
+            CTextFormat::Format(App().LoadString(kNoEditorTextId), QFileInfo(ExportFileName()).absoluteFilePath()));
 }
 
 std::vector<CCartItem> CCarrelloDlg::GetItems() const {

@@ -64,6 +64,8 @@ public:
     // "The file %s could not be written.", then the system's reason on a line of its own.
     static const unsigned kWriteErrorTextId = 2102;
     static QString WriteErrorMessage(const QString& fileName, const QString& error);
+    // "The cart was exported to %s, but no program could be started to open the file."
+    static const unsigned kNoEditorTextId = 2104;
 
 protected:
     void OnInit() override;

@@ -10,7 +10,7 @@ void CDialogFit::FitToScreen(QWidget* dialog, const QSize& designClient, std::in
     if (!dialog || platform::ScreenMetrics::Current().LogicalDpi() == kDesignDpi) return;
     const QSize before = dialog->size();
     dialog->move(0, 0);
-    dialog->resize(designClient);
+    dialog->setFixedSize(designClient);
     for (QWidget* control : controls) {
         if (!control) continue;
         // Where the control stands on a screen with the window in its corner: its client

@@ -34,8 +34,9 @@ bool CAccessDatabase::CreateDataSource(const QString& driver, const QString& dat
     for (const auto& attribute : attributes) m_strAttributes << attribute.first + QLatin1Char('=') + attribute.second;
     platform::UserDataSource::UseIniFile(OwnIniPath());
 
-    if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, nullptr)) {
-        Warn(m_strDsnErrorText);
+    QString reason;
+    if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, &reason)) {
+        Warn(WithReason(m_strDsnErrorText, reason));
         return false;
     }
     m_bDsnCreated = true;
@@ -48,7 +49,7 @@ bool CAccessDatabase::OpenDatabase() {
     if (!m_environment) m_environment = std::make_unique<platform::Environment>();
     if (!m_database) m_database = std::make_unique<platform::Connection>(*m_environment);
     if (!m_database->Open(QStringLiteral("DSN=%1;").arg(m_strDsn))) {
-        Warn(m_strDsnErrorText);
+        Warn(WithReason(m_strDsnErrorText, m_database->ErrorText()));
         return false;
     }
     m_bOpen = true;
@@ -103,6 +104,11 @@ std::vector<CRecordRow> CAccessDatabase::ReadRows(platform::Statement& statement
         rows.emplace_back(names, std::move(row));
     }
     return rows;
+}
+
+QString CAccessDatabase::WithReason(const QString& text, const QString& reason) {
+    // The message alone names the driver; the driver manager's reason tells what really failed.
+    return reason.trimmed().isEmpty() ? text : text + QStringLiteral("\n\n") + reason.trimmed();
 }
 
 void CAccessDatabase::Warn(const QString& text) const {

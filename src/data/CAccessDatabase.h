@@ -57,6 +57,8 @@ public:
 
 private:
     static std::vector<CRecordRow> ReadRows(platform::Statement& statement, bool bFilter);
+    // The message followed by the reason on a paragraph of its own (the message alone without one).
+    static QString WithReason(const QString& text, const QString& reason);
     void Warn(const QString& text) const;
 
     QString m_strDsn;

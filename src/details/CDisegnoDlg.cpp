@@ -5,6 +5,7 @@
 
 #include "details/CDetailPicture.h"
 #include "details/COwnerKind.h"
+#include "framework/CAppContext.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CPicture.h"
 #include "framework/CScreenHelper.h"
@@ -18,6 +19,11 @@ const int kNumberCaptionLeft = 145;
 const int kNumberLeft = 220;
 
 const QRect kOtherResolution(220, 312, 399, 300);
+// The sizes of the catalogue's component drawings and kit pictures.
+const QSize kComponentDrawing(480, 340);
+const QSize kKitPicture(600, 340);
+const int kNoDrawingHeight = 30;
+const platform::ColorRef kNoDrawingColour = 0x606060;  // the values' yellow is unreadable on white
 
 platform::DialogTemplate DrawingTemplate() {
     platform::DialogTemplate drawing;
@@ -49,6 +55,8 @@ void CDisegnoDlg::OnInit() {
     }
     m_pView = std::make_unique<platform::PictureView>();
     platform::ChildControl::Attach(m_pView.get(), this, -1, QRect(0, kBandHeight, 0, 0));
+    m_pNoDrawing = CreateValue(QRect(), App().LoadString(kNoDrawingTextId));
+    m_pNoDrawing->SetTextColor(kNoDrawingColour);
     LoadPicture();
 }
 
@@ -71,9 +79,23 @@ void CDisegnoDlg::LoadPicture() {
         m_pPicture->LoadFromFile(file);
     const QSize picture = m_pPicture->GetSizeInPixels();
     m_pView->setGeometry(QRect(QPoint(0, kBandHeight), picture));
-    if (!m_pPicture->Draw(*m_pView, 0, 0, picture.width(), picture.height())) m_pView->ClearPicture();
-    SetClientSize(ClientSizeFor(picture));
+    const bool drawn = m_pPicture->Draw(*m_pView, 0, 0, picture.width(), picture.height());
+    if (!drawn) m_pView->ClearPicture();
+    // A window shrunk to its band would look broken; a missing drawing keeps the drawing's place.
+    const QSize area = drawn ? picture : NormalPictureSize();
+    m_pNoDrawing->setVisible(!drawn);
+    if (!drawn) ShowNoDrawing(area);
+    SetClientSize(ClientSizeFor(area));
 }
+
+void CDisegnoDlg::ShowNoDrawing(const QSize& area) {
+    const int width = m_pNoDrawing->fontMetrics().horizontalAdvance(m_pNoDrawing->GetText()) + 2;
+    const int left = std::max(0, (area.width() - width) / 2);
+    m_pNoDrawing->setGeometry(left, kBandHeight + (area.height() - kNoDrawingHeight) / 2, std::min(width, area.width()),
+                              kNoDrawingHeight);
+}
+
+QSize CDisegnoDlg::NormalPictureSize() const { return m_bKitMode ? kKitPicture : kComponentDrawing; }
 
 QSize CDisegnoDlg::ClientSizeFor(const QSize& picture) {
     return QSize(std::max(picture.width(), kMinClientWidth), picture.height() + kBandHeight);

@@ -25,6 +25,8 @@ public:
     static constexpr int kTemplateId = 154;
     // Narrower than this, the band's captions and values would be cut off.
     static constexpr int kMinClientWidth = 320;
+    // "No drawing is available for this part.", shown where a missing drawing would be.
+    static constexpr unsigned kNoDrawingTextId = 2105;
 
     explicit CDisegnoDlg(QWidget* pParent = nullptr);
     ~CDisegnoDlg() override;
@@ -48,6 +50,8 @@ public:
     static int ZoomIndex(const QString& componentNo);
     // The client size for a picture of that size (0 x 0 when missing).
     static QSize ClientSizeFor(const QSize& picture);
+    // The size a drawing of this window has: where one is missing, its place keeps that size.
+    QSize NormalPictureSize() const;
 
     // The file the current values name; empty for a name that would leave its folder.
     QString GetPictureFile() const;
@@ -58,6 +62,8 @@ public:
     QString GetComponentNo() const { return m_strComponentNo; }
     const CPicture* GetPicture() const { return m_pPicture.get(); }
     const platform::PictureView* GetPictureView() const { return m_pView.get(); }
+    // The text in place of a missing drawing; hidden while a drawing shows.
+    CLinkLabel* GetNoDrawingText() const { return m_pNoDrawing.get(); }
     CLinkLabel* GetCodeValue() const { return m_pCodeValue.get(); }
     // Null unless in kit mode.
     CLinkLabel* GetNumberCaption() const { return m_pNumberCaption.get(); }
@@ -69,6 +75,7 @@ protected:
 
 private:
     void LoadPicture();
+    void ShowNoDrawing(const QSize& area);
 
     QString m_strCode;
     QString m_strImage = QStringLiteral("0");
@@ -82,4 +89,5 @@ private:
     std::unique_ptr<CLinkLabel> m_pCodeValue;
     std::unique_ptr<CLinkLabel> m_pNumberCaption;
     std::unique_ptr<CLinkLabel> m_pNumberValue;
+    std::unique_ptr<CLinkLabel> m_pNoDrawing;
 };

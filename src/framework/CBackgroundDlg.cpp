@@ -16,7 +16,12 @@ platform::DialogTemplate BackdropTemplate() {
 
 }  // namespace
 
-CBackgroundDlg::CBackgroundDlg(QWidget* pParent) : platform::Dialog(pParent) { ApplyTemplate(BackdropTemplate()); }
+CBackgroundDlg::CBackgroundDlg(QWidget* pParent) : platform::Dialog(pParent) {
+    ApplyTemplate(BackdropTemplate());
+    // The backdrop is sized to the screen, not held at its template's size.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
 
 CBackgroundDlg::~CBackgroundDlg() = default;
 

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include "platform/ProgramFolder.h"
+#include "platform/QtTranslations.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr int kMaxTextLength = 511;
 constexpr qint64 kMaxFileSize = qint64{4} * 1024 * 1024;
 // String ids are 16-bit numbers.
 constexpr unsigned kMaxStringId = 0xFFFF;
+
+constexpr int kEnglish = 9;
 
 bool ParseId(const QString& digits, unsigned* id)
 {
@@ -161,10 +164,27 @@ bool CLanguageManager::SetLanguage(int id)
     if (id == m_nLanguage)
         return true;
     m_library = ReadLanguageFile(id);
+    // Qt's own dialogs speak the language the texts now come in: English when the file failed.
+    platform::QtTranslations::Use(QtLocales(m_library ? id : kEnglish));
     if (!m_library)
         return false;
     m_nLanguage = id;
     return true;
+}
+
+QStringList CLanguageManager::QtLocales(int id)
+{
+    switch (id) {
+    case 7: return {QStringLiteral("de")};
+    case 10: return {QStringLiteral("es")};
+    case 12: return {QStringLiteral("fr")};
+    case 16: return {QStringLiteral("it")};
+    case 21: return {QStringLiteral("pl")};
+    // Qt ships Brazilian texts only; they read far better to a Portuguese clerk than English.
+    case 22: return {QStringLiteral("pt_PT"), QStringLiteral("pt"), QStringLiteral("pt_BR")};
+    case 25: return {QStringLiteral("ru")};
+    default: return {};
+    }
 }
 
 // A damaged language file may have lost single lines: their texts come from the program's own

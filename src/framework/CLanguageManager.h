@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,9 @@ public:
     // The text of a string id; "" when the id is unknown. An id the language file lacks takes the
     // program's own text of that language (English when it has none). At most 511 characters.
     QString LoadString(unsigned id) const;
+
+    // The locales whose Qt translations go with a primary language id, best first; none for English.
+    static QStringList QtLocales(int id);
 
     // Primary language id of the loaded language file; 0 until one loads. Read directly by
     // every screen that chooses by language.

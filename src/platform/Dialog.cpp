@@ -93,8 +93,13 @@ int Dialog::ControlId(const QWidget* control) {
 void Dialog::ApplyTemplate(const DialogTemplate& dialogTemplate) {
     m_templateId = dialogTemplate.id;
     setWindowTitle(dialogTemplate.caption);
-    setWindowFlag(Qt::FramelessWindowHint, !dialogTemplate.hasCaption);
-    resize(dialogTemplate.PixelSize());
+    // A modal frame with a minimise box: the design has one size, so there is nothing to maximise.
+    if (dialogTemplate.hasCaption)
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    else
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(dialogTemplate.PixelSize());
 }
 
 int Dialog::RunModal() {

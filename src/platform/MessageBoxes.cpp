@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <cstdio>
+#include <memory>
 
 namespace platform {
 
@@ -18,11 +19,10 @@ public:
         box.exec();
     }
 
-    bool AskYesNo(const QString& text, const QString& caption) override {
+    bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override {
         if (!HasApplication(text)) return false;
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, Owner());
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes;
+        const std::unique_ptr<QMessageBox> box(NewQuestionBox(text, caption, owner ? owner : Owner()));
+        return box->exec() == QMessageBox::Yes;
     }
 
 private:
@@ -42,6 +42,12 @@ QPointer<QWidget> g_owner;
 MessageBoxes& MessageBoxes::Current() {
     static RealMessageBoxes real;
     return g_replacement ? *g_replacement : real;
+}
+
+QMessageBox* MessageBoxes::NewQuestionBox(const QString& text, const QString& caption, QWidget* owner) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
 }
 
 void MessageBoxes::Install(MessageBoxes* replacement) { g_replacement = replacement; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -12,8 +13,12 @@ public:
 
     // A box with an OK button.
     virtual void Inform(const QString& text, const QString& caption) = 0;
-    // A box with Yes and No buttons; true for Yes.
-    virtual bool AskYesNo(const QString& text, const QString& caption) = 0;
+    // A box with Yes and No buttons; true for Yes. A box with an owner stays over that window, so
+    // the window the question is about stays in sight; without one it goes over Owner().
+    virtual bool AskYesNo(const QString& text, const QString& caption, QWidget* owner = nullptr) = 0;
+
+    // The question box the real service shows: no icon, Yes (the default) and No. The caller owns it.
+    static QMessageBox* NewQuestionBox(const QString& text, const QString& caption, QWidget* owner);
 
     // The service in force: the real boxes unless a test installed its own.
     static MessageBoxes& Current();

@@ -109,13 +109,15 @@ void ScreenDialog::PlaceWindow(const QRect& outer) {
     create();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    setGeometry(outer.marginsRemoved(frame));
+    const QRect client = outer.marginsRemoved(frame);
+    setFixedSize(client.size());
+    setGeometry(client);
 }
 
 void ScreenDialog::PlaceAtOrigin(const QSize& clientSize) {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     move(0, 0);
-    resize(clientSize);
+    setFixedSize(clientSize);
 }
 
 std::optional<QRect> ScreenDialog::ControlScreenRect(int id) const {
@@ -154,6 +156,11 @@ void ScreenDialog::resizeEvent(QResizeEvent* event) {
 void ScreenDialog::changeEvent(QEvent* event) {
     Dialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
+    // The screen keeps the size it was placed at; a window manager that maximises anyway is undone.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        return;
+    }
     if (isMinimized())
         Dispatch([this] { OnSize(SizeType::Minimized, 0, 0); });
     else

@@ -1,10 +1,18 @@
+#include <QAbstractButton>
+#include <QDir>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
+#include <memory>
 #include <gtest/gtest.h>
 
+#include "support/TestFiles.h"
 #include "support/MenuTest.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "framework/CImageButton.h"
 #include "framework/CLayoutFile.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -50,6 +58,42 @@ TEST_F(LanguageScreenTest, EachFlagSetsItsLanguageAndEndsTheScreen) {
         EXPECT_EQ(screen.result(), int(QDialog::Rejected));
     }
     EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+// Qt's own dialogs follow the flag chosen: the print dialog and the buttons of a question box.
+TEST_F(LanguageScreenTest, TheChosenLanguageAlsoTranslatesQtsPrintDialogAndBoxButtons) {
+    struct Case {
+        const char* flag;
+        int id;
+        const char* yes;
+        const char* no;
+        const char* print;  // the print dialog's title
+    };
+    const Case cases[] = {
+        {"Polish", 293, "&Tak", "&Nie", "Drukowanie"},
+        {"Russian", 283, "&Да", "&Нет", "Печать"},
+        {"English", 285, "&Yes", "&No", "Print"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        CSelezioneLinguaDlg screen;
+        screen.CreateModeless(nullptr);
+        Show(&screen);
+        Click(screen.Control(c.id));
+
+        const std::unique_ptr<QMessageBox> box(
+            platform::MessageBoxes::NewQuestionBox(QStringLiteral("?"), QStringLiteral("Print"), nullptr));
+        box->show();
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
+
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.print));
+        dialog.show();
+        dialog.grab().save(TestFiles::ScreenshotPath(QStringLiteral("print-dialog-%1.png").arg(QLatin1String(c.flag))));
+        dialog.hide();
+    }
 }
 
 TEST_F(LanguageScreenTest, ClosingTheWindowWithoutAChoiceKeepsEnglish) {

@@ -1,7 +1,11 @@
 // The export of the cart to "carrello.txt" from the cart window, and the text editor it opens.
 #include "CartWindowTest.h"
 #include "FileSizeLimit.h"
+#include "framework/CAppContext.h"
+#include "framework/CTextFormat.h"
 #include "support/TestFiles.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -39,6 +43,27 @@ TEST_F(CartWindowTest, TheExportIsTheCartLaidOutInColumns) {
         EXPECT_EQ(m_shell.Opens().back().target, "carrello.txt");
         EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Texts().join("; ").toStdString();
     }
+}
+
+// A desktop without an editor or launcher shows nothing by itself: the clerk is told where the
+// export was written, in the interface language.
+TEST_F(CartWindowTest, WhenNoEditorOpensTheClerkIsToldWhereTheExportIs) {
+    WriteFile("carrello.dat", kCart);
+    m_shell.SetResult(false);
+    CCarrelloDlg& cart = OpenCart();
+    ClickControl(cart, CCarrelloDlg::kIdExport);
+    EXPECT_EQ(ReadFile("carrello.txt"), TestFiles::TestData("window-export/no-user-data.txt"));
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    const QString text = m_boxes.Boxes()[0].text;
+    EXPECT_TRUE(text.contains(QFileInfo(Path("carrello.txt")).absoluteFilePath())) << text.toStdString();
+    EXPECT_EQ(text, CTextFormat::Format(App().LoadString(CCarrelloDlg::kNoEditorTextId),
+                                        QFileInfo(Path("carrello.txt")).absoluteFilePath()));
+    EXPECT_FALSE(App().LoadString(CCarrelloDlg::kNoEditorTextId).isEmpty());
+
+    m_boxes.Clear();
+    m_shell.SetResult(true);
+    ClickControl(cart, CCarrelloDlg::kIdExport);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
 // Quantities changed in the window are what the export shows, not what the file held.

@@ -30,6 +30,12 @@ std::vector<QStringList> Values(const CDatabaseAccess& db) {
     return values;
 }
 
+// The data-source message keeps its own text and adds the driver manager's reason below it.
+void ExpectDsnTextWithReason(const QString& text) {
+    EXPECT_TRUE(text.startsWith(kDsnText + QStringLiteral("\n\n"))) << text.toStdString();
+    EXPECT_FALSE(text.mid(kDsnText.size()).trimmed().isEmpty()) << text.toStdString();
+}
+
 class AccessDatabaseTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -244,7 +250,7 @@ TEST_F(AccessDatabaseTest, QueryWithoutOpenConnectionFailsSilentlyAndKeepsTheRow
 TEST_F(AccessDatabaseTest, UnknownDriverShowsTheDsnTextThenOpenFailsSilently) {
     EXPECT_FALSE(m_db.CreateDataSource(QStringLiteral("NoSuchDriver"), m_path));
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, kDsnText);
+    ExpectDsnTextWithReason(m_boxes.Boxes()[0].text);
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
     EXPECT_FALSE(m_db.IsDataSourceCreated());
 
@@ -260,7 +266,7 @@ TEST_F(AccessDatabaseTest, MissingDatabaseFileFailsToOpenWithoutCreatingOne) {
     EXPECT_FALSE(m_db.OpenDatabase());
 
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, kDsnText);
+    ExpectDsnTextWithReason(m_boxes.Boxes()[0].text);
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_FALSE(Query(kVehicleOne));
@@ -337,7 +343,7 @@ TEST_F(AccessDatabaseTest, FolderNameWithLineBreakIsRefused) {
 
     EXPECT_FALSE(m_db.CreateDataSource(kDriver, path));
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, kDsnText);
+    ExpectDsnTextWithReason(m_boxes.Boxes()[0].text);
     EXPECT_FALSE(TestHome::OdbcIniText().contains("Evil"));
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -84,7 +85,37 @@ TEST_F(ConnectionSequenceTest, UnknownDriverIsReportedOnceWithTheDsnText) {
     EXPECT_FALSE(m_db.ExecuteQuery(kQuery, true));
 
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, kDsnText);
+    const QString text = m_boxes.Boxes()[0].text;
+    EXPECT_TRUE(text.startsWith(kDsnText + QStringLiteral("\n\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("NoSuchDriver"))) << text.toStdString();
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+}
+
+// A data source that cannot be written is not the driver's fault: the message keeps its text and
+// adds what the driver manager said.
+TEST_F(ConnectionSequenceTest, AnUnwritableDataSourceFileAddsTheDriverManagersReason) {
+    ASSERT_TRUE(TestCatalogue::Create(m_copy));
+    const QString ini = CAccessDatabase::OwnIniPath();
+    const QByteArray saved = TestHome::OdbcIniText();
+    ASSERT_TRUE(QFile::remove(ini) || !QFileInfo::exists(ini));
+    // A folder where the file should be cannot be written, whoever runs the tests.
+    ASSERT_TRUE(QDir().mkpath(ini));
+    const QFile::Permissions permissions = QFile::permissions(QFileInfo(ini).absolutePath());
+    QFile::setPermissions(QFileInfo(ini).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
+
+    EXPECT_FALSE(Run());
+    QFile::setPermissions(QFileInfo(ini).absolutePath(), permissions);
+    QDir(ini).removeRecursively();
+    QFile restore(ini);
+    ASSERT_TRUE(restore.open(QIODevice::WriteOnly));
+    restore.write(saved);
+    restore.close();
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    const QString text = m_boxes.Boxes()[0].text;
+    EXPECT_TRUE(text.startsWith(kDsnText + QStringLiteral("\n\n"))) << text.toStdString();
+    EXPECT_GT(text.size(), kDsnText.size() + 2);
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
 }
 

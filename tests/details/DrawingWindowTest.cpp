@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/TestFiles.h"
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
 #include "StubOwnerScreen.h"
@@ -70,15 +71,32 @@ TEST_F(DrawingWindowTest, AComponentDrawingFillsTheWindowUnderTheBand) {
     EXPECT_EQ(window->pos(), place);
 }
 
-TEST_F(DrawingWindowTest, AMissingDrawingLeavesOnlyTheBandWithTheCode) {
+TEST_F(DrawingWindowTest, AMissingDrawingKeepsTheWindowAtItsNormalSizeAndSaysSo) {
     const QStringList missing = FlaggedComponents(false);
+    const QStringList drawn = FlaggedComponents(true);
     ASSERT_FALSE(missing.isEmpty()) << "the sample catalogue should leave some flagged components without a drawing";
-    CDisegnoDlg* window = m_screen.ShowDrawing(missing[0]);
+    ASSERT_FALSE(drawn.isEmpty());
+    CDisegnoDlg* window = m_screen.ShowDrawing(drawn[0]);
+    const QSize normal = window->size();
+    EXPECT_FALSE(window->GetNoDrawingText()->isVisible());
+
+    EXPECT_EQ(m_screen.ShowDrawing(missing[0]), window);
     EXPECT_TRUE(window->GetPicture()->IsEmpty());
     EXPECT_FALSE(window->GetPictureView()->HasPicture());
-    EXPECT_EQ(window->size(), QSize(CDisegnoDlg::kMinClientWidth, 40));
+    EXPECT_EQ(window->size(), normal);
     EXPECT_EQ(window->GetCodeValue()->GetText(), missing[0]);
+    CLinkLabel* text = window->GetNoDrawingText();
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->GetText(), m_app.LoadString(CDisegnoDlg::kNoDrawingTextId));
+    EXPECT_FALSE(text->GetText().isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 40), window->size()).contains(text->geometry()));
+    EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->GetText()));
+    const QImage shot = Screenshot(window);
+    shot.save(TestFiles::ScreenshotPath(QStringLiteral("drawing-missing.png")));
     EXPECT_TRUE(window->isVisible());
+
+    EXPECT_EQ(m_screen.ShowDrawing(drawn[0]), window);
+    EXPECT_FALSE(text->isVisible());
 }
 
 TEST_F(DrawingWindowTest, ACodeThatWouldLeaveThePictureFolderShowsNothing) {
@@ -91,7 +109,8 @@ TEST_F(DrawingWindowTest, ACodeThatWouldLeaveThePictureFolderShowsNothing) {
         CDisegnoDlg* window = m_screen.ShowDrawing(sneaky);
         EXPECT_TRUE(window->GetPictureFile().isEmpty());
         EXPECT_TRUE(window->GetPicture()->IsEmpty());
-        EXPECT_EQ(window->size(), QSize(CDisegnoDlg::kMinClientWidth, 40));
+        EXPECT_EQ(window->size(), CDisegnoDlg::ClientSizeFor(window->NormalPictureSize()));
+        EXPECT_TRUE(window->GetNoDrawingText()->isVisible());
     }
 }
 

@@ -253,13 +253,13 @@ TEST_F(ScrollDialogTest, AfterASizeChangeBarAndContentsAgree) {
     ASSERT_EQ(screen->m_nVScrollPos, vertical->maximum());
     ASSERT_EQ(screen->m_control.y(), 560 - vertical->maximum());
 
-    screen->resize(800, 597);  // the range shrinks to 605 - 580 = 25
+    screen->setFixedSize(800, 597);  // the range shrinks to 605 - 580 = 25
     EXPECT_EQ(vertical->maximum(), 25);
     EXPECT_EQ(screen->m_nVScrollPos, 25);
     EXPECT_EQ(vertical->value(), 25);
     EXPECT_EQ(screen->m_control.y(), 560 - 25);
 
-    screen->resize(900, 700);  // room for everything: no bars, contents back in place
+    screen->setFixedSize(900, 700);  // room for everything: no bars, contents back in place
     EXPECT_FALSE(screen->IsScrollBarShown(Qt::Vertical));
     EXPECT_FALSE(screen->IsScrollBarShown(Qt::Horizontal));
     EXPECT_EQ(screen->m_control.pos(), QPoint(800, 560));
@@ -286,7 +286,7 @@ TEST_F(ScrollDialogTest, AtAnotherResolutionTheScreenNeverScrollsAndRescalesItsC
     auto screen = Open(QRect(0, 0, 800, 572));
     EXPECT_FALSE(screen->IsScrollBarShown(Qt::Vertical));
     EXPECT_TRUE(screen->m_rcOriginal.isEmpty());
-    screen->resize(1063, 757);
+    screen->setFixedSize(1063, 757);
     screen->RescaleControls({{1008, true, QPoint(-2, 0)}});
     EXPECT_EQ(screen->size(), QSize(850, 605));
     const QPoint global = screen->mapToGlobal(QPoint(800, 560));

@@ -26,7 +26,7 @@ std::vector<unsigned> TableIds()
 {
     const std::pair<unsigned, unsigned> ranges[] = {
         {2000, 2021}, {2023, 2027}, {2031, 2048}, {2051, 2051}, {2055, 2055},
-        {2059, 2068}, {2070, 2075}, {2077, 2103},
+        {2059, 2068}, {2070, 2075}, {2077, 2105},
     };
     std::vector<unsigned> ids;
     for (const auto& [first, last] : ranges)
@@ -145,7 +145,7 @@ TEST_F(StringTableTest, FormatsHoldExactlyTheirOnePlaceholder)
         unsigned id;
         const char* placeholder;
     };
-    const Case cases[] = {{2023, "%d"}, {2100, "%1"}, {2102, "%s"}};
+    const Case cases[] = {{2023, "%d"}, {2100, "%1"}, {2102, "%s"}, {2104, "%s"}};
     for (const Language& language : kLanguages) {
         for (const Case& c : cases) {
             const QString text = Texts(language).at(c.id);

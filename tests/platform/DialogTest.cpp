@@ -79,6 +79,9 @@ TEST(DialogTemplates, DialogTakesSizeCaptionAndFrameOfItsTemplate) {
     EXPECT_EQ(dialog.size(), QSize(525, 323));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Help"));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     ASSERT_NE(help.Find(1), nullptr);
     EXPECT_TRUE(help.Find(1)->Has(platform::kSorted));
     EXPECT_EQ(help.Find(2), nullptr);

@@ -113,6 +113,8 @@ struct SeenBox {
     QString text, caption;
     QWidget* parent = nullptr;
     int buttons = 0;
+    QMessageBox::Icon icon = QMessageBox::Question;
+    bool parentVisible = false;
 };
 
 void AnswerNextBox(SeenBox* seen, QMessageBox::StandardButton answer) {
@@ -123,6 +125,8 @@ void AnswerNextBox(SeenBox* seen, QMessageBox::StandardButton answer) {
         seen->caption = box->windowTitle();
         seen->parent = box->parentWidget();
         seen->buttons = box->buttons().size();
+        seen->icon = box->icon();
+        seen->parentVisible = seen->parent && seen->parent->isVisible();
         box->button(answer)->click();
     });
 }
@@ -148,6 +152,24 @@ TEST(RealMessageBoxes, ShowTextAndCaptionOwnedByTheMainWindow) {
     EXPECT_EQ(seen.text, QStringLiteral("Error loading config.ini"));
     EXPECT_EQ(seen.caption, QStringLiteral("Warning"));
     EXPECT_EQ(seen.buttons, 1);
+
+    platform::MessageBoxes::SetOwner(nullptr);
+}
+
+TEST(RealMessageBoxes, AQuestionAboutAWindowIsOwnedByItWithoutIconAndLeavesItInSight) {
+    QWidget backdrop;
+    QWidget screen;
+    screen.show();
+    platform::MessageBoxes::SetOwner(&backdrop);
+
+    SeenBox seen;
+    AnswerNextBox(&seen, QMessageBox::No);
+    EXPECT_FALSE(platform::MessageBoxes::Current().AskYesNo(QStringLiteral("Print?"), QStringLiteral("Print"), &screen));
+    EXPECT_EQ(seen.parent, &screen);
+    EXPECT_TRUE(seen.parentVisible);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, 2);
+    EXPECT_TRUE(screen.isVisible());
 
     platform::MessageBoxes::SetOwner(nullptr);
 }

@@ -27,11 +27,15 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
     if (!cell.text.isEmpty() && content.width() > 0) {
         painter.setFont(look.font);
         painter.setPen(look.text);
-        const QFontMetrics metrics(look.font, painter.device());
-        const QString shown = metrics.horizontalAdvance(cell.text) > content.width()
-                                  ? metrics.elidedText(cell.text, Qt::ElideRight, content.width())
-                                  : cell.text;
-        painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextSingleLine, shown);
+        if (look.wrap) {
+            painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextWordWrap, cell.text);
+        } else {
+            const QFontMetrics metrics(look.font, painter.device());
+            const QString shown = metrics.horizontalAdvance(cell.text) > content.width()
+                                      ? metrics.elidedText(cell.text, Qt::ElideRight, content.width())
+                                      : cell.text;
+            painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextSingleLine, shown);
+        }
     }
     if (look.focusFrame) {
         painter.setPen(QPen(look.text, 1, Qt::DotLine));
@@ -48,6 +52,13 @@ bool GridCellPainter::Overflows(const QRect& rect, const GridCell& cell, const Q
     if (!image.isNull()) needed += image.width() + margin;
     // The grid line takes the last pixel of the cell.
     return needed > rect.width() - 1;
+}
+
+int GridCellPainter::TextWidth(int width, const GridCell& cell, const GridCellLook& look, const ImageList& images) {
+    int room = ContentRect(QRect(0, 0, width, 1), look).width();
+    const QPixmap image = images.Image(cell.image);
+    if (!image.isNull()) room -= image.width() + look.margin;
+    return room;
 }
 
 QRect GridCellPainter::ContentRect(const QRect& rect, const GridCellLook& look) {

@@ -21,6 +21,8 @@ struct GridCellLook {
     bool lineBottom = false;
     bool focusFrame = false;
     int margin = 3;
+    // Paper keeps every character: a long text wraps at its blanks instead of being cut short.
+    bool wrap = false;
 };
 
 // Draws one cell: background, grid lines, image and single-line text, cut short with an
@@ -32,6 +34,8 @@ public:
     // True when the cell's image and text need more room than the rectangle offers.
     static bool Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
                           const ImageList& images);
+    // The room a cell of that width leaves for its text beside its image.
+    static int TextWidth(int width, const GridCell& cell, const GridCellLook& look, const ImageList& images);
 
 private:
     static QRect ContentRect(const QRect& rect, const GridCellLook& look);

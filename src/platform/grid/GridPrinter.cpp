@@ -20,6 +20,8 @@ namespace {
 
 const char* const kPrinterFamily = "Arial";
 constexpr int kPrinterFontPixels = 11;
+// Below this a printed code is hard to read; a word still too wide then breaks inside the cell.
+constexpr int kMinPrinterFontPixels = 7;
 constexpr int kHeaderFontPixels = 13;
 constexpr int kHeaderLines = 12;
 constexpr int kFooterLines = 2;
@@ -84,12 +86,12 @@ bool GridPrinter::Print(QPagedPaintDevice& device) {
     if (device.width() <= 0 || device.height() <= 0) return false;
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    FitPrinterFont();
+    MeasureRows();
     PrepareBlocks();
     m_frame = FramePage(device);
 
-    std::vector<int> rowHeights;
-    for (int row = m_table.FixedRowCount(); row < m_table.RowCount(); ++row)
-        rowHeights.push_back(m_table.RowHeight(row));
+    std::vector<int> rowHeights(m_rowHeights.begin() + m_table.FixedRowCount(), m_rowHeights.end());
     std::vector<int> blockHeights;
     for (const PreparedBlock& block : m_flowing) blockHeights.push_back(block.height);
     const std::vector<GridPage> pages =
@@ -176,8 +178,10 @@ GridPrinter::PageFrame GridPrinter::FramePage(const QPagedPaintDevice& device) {
     frame.headerHeight = std::min(std::max(kHeaderLines * frame.line, HeaderContentHeight()),
                                   std::max(kHeaderLines * frame.line, frame.height / 2));
     frame.captionTop = frame.headerTop + frame.headerHeight + frame.line;
-    frame.captionHeight = frame.line + frame.line / 2;
-    frame.rowsTop = frame.captionTop + frame.captionHeight + m_table.RowTop(m_table.FixedRowCount());
+    frame.captionHeight = std::max(frame.line + frame.line / 2, TallestCaption() + frame.line / 2);
+    int fixedHeight = 0;
+    for (int row = 0; row < m_table.FixedRowCount(); ++row) fixedHeight += m_rowHeights[static_cast<size_t>(row)];
+    frame.rowsTop = frame.captionTop + frame.captionHeight + fixedHeight;
     frame.footerHeight = kFooterLines * frame.line;
     frame.footerTop = frame.height - frame.line - frame.footerHeight;
 
@@ -203,7 +207,79 @@ int GridPrinter::HeaderContentHeight() const {
 int GridPrinter::TallestRow() const {
     int tallest = 0;
     for (int row = m_table.FixedRowCount(); row < m_table.RowCount(); ++row)
-        tallest = std::max(tallest, m_table.RowHeight(row));
+        tallest = std::max(tallest, m_rowHeights[static_cast<size_t>(row)]);
+    return tallest;
+}
+
+// The paper exists to carry the codes a clerk orders by, so no word of a cell or caption may be
+// cut: the font steps down until the widest word fits its column.
+void GridPrinter::FitPrinterFont() {
+    for (int pixels = kPrinterFontPixels;; --pixels) {
+        m_printerFont = PrinterFont(pixels, false);
+        m_boldFont = PrinterFont(pixels, true);
+        if (pixels <= kMinPrinterFontPixels || WordsFit()) return;
+    }
+}
+
+bool GridPrinter::WordsFit() const {
+    auto fits = [](const QString& text, const QFont& font, int room) {
+        const QFontMetricsF metrics(font);
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > room) return false;
+        return true;
+    };
+    for (int row = 0; row < m_table.RowCount(); ++row) {
+        for (int column = 0; column < m_table.ColumnCount(); ++column) {
+            const GridCell& cell = m_table.Cell(row, column);
+            if (m_table.ColumnWidth(column) <= 0 || cell.text.isEmpty()) continue;
+            const GridCellLook look = CellLook(row, column);
+            if (!fits(cell.text, look.font, TextRoom(row, column, look))) return false;
+        }
+    }
+    const int count = std::min(static_cast<int>(m_layout.columnCaptions.size()), m_table.ColumnCount());
+    for (int column = 0; column < count; ++column) {
+        if (m_table.ColumnWidth(column) > 0 && !fits(m_layout.columnCaptions[column], m_boldFont, CaptionRoom(column)))
+            return false;
+    }
+    return true;
+}
+
+int GridPrinter::TextRoom(int row, int column, const GridCellLook& look) const {
+    return GridCellPainter::TextWidth(m_table.ColumnWidth(column), m_table.Cell(row, column), look, m_images);
+}
+
+int GridPrinter::CaptionRoom(int column) const { return m_table.ColumnWidth(column) - 2; }
+
+int GridPrinter::WrappedHeight(const QString& text, const QFont& font, int room) {
+    const QFontMetrics metrics(font);
+    return metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text)
+        .height();
+}
+
+// A text wider than its column takes as many lines as it needs; the row grows to hold them.
+void GridPrinter::MeasureRows() {
+    m_rowHeights.assign(static_cast<size_t>(m_table.RowCount()), 0);
+    for (int row = 0; row < m_table.RowCount(); ++row) {
+        int height = m_table.RowHeight(row);
+        for (int column = 0; column < m_table.ColumnCount(); ++column) {
+            const GridCell& cell = m_table.Cell(row, column);
+            if (m_table.ColumnWidth(column) <= 0 || cell.text.isEmpty()) continue;
+            const GridCellLook look = CellLook(row, column);
+            const int room = TextRoom(row, column, look);
+            if (QFontMetricsF(look.font).horizontalAdvance(cell.text) <= room) continue;
+            height = std::max(height, WrappedHeight(cell.text, look.font, room) + 2);
+        }
+        m_rowHeights[static_cast<size_t>(row)] = height;
+    }
+}
+
+int GridPrinter::TallestCaption() const {
+    int tallest = 0;
+    const int count = std::min(static_cast<int>(m_layout.columnCaptions.size()), m_table.ColumnCount());
+    for (int column = 0; column < count; ++column) {
+        if (m_table.ColumnWidth(column) <= 0) continue;
+        tallest = std::max(tallest, WrappedHeight(m_layout.columnCaptions[column], m_boldFont, CaptionRoom(column)));
+    }
     return tallest;
 }
 
@@ -260,45 +336,49 @@ void GridPrinter::PaintCaptions(QPainter& painter) const {
     for (int column = 0; column < count; ++column) {
         const QRect rect(m_frame.left + m_table.ColumnLeft(column), m_frame.captionTop,
                          m_table.ColumnWidth(column) - 2, m_frame.captionHeight);
-        DrawLine(painter, rect, m_boldFont, m_layout.columnCaptions[column],
-                 Qt::AlignLeft | Qt::AlignVCenter);
+        painter.setFont(m_boldFont);
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_layout.columnCaptions[column]);
     }
 }
 
 int GridPrinter::PaintRows(QPainter& painter, int firstRow, int endRow, int y) const {
-    const bool horizontal = m_style.lines == GridLines::Horizontal || m_style.lines == GridLines::Both;
-    const bool vertical = m_style.lines == GridLines::Vertical || m_style.lines == GridLines::Both;
-    // Light screen greys vanish on paper; they print at least this dark.
-    const QColor line = Grey(m_style.lineColour).value() > 0xA0 ? QColor(0xA0, 0xA0, 0xA0)
-                                                                : Grey(m_style.lineColour);
     for (int row = firstRow; row < endRow; ++row) {
-        const int height = m_table.RowHeight(row);
+        const int height = m_rowHeights[static_cast<size_t>(row)];
         for (int column = 0; column < m_table.ColumnCount(); ++column) {
             const int width = m_table.ColumnWidth(column);
             if (width <= 0) continue;
-            const GridCell& cell = m_table.Cell(row, column);
-            const bool fixed = m_table.IsFixed(row, column);
-            GridCellLook look;
-            look.background = Grey(cell.background.isValid() ? cell.background
-                                   : fixed                  ? m_style.fixedBackground
-                                                            : m_style.cellBackground);
-            look.text = cell.foreground.isValid() ? Grey(cell.foreground) : QColor(Qt::black);
-            look.font = m_printerFont;
-            if (cell.font) {
-                look.font.setBold(cell.font->bold());
-                look.font.setItalic(cell.font->italic());
-                look.font.setUnderline(cell.font->underline());
-            }
-            look.line = line;
-            look.lineRight = vertical;
-            look.lineBottom = horizontal;
-            look.margin = cell.margin >= 0 ? cell.margin : m_style.margin;
+            const GridCellLook look = CellLook(row, column);
             const QRect rect(m_frame.left + m_table.ColumnLeft(column), y, width, height);
-            GridCellPainter::Paint(painter, rect, cell, look, m_images);
+            GridCellPainter::Paint(painter, rect, m_table.Cell(row, column), look, m_images);
         }
         y += height;
     }
     return y;
+}
+
+GridCellLook GridPrinter::CellLook(int row, int column) const {
+    const GridCell& cell = m_table.Cell(row, column);
+    const bool fixed = m_table.IsFixed(row, column);
+    const bool horizontal = m_style.lines == GridLines::Horizontal || m_style.lines == GridLines::Both;
+    const bool vertical = m_style.lines == GridLines::Vertical || m_style.lines == GridLines::Both;
+    GridCellLook look;
+    look.background = Grey(cell.background.isValid() ? cell.background
+                           : fixed                  ? m_style.fixedBackground
+                                                    : m_style.cellBackground);
+    look.text = cell.foreground.isValid() ? Grey(cell.foreground) : QColor(Qt::black);
+    look.font = m_printerFont;
+    if (cell.font) {
+        look.font.setBold(cell.font->bold());
+        look.font.setItalic(cell.font->italic());
+        look.font.setUnderline(cell.font->underline());
+    }
+    // Light screen greys vanish on paper; they print at least this dark.
+    look.line = Grey(m_style.lineColour).value() > 0xA0 ? QColor(0xA0, 0xA0, 0xA0) : Grey(m_style.lineColour);
+    look.lineRight = vertical;
+    look.lineBottom = horizontal;
+    look.margin = cell.margin >= 0 ? cell.margin : m_style.margin;
+    look.wrap = true;
+    return look;
 }
 
 int GridPrinter::PaintBlock(QPainter& painter, const PreparedBlock& prepared, int y) const {

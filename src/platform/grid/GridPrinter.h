@@ -4,6 +4,7 @@
 #include <QRect>
 #include <vector>
 
+#include "platform/grid/GridCellPainter.h"
 #include "platform/grid/GridPrintLayout.h"
 
 class QPagedPaintDevice;
@@ -66,6 +67,14 @@ private:
     PreparedBlock PrepareBlock(const GridPrintBlock& block) const;
     std::vector<PlacedPicture> PlacePictures(const GridPrintBlock& block) const;
     int TallestRow() const;
+    void FitPrinterFont();
+    bool WordsFit() const;
+    void MeasureRows();
+    int TallestCaption() const;
+    int TextRoom(int row, int column, const GridCellLook& look) const;
+    int CaptionRoom(int column) const;
+    static int WrappedHeight(const QString& text, const QFont& font, int room);
+    GridCellLook CellLook(int row, int column) const;
 
     void PaintPage(QPainter& painter, const GridPage& page, int pageNumber, int pageCount) const;
     void PaintHeader(QPainter& painter) const;
@@ -86,6 +95,8 @@ private:
     std::vector<PreparedBlock> m_flowing;
     std::vector<PreparedBlock> m_everyPage;
     PageFrame m_frame;
+    // Each row's height on paper: the screen's, or more where a text wraps.
+    std::vector<int> m_rowHeights;
 };
 
 }  // namespace platform

@@ -12,8 +12,8 @@ void RecordingMessageBoxes::Inform(const QString& text, const QString& caption) 
     m_boxes.push_back({text, caption, Kind::Inform});
 }
 
-bool RecordingMessageBoxes::AskYesNo(const QString& text, const QString& caption) {
-    m_boxes.push_back({text, caption, Kind::YesNo});
+bool RecordingMessageBoxes::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
+    m_boxes.push_back({text, caption, Kind::YesNo, owner, owner && owner->isVisible()});
     if (m_answers.empty()) return m_defaultAnswer;
     const bool answer = m_answers.front();
     m_answers.pop_front();

@@ -1,5 +1,7 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <deque>
 #include <initializer_list>
@@ -19,6 +21,9 @@ public:
         QString text;
         QString caption;
         Kind kind;
+        QPointer<QWidget> owner;
+        // Whether the owner was on screen while the box was up.
+        bool ownerVisible = false;
     };
 
     RecordingMessageBoxes();
@@ -27,7 +32,7 @@ public:
     RecordingMessageBoxes& operator=(const RecordingMessageBoxes&) = delete;
 
     void Inform(const QString& text, const QString& caption) override;
-    bool AskYesNo(const QString& text, const QString& caption) override;
+    bool AskYesNo(const QString& text, const QString& caption, QWidget* owner = nullptr) override;
 
     // Answers for the next questions, in order (true = Yes).
     void QueueAnswers(std::initializer_list<bool> answers);

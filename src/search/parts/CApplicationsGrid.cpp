@@ -4,6 +4,7 @@
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
+#include "framework/CPrintQuestion.h"
 #include "framework/CImageButton.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ButtonCommand.h"
@@ -232,6 +233,5 @@ void CApplicationsGrid::Jump() {
 
 void CApplicationsGrid::OnPrint() {
     if (!m_pGrid || m_pGrid->RowCount() == 0) return;
-    if (platform::MessageBoxes::Current().AskYesNo(App().LoadString(kPrintQuestion), QStringLiteral("Print")))
-        m_pGrid->Print();
+    if (m_pScreen && CPrintQuestion::Ask(*m_pScreen, kPrintQuestion)) m_pGrid->Print();
 }

@@ -7,13 +7,13 @@
 #include "framework/CAppContext.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
+#include "framework/CPrintQuestion.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
 #include "framework/CStringIds.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ComboBox.h"
 #include "platform/Dispatch.h"
-#include "platform/MessageBoxes.h"
 #include "platform/PictureView.h"
 #include "platform/Resources.h"
 #include "platform/TemplateControls.h"
@@ -30,7 +30,6 @@ const int kEngineString = 2009;
 const int kYearString = 2008;
 const int kFirstGridQuestion = 2061;
 const int kSecondGridQuestion = 2062;
-const char kPrintCaption[] = "Print";
 const QString kCodeMode = QStringLiteral("codice");
 const QString kComponentType = QStringLiteral("CO");
 
@@ -423,8 +422,7 @@ void CVehicleSearchDlg::OnPrint() {
 }
 
 void CVehicleSearchDlg::AskAndPrint(CGridCtrl& grid, int nQuestion) {
-    if (platform::MessageBoxes::Current().AskYesNo(App().LoadString(nQuestion), QString::fromLatin1(kPrintCaption)))
-        grid.Print();
+    if (CPrintQuestion::Ask(*this, nQuestion)) grid.Print();
 }
 
 void CVehicleSearchDlg::SetPrintHeaders() {

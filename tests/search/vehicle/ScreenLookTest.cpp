@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QImage>
 #include <map>
 
@@ -114,6 +115,20 @@ TEST_F(ScreenLookTest, CloseEndsTheScreenWithoutANextScreen) {
     Click(screen->GetHelper()->m_pBtnClose);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(m_pApp->m_nNextScreen, 0);
+}
+
+TEST_F(ScreenLookTest, AMaximiseAttemptLeavesTheScreenAtItsSize) {
+    CVehicleSearchDlg* screen = Open(144);
+    Choose(screen->GetMakerList(), QStringLiteral("Vellani"));
+    const QSize placed = screen->size();
+    EXPECT_FALSE(screen->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(screen->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    screen->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->size(), placed);
+    EXPECT_FALSE(screen->isMaximized());
+    screen->resize(placed + QSize(300, 200));
+    EXPECT_EQ(screen->size(), placed);
 }
 
 }  // namespace

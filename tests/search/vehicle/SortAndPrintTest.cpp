@@ -1,12 +1,17 @@
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
+#include "support/TestFiles.h"
 #include "VehicleScreenTest.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
+#include "search/vehicle/CPartsGridAction.h"
 #include "platform/testing/PdfPrinters.h"
 #include "platform/PictureView.h"
 #include "support/PdfText.h"
@@ -129,6 +134,56 @@ TEST_F(SortAndPrintTest, PrintAsksForEachGridThatHasRowsAndPrintsBothOnPaper) {
     for (const char* text : {"Function", "Notes", "Code", "Barcode", "Kits", "113RT27", "KZT01183", "From engine no."})
         EXPECT_TRUE(parts.contains(QString::fromLatin1(text))) << text;
     EXPECT_FALSE(parts.contains(QStringLiteral("Tessa")));
+}
+
+TEST_F(SortAndPrintTest, ThePrintQuestionsBelongToTheScreenThatStaysInSight) {
+    CVehicleSearchDlg* screen = OpenVellani();
+    ClickRow(screen->GetVehicleGrid(), kAletta);
+    platform::PdfPrinters printers(Path(QStringLiteral("unused.pdf")));
+    m_boxes.QueueAnswers({false, false});
+    ClickPrint();
+    ASSERT_EQ(m_boxes.Boxes().size(), 2u);
+    for (const auto& box : m_boxes.Boxes()) {
+        EXPECT_EQ(box.owner, screen);
+        EXPECT_TRUE(box.ownerVisible);
+    }
+    EXPECT_EQ(printers.AskCount(), 0);
+}
+
+// Paper carries the codes a clerk orders by: nothing the parts grid holds is shortened there,
+// although the screen's columns are as narrow as ever.
+TEST_F(SortAndPrintTest, ThePrintedPartsGridHoldsEveryCodeBarcodeAndKitCodeWhole) {
+    CVehicleSearchDlg* screen = OpenVellani();
+    ClickRow(screen->GetVehicleGrid(), kAletta);
+    CGridCtrl* grid = screen->GetPartsGrid();
+    ASSERT_GT(grid->RowCount(), 1);
+    std::vector<int> widths;
+    for (int column = 0; column < grid->ColumnCount(); ++column) widths.push_back(grid->ColumnWidth(column));
+    const QString pdf = Path(QStringLiteral("parts-whole.pdf"));
+    platform::PdfPrinters printers(pdf);
+    m_boxes.QueueAnswers({false, true});
+    ClickPrint();
+    ASSERT_EQ(printers.AskCount(), 1);
+    QFile::remove(TestFiles::ScreenshotPath(QStringLiteral("parts-printout.pdf")));
+    QFile::copy(pdf, TestFiles::ScreenshotPath(QStringLiteral("parts-printout.pdf")));
+
+    const QStringList words = PdfText::Text(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QSet<QString> printed(words.begin(), words.end());
+    int kitCodes = 0;
+    const int columns[] = {CPartsGridAction::kFunctionColumn, CPartsGridAction::kNoteColumn,
+                           CPartsGridAction::kCodeColumn, CPartsGridAction::kBarcodeColumn,
+                           CPartsGridAction::kKitColumn, CPartsGridAction::kMiniKitColumn};
+    for (int row = grid->FixedRowCount(); row < grid->RowCount(); ++row) {
+        for (const int column : columns) {
+            const QString text = grid->GetItemText(row, column);
+            if (column == CPartsGridAction::kKitColumn && !text.isEmpty()) ++kitCodes;
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_TRUE(printed.contains(word)) << "row " << row << " column " << column << ": " << text.toStdString();
+        }
+    }
+    EXPECT_GT(kitCodes, 0) << "the vehicle should have kit rows";
+    for (int column = 0; column < grid->ColumnCount(); ++column)
+        EXPECT_EQ(grid->ColumnWidth(column), widths[static_cast<size_t>(column)]) << column;
 }
 
 TEST_F(SortAndPrintTest, AnEmptyGridIsNeitherAskedAboutNorPrinted) {
