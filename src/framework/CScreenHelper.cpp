@@ -76,7 +76,8 @@ CScreenHelper::~CScreenHelper() {
 }
 
 void CScreenHelper::ConnectDatabase() {
-    CConnectionSequence::Run(m_db, App().GetOdbcDriver(), App().GetDatabaseCopyPath(), App().GetDatabaseLockPath());
+    CConnectionSequence::Run(m_db, App().GetOdbcDriver(), CAppContext::GetDatabaseCopyPath(),
+                             CAppContext::GetDatabaseLockPath());
 }
 
 void CScreenHelper::CreateCommandBar(bool bArrowOnPrintHome) {

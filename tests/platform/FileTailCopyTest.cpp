@@ -84,7 +84,9 @@ TEST(FileTailCopy, SourceWithoutBytesAfterTheOffsetFailsAndTouchesNoFile) {
         const QString source = folder.filePath(QStringLiteral("source"));
         const QString target = folder.filePath(QStringLiteral("target"));
         if (c.size >= 0) Write(source, Pattern(c.size));
-        if (c.size == -2) ASSERT_TRUE(QDir().mkdir(source));
+        if (c.size == -2) {
+            ASSERT_TRUE(QDir().mkdir(source));
+        }
         Write(target, "earlier copy");
 
         EXPECT_EQ(FileTailCopy::Copy(source, kHeader, target), FileTailCopy::Result::SourceUnreadable);

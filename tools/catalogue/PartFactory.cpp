@@ -120,7 +120,7 @@ int PartFactory::addProfileVariant(int belt)
 
 int PartFactory::addFixedPart(SampleCatalogue::Part part)
 {
-    if (m_byCode.count(part.code) != 0)
+    if (m_byCode.contains(part.code))
         return -1;
     giveBarcodes(part, m_rng);
     part.hasOe = false;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -101,10 +102,9 @@ bool HoldsExactly(const QByteArray& dsn, const QString& driver, const std::vecto
     wanted.sort();
     if (present != wanted) return false;
     if (ReadValue(dsn, "Driver") != driver) return false;
-    for (const UserDataSource::Attribute& attribute : attributes) {
-        if (ReadValue(dsn, attribute.first.toUtf8().constData()) != attribute.second) return false;
-    }
-    return true;
+    return std::ranges::all_of(attributes, [&dsn](const UserDataSource::Attribute& attribute) {
+        return ReadValue(dsn, attribute.first.toUtf8().constData()) == attribute.second;
+    });
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ void CApplicationsGrid::OnApplicationsGridClick(int nRow, int nColumn) {
 // One row gives both the category and the id, so they always name the same vehicle. The screen's
 // windows stay open when the row leads nowhere.
 void CApplicationsGrid::Jump() {
-    QString type, id;
+    QString type;
+    QString id;
     {
         const platform::WaitCursor wait;
         CAccessDatabase& db = m_helper.m_db;
