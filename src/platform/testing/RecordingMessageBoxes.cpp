@@ -9,7 +9,7 @@ RecordingMessageBoxes::~RecordingMessageBoxes() {
 }
 
 void RecordingMessageBoxes::Inform(const QString& text, const QString& caption) {
-    m_boxes.push_back({text, caption, Kind::Inform});
+    m_boxes.push_back({text, caption, Kind::Inform, nullptr, false});
 }
 
 bool RecordingMessageBoxes::AskYesNo(const QString& text, const QString& caption, QWidget* owner) {
