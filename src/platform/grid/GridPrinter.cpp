@@ -141,7 +141,9 @@ std::vector<GridPrinter::PlacedPicture> GridPrinter::PlacePictures(const GridPri
     std::vector<PlacedPicture> placed;
     const int contentWidth = m_table.TotalWidth();
     if (contentWidth <= 0) return placed;
-    int nextX = 0, rowTop = 0, rowBottom = 0;
+    int nextX = 0;
+    int rowTop = 0;
+    int rowBottom = 0;
     bool wrapped = false;
     for (int i = 0; i < block.picturePaths.size(); ++i) {
         QImage image(block.picturePaths[i]);
@@ -224,9 +226,8 @@ void GridPrinter::FitPrinterFont() {
 bool GridPrinter::WordsFit() const {
     auto fits = [](const QString& text, const QFont& font, int room) {
         const QFontMetricsF metrics(font);
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (metrics.horizontalAdvance(word) > room) return false;
-        return true;
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return std::ranges::all_of(words, [&](const QString& word) { return metrics.horizontalAdvance(word) <= room; });
     };
     for (int row = 0; row < m_table.RowCount(); ++row) {
         for (int column = 0; column < m_table.ColumnCount(); ++column) {

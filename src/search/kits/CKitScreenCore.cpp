@@ -226,7 +226,7 @@ void CKitScreenCore::ShowComposition() {
     const QString sql = CompositionQuery(m_strBaseKit);
     for (const QString& name : m_screen.GetHelper()->QueryList(sql)) m_compositionNames << PictureName(name);
     const auto rank = [this](const QString& name) {
-        const int index = m_imageNames.indexOf(name);
+        const int index = static_cast<int>(m_imageNames.indexOf(name));
         return index < 0 || name == kNoPicture ? static_cast<int>(m_imageNames.size()) : index;
     };
     std::stable_sort(m_compositionNames.begin(), m_compositionNames.end(),
@@ -302,7 +302,7 @@ void CKitScreenCore::OnCompositionGridClick(int nRow, int nColumn) {
     if (nColumn < 0 || nColumn >= kMaxComponentWindows || nColumn >= m_compositionNames.size()) return;
     if (m_pCompositionGrid->GetItemImage(nRow, nColumn) == -1) return;
     const QString image = m_compositionNames[nColumn];
-    const int picture = m_imageNames.indexOf(image);
+    const int picture = static_cast<int>(m_imageNames.indexOf(image));
     const int index = picture >= 0 && picture < kMaxComponentWindows && image != kNoPicture ? picture : nColumn;
     ShowComponentPopup(index, image);
     (void)nRow;
@@ -323,7 +323,7 @@ void CKitScreenCore::ShowComponentPopup(int nPicture, const QString& image) {
     window->SetComponentNo(number);
     window->SetImage(image);
     window->Create(&m_screen);
-    PlaceAtIcon(*window, m_compositionNames.indexOf(image));
+    PlaceAtIcon(*window, static_cast<int>(m_compositionNames.indexOf(image)));
     window->show();
 }
 
