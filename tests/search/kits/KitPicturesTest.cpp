@@ -18,7 +18,9 @@ class KitPicturesTest : public KitScreenTest {
 protected:
     // Opens the kit screen on a kit, through the list of its type, as the user chooses it.
     void ShowKit(const QString& kit) {
-        if (!m_pCode || m_pCode->GetProfile().nTemplateId != kKits) ASSERT_TRUE(OpenKitScreen(kKits, "codice"));
+        if (!m_pCode || m_pCode->GetProfile().nTemplateId != kKits) {
+            ASSERT_TRUE(OpenKitScreen(kKits, "codice"));
+        }
         const bool polyV = Value(QStringLiteral("SELECT [Tipo Kit] FROM [Componente Kit] WHERE [Codice Zelvo] = '%1'")
                                      .arg(kit)) == QLatin1String("KZP");
         Click(m_pCode->GetRadio(polyV ? 1 : 0));
