@@ -1,8 +1,8 @@
 #include "BenchDirectQuery.h"
 
+#include <sqlite3.h>
 #include <QByteArray>
 #include <QStringList>
-#include <sqlite3.h>
 
 bool BenchDirectQuery::Rows(sqlite3* db, const QString& sql, std::vector<CRecordRow>& rows) {
     rows.clear();

@@ -22,9 +22,8 @@ bool BenchScreenRun::Prepare(int nLanguage) {
     QDir::setCurrent(BenchRun::CatalogueFolder());
     m_app = std::make_unique<CAppContext>();
     m_app->m_languageManager.SetLanguage(nLanguage);
-    CScreenHelper::SetFatalErrorHandler([](const QString& message) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    });
+    CScreenHelper::SetFatalErrorHandler(
+        [](const QString& message) { std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData()); });
     return true;
 }
 

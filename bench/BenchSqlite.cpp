@@ -1,7 +1,7 @@
 #include "BenchSqlite.h"
 
-#include <QFile>
 #include <sqlite3.h>
+#include <QFile>
 
 BenchSqlite::BenchSqlite(const QString& databasePath) {
     if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) !=
@@ -17,8 +17,8 @@ std::vector<QStringList> BenchSqlite::Rows(const QString& sql) const {
     std::vector<QStringList> rows;
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
-    if (!m_db || sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) !=
-                     SQLITE_OK)
+    if (!m_db ||
+        sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK)
         return rows;
     const int columns = sqlite3_column_count(statement);
     while (sqlite3_step(statement) == SQLITE_ROW) {

@@ -61,9 +61,8 @@ bool Prepare(Setup& setup) {
     setup.app = std::make_unique<CAppContext>();
     setup.app->m_languageManager.SetLanguage(kEnglish);
     setup.boxes = std::make_unique<platform::RecordingMessageBoxes>();
-    CScreenHelper::SetFatalErrorHandler([](const QString& message) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    });
+    CScreenHelper::SetFatalErrorHandler(
+        [](const QString& message) { std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData()); });
     return true;
 }
 

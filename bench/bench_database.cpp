@@ -98,8 +98,8 @@ void InsertVehicles(sqlite3* db) {
 std::vector<QByteArray> PartRow(int vehicle, int n) {
     const QByteArray code = (n % 3 == 0 ? "6PK" : "CT") + QByteArray::number(800 + n % 1700);
     const QByteArray ean = QByteArray("80") + QByteArray::number(10000000000LL + vehicle * 977LL + n).right(11);
-    const char* const functions[] = {"Distribuzione", "Alternatore", "KIT distribuzione", "Servosterzo",
-                                     "Pompa acqua", "Tendicinghia"};
+    const char* const functions[] = {"Distribuzione", "Alternatore", "KIT distribuzione",
+                                     "Servosterzo",   "Pompa acqua", "Tendicinghia"};
     return {QByteArray::number(vehicle),
             functions[n % 6],
             n % 5 == 0 ? QByteArray() : QByteArray("Motore 1.9 JTD 16V - dal 03/2004, senza climatizzatore"),
@@ -163,13 +163,16 @@ QString Quoted(const QString& value) { return QLatin1Char('\'') + CSqlLiteral::E
 
 std::vector<Query> CatalogueQueries(sqlite3* db, int* largeVehicleParts) {
     std::vector<CRecordRow> rows;
-    BenchDirectQuery::Rows(db, QStringLiteral("SELECT Veicolo, COUNT(*) AS n FROM Componente GROUP BY Veicolo "
-                                   "ORDER BY n DESC LIMIT 1"),
-                rows);
+    BenchDirectQuery::Rows(db,
+                           QStringLiteral("SELECT Veicolo, COUNT(*) AS n FROM Componente GROUP BY Veicolo "
+                                          "ORDER BY n DESC LIMIT 1"),
+                           rows);
     const QString vehicle = rows.empty() ? QString() : rows.front().GetValue(0);
     *largeVehicleParts = rows.empty() ? 0 : rows.front().GetValue(1).toInt();
-    BenchDirectQuery::Rows(db, QStringLiteral("SELECT Casa, [Tipo Veicolo], Modello, Motore, Data FROM Veicolo WHERE ID = ")
-                        + Quoted(vehicle), rows);
+    BenchDirectQuery::Rows(
+        db,
+        QStringLiteral("SELECT Casa, [Tipo Veicolo], Modello, Motore, Data FROM Veicolo WHERE ID = ") + Quoted(vehicle),
+        rows);
     const CRecordRow info = rows.empty() ? CRecordRow() : rows.front();
     const QString maker = info.GetValue(0), type = info.GetValue(1);
 
@@ -177,18 +180,23 @@ std::vector<Query> CatalogueQueries(sqlite3* db, int* largeVehicleParts) {
         {"parts_of_vehicle",
          QStringLiteral("SELECT [Funzione], [Note], [Codice Zelvo], [Dimensioni Zelvo], ProfiloZE, BarcodeZE, [Kit], "
                         "TZWP, KZTWP, [Esiste OE Componente], [Esiste OE Kit], Disegno FROM Componente WHERE "
-                        "Veicolo = ") + Quoted(vehicle)},
-        {"vehicle_id", QStringLiteral("SELECT ID FROM Veicolo WHERE Modello = ") + Quoted(info.GetValue(2))
-                           + QStringLiteral(" AND Motore = ") + Quoted(info.GetValue(3))
-                           + QStringLiteral(" AND Data = ") + Quoted(info.GetValue(4))},
+                        "Veicolo = ") +
+             Quoted(vehicle)},
+        {"vehicle_id", QStringLiteral("SELECT ID FROM Veicolo WHERE Modello = ") + Quoted(info.GetValue(2)) +
+                           QStringLiteral(" AND Motore = ") + Quoted(info.GetValue(3)) +
+                           QStringLiteral(" AND Data = ") + Quoted(info.GetValue(4))},
         {"makers_of_type", QStringLiteral("SELECT Casa FROM Casa WHERE [Tipo Veicolo] = ") + Quoted(type)},
-        {"makers_with_vehicles", QStringLiteral("SELECT DISTINCT Casa FROM Veicolo WHERE [Tipo Veicolo] = ") + Quoted(type)},
-        {"models_of_maker", QStringLiteral("Select DISTINCT Modello, Motore, Data FROM Veicolo WHERE Casa = ")
-                                + Quoted(maker) + QStringLiteral(" AND [Tipo Veicolo] = ") + Quoted(type)},
+        {"makers_with_vehicles",
+         QStringLiteral("SELECT DISTINCT Casa FROM Veicolo WHERE [Tipo Veicolo] = ") + Quoted(type)},
+        {"models_of_maker", QStringLiteral("Select DISTINCT Modello, Motore, Data FROM Veicolo WHERE Casa = ") +
+                                Quoted(maker) + QStringLiteral(" AND [Tipo Veicolo] = ") + Quoted(type)},
     };
-    if (!BenchDirectQuery::Value(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Corrispondenza Tutta'")).isEmpty())
-        queries.push_back({"cross_reference_makers",
-                           QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE [Tipo Componente] = 'CO'")});
+    if (!BenchDirectQuery::Value(db,
+                                 QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Corrispondenza Tutta'"))
+             .isEmpty())
+        queries.push_back(
+            {"cross_reference_makers",
+             QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE [Tipo Componente] = 'CO'")});
     return queries;
 }
 

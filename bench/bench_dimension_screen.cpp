@@ -87,8 +87,9 @@ void BM_ChangeBeltType(benchmark::State& state) {
         Screen().OnBeltType(type);
         Paint();
     }
-    ReportTarget(state, QStringLiteral("radio button of type %1, code %2").arg(type).arg(
-                            Screen().GetCascade().GetShown().strCode));
+    ReportTarget(
+        state,
+        QStringLiteral("radio button of type %1, code %2").arg(type).arg(Screen().GetCascade().GetShown().strCode));
 }
 
 void BM_ChangeFirstDimension(benchmark::State& state) {
@@ -139,8 +140,7 @@ QStringList RecordStep(const std::function<void(Cascade&)>& before, const std::f
     return texts;
 }
 
-void Pick(Cascade& cascade, const Cascade::List& list, const QString& entry,
-          Cascade::Changes (Cascade::*choose)(int)) {
+void Pick(Cascade& cascade, const Cascade::List& list, const QString& entry, Cascade::Changes (Cascade::*choose)(int)) {
     (cascade.*choose)(list.entries.indexOf(entry));
 }
 

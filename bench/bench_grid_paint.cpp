@@ -1,9 +1,9 @@
 // The result grid at the size of a vehicle screen's parts grid: 5,000 rows of 13 columns.
 // Fill: the cells set one by one through the public API, as the screen helper's filler does.
 // Paint: one repaint of the visible page into an image the size of the viewport.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QScrollBar>
-#include <benchmark/benchmark.h>
 #include <vector>
 
 #include "BenchApplication.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int kRows = 5000;
 constexpr int kColumns = 13;
 const int kWidths[kColumns] = {35, 86, 101, 61, 35, 96, 46, 91, 46, 71, 71, 35, 35};
-const bool kIconColumn[kColumns] = {true, false, false, false, true, false, false,
+const bool kIconColumn[kColumns] = {true,  false, false, false, true, false, false,
                                     false, false, false, false, true, true};
 
 // The texts come from the database as strings; they are made once, outside the timing.

@@ -47,13 +47,14 @@ QStringList MostAppliedKit() {
 QStringList ShowingQueries(const QString& kit) {
     const QString q = QLatin1Char('\'') + QString(kit).replace(QLatin1Char('\''), QStringLiteral("''")) +
                       QLatin1Char('\'');
-    QStringList queries{
-        "SELECT [Codice Zelvo] FROM [Componente Kit] WHERE [Codice Zelvo] = " + q + " AND ([Tipo Kit] = 'KZT' OR "
-        "[Tipo Kit] = 'KZP') ORDER BY [Codice Zelvo]",
-        "SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente WHERE [Kit] = " + q + " AND Modello <> ''",
-        "SELECT Barcode FROM [Componente Kit] WHERE [Codice Zelvo] = " + q,
-        "SELECT [Esiste OE Kit] FROM Componente WHERE [Kit] = " + q + " ORDER BY [Esiste OE Kit] DESC",
-        "SELECT [Cinghia 1],[Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = " + q};
+    QStringList queries{"SELECT [Codice Zelvo] FROM [Componente Kit] WHERE [Codice Zelvo] = " + q +
+                            " AND ([Tipo Kit] = 'KZT' OR "
+                            "[Tipo Kit] = 'KZP') ORDER BY [Codice Zelvo]",
+                        "SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente WHERE [Kit] = " + q +
+                            " AND Modello <> ''",
+                        "SELECT Barcode FROM [Componente Kit] WHERE [Codice Zelvo] = " + q,
+                        "SELECT [Esiste OE Kit] FROM Componente WHERE [Kit] = " + q + " ORDER BY [Esiste OE Kit] DESC",
+                        "SELECT [Cinghia 1],[Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = " + q};
     for (const char* column : {"Image", "[Image a]", "[Image b]", "[Image c]"})
         queries << QStringLiteral("SELECT %1 FROM [Componente Kit] WHERE [Codice Zelvo] = ").arg(column) + q;
     queries << "SELECT DISTINCT Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = " + q;
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_ShowKitWithMostApplications", BM_ShowKitWithMostApplications)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);
-    benchmark::RegisterBenchmark("BM_ShowKitWithMostApplications_SqliteLimit", BM_ShowKitWithMostApplications_SqliteLimit)
+    benchmark::RegisterBenchmark("BM_ShowKitWithMostApplications_SqliteLimit",
+                                 BM_ShowKitWithMostApplications_SqliteLimit)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);
     const int result = application.RunBenchmarks();

@@ -43,11 +43,12 @@ sqlite3* g_direct = nullptr;
 
 // The code of those types fitted to the most distinct vehicle rows, and its type.
 QStringList MostApplied(const QStringList& types) {
-    const QString sql = QStringLiteral(
-                            "SELECT [Codice Zelvo], [Tipo Componente] FROM Componente WHERE [Tipo Componente] IN ('%1') "
-                            "AND Modello <> '' GROUP BY [Codice Zelvo] ORDER BY COUNT(DISTINCT Modello || '|' || Data "
-                            "|| '|' || Funzione || '|' || Note) DESC, [Codice Zelvo] LIMIT 1")
-                            .arg(types.join(QStringLiteral("', '")));
+    const QString sql =
+        QStringLiteral(
+            "SELECT [Codice Zelvo], [Tipo Componente] FROM Componente WHERE [Tipo Componente] IN ('%1') "
+            "AND Modello <> '' GROUP BY [Codice Zelvo] ORDER BY COUNT(DISTINCT Modello || '|' || Data "
+            "|| '|' || Funzione || '|' || Note) DESC, [Codice Zelvo] LIMIT 1")
+            .arg(types.join(QStringLiteral("', '")));
     return {BenchDirectQuery::Value(g_direct, sql, 0), BenchDirectQuery::Value(g_direct, sql, 1)};
 }
 
@@ -120,14 +121,20 @@ const QStringList kComponentTypes{QStringLiteral("CO")};
 // The screen's time and, beside it, the limit of the same part.
 template <class Screen>
 void RegisterScreen(const std::string& name, const QStringList& types) {
-    benchmark::RegisterBenchmark(("BM_Show" + name).c_str(), [types](benchmark::State& state) {
-        Screen screen;
-        TimeShowing(state, screen, types);
-    })->Unit(benchmark::kMillisecond)->MinTime(2.0);
-    benchmark::RegisterBenchmark(("BM_Show" + name + "_SqliteLimit").c_str(), [types](benchmark::State& state) {
-        const Screen screen;
-        TimeDirect(state, screen.GetProfile(), types);
-    })->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark(("BM_Show" + name).c_str(),
+                                 [types](benchmark::State& state) {
+                                     Screen screen;
+                                     TimeShowing(state, screen, types);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+    benchmark::RegisterBenchmark(("BM_Show" + name + "_SqliteLimit").c_str(),
+                                 [types](benchmark::State& state) {
+                                     const Screen screen;
+                                     TimeDirect(state, screen.GetProfile(), types);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
 }
 
 }  // namespace

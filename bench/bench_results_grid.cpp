@@ -13,8 +13,8 @@
 #include "BenchApplication.h"
 #include "BenchGrid.h"
 #include "BenchRun.h"
-#include "framework/CGridCtrl.h"
 #include "framework/CAppContext.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Dialog.h"
 

@@ -62,18 +62,19 @@ bool Prepare(Setup& setup) {
     QDir::setCurrent(BenchRun::CatalogueFolder());
     setup.app = std::make_unique<CAppContext>();
     setup.app->m_languageManager.SetLanguage(kEnglish);
-    CScreenHelper::SetFatalErrorHandler([](const QString& message) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    });
+    CScreenHelper::SetFatalErrorHandler(
+        [](const QString& message) { std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData()); });
     setup.sqlite = std::make_unique<BenchSqlite>(setup.run.WorkingCopy());
     const BenchSqlite& db = *setup.sqlite;
-    setup.part = First(db.Rows(QStringLiteral("SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
-                                              "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1")));
-    setup.vehicle = First(db.Rows(
-        QStringLiteral("SELECT MIN(Veicolo) FROM Componente WHERE [Codice Zelvo] = '%1'").arg(setup.part)));
-    setup.kit = First(db.Rows(QStringLiteral("SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
-                                             "AND [Tipo Componente] = 'KIT' GROUP BY [Codice Zelvo] "
-                                             "ORDER BY COUNT(*) DESC LIMIT 1")));
+    setup.part = First(
+        db.Rows(QStringLiteral("SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
+                               "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1")));
+    setup.vehicle = First(
+        db.Rows(QStringLiteral("SELECT MIN(Veicolo) FROM Componente WHERE [Codice Zelvo] = '%1'").arg(setup.part)));
+    setup.kit = First(
+        db.Rows(QStringLiteral("SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
+                               "AND [Tipo Componente] = 'KIT' GROUP BY [Codice Zelvo] "
+                               "ORDER BY COUNT(*) DESC LIMIT 1")));
     return db.IsOpen() && !setup.part.isEmpty();
 }
 
@@ -164,33 +165,35 @@ void TimeSql(benchmark::State& state, const std::function<size_t()>& run, const 
 
 void BM_SqliteMaker(benchmark::State& state) {
     const QString sql = CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A"));
-    TimeSql(state, [&] { return g_setup->sqlite->Rows(sql).size(); }, "same SQL: maker Vellani");
+    TimeSql(
+        state, [&] { return g_setup->sqlite->Rows(sql).size(); }, "same SQL: maker Vellani");
 }
 
 void BM_SqliteVehicle(benchmark::State& state) {
     const QString idSql = CVehicleQueries::VehicleId(kLargestVehicle);
     const QString partsSql = CVehicleQueries::PartsOfVehicle(g_setup->app->GetBarcodeSuffix());
-    TimeSql(state,
-            [&] {
-                const QString id = First(g_setup->sqlite->Rows(idSql));
-                return g_setup->sqlite->Rows(partsSql + CAppContext::EscapeSqlLiteral(id) + QLatin1Char('\'')).size();
-            },
-            "same SQL: vehicle-id query, then its parts");
+    TimeSql(
+        state,
+        [&] {
+            const QString id = First(g_setup->sqlite->Rows(idSql));
+            return g_setup->sqlite->Rows(partsSql + CAppContext::EscapeSqlLiteral(id) + QLatin1Char('\'')).size();
+        },
+        "same SQL: vehicle-id query, then its parts");
 }
 
 size_t CrossReferenceRows(const CCrossReferenceQuery& query) {
     const std::vector<QStringList> first = g_setup->sqlite->Rows(query.m_strSql);
     if (query.m_strDetailSql.isEmpty() || first.empty()) return first.size();
-    return g_setup->sqlite
-        ->Rows(query.m_strDetailSql + CAppContext::EscapeSqlLiteral(First(first)) + QLatin1Char('\''))
+    return g_setup->sqlite->Rows(query.m_strDetailSql + CAppContext::EscapeSqlLiteral(First(first)) + QLatin1Char('\''))
         .size();
 }
 
 void BM_SqliteCrossReferences(benchmark::State& state, bool kit) {
     const CCrossReferenceQuery query = kit ? CCrossReferenceQuery::For(g_setup->kit, QString(), QString())
                                            : CCrossReferenceQuery::For(QString(), g_setup->part, g_setup->vehicle);
-    TimeSql(state, [&] { return CrossReferenceRows(query); },
-            kit ? "same SQL: cross references of a kit" : "same SQL: cross references of a part of a vehicle");
+    TimeSql(
+        state, [&] { return CrossReferenceRows(query); },
+        kit ? "same SQL: cross references of a kit" : "same SQL: cross references of a part of a vehicle");
 }
 
 void RegisterAll() {

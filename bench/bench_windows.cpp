@@ -61,10 +61,10 @@ Codes FindCodes(const BenchSqlite& db) {
     codes.part = First(db,
                        "SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
                        "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1");
-    codes.vehicle = db.Rows(QStringLiteral("SELECT Veicolo FROM Componente WHERE [Codice Zelvo] = '%1' LIMIT 1")
-                                .arg(codes.part))
-                        .front()
-                        .value(0);
+    codes.vehicle =
+        db.Rows(QStringLiteral("SELECT Veicolo FROM Componente WHERE [Codice Zelvo] = '%1' LIMIT 1").arg(codes.part))
+            .front()
+            .value(0);
     codes.drawing = First(db, "SELECT [Codice Zelvo] FROM Componente WHERE Disegno <> '0' LIMIT 1");
     codes.kit = First(db, "SELECT CodiceKit FROM ComponenteKitDettaglio LIMIT 1");
     return codes;
@@ -165,9 +165,8 @@ int main(int argc, char** argv) {
     QDir::setCurrent(BenchRun::CatalogueFolder());
     g_app = std::make_unique<CPravelloApp>();
     g_app->m_languageManager.SetLanguage(kEnglish);
-    CScreenHelper::SetFatalErrorHandler([](const QString& message) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    });
+    CScreenHelper::SetFatalErrorHandler(
+        [](const QString& message) { std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData()); });
     {
         const BenchSqlite db(run.WorkingCopy());
         if (!db.IsOpen()) return 1;

@@ -117,8 +117,7 @@ const std::vector<CMainMenuDlg::SearchMode>& CMainMenuDlg::RowOf(int nProductId)
           {"IDB_EAN_MINIKIT", 328, kCaptionEan, [] { App().GoMiniKits(kEan, {}, {}, {}, {}, {}); }}}},
         {kKitsWithPump,
          {{"IDB_CODIFICA_KITPUMP", 312, kCaptionCode, [] { App().GoKitsWithPump(kCode, {}, {}, {}, {}, {}); }},
-          {"IDB_CORRISPONDENZE_KITPUMP", 311, kCaptionCross,
-           [] { App().GoKitsWithPump(kCross, {}, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_KITPUMP", 311, kCaptionCross, [] { App().GoKitsWithPump(kCross, {}, {}, {}, {}, {}); }},
           {"IDB_EAN_KITPUMP", 317, kCaptionEan, [] { App().GoKitsWithPump(kEan, {}, {}, {}, {}, {}); }}}},
     };
     static const std::vector<SearchMode> none;

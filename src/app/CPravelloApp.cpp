@@ -86,9 +86,7 @@ bool CPravelloApp::InitModuleDir() {
     return !m_strModuleDir.isEmpty();
 }
 
-QString CPravelloApp::FontSettingsPath() const {
-    return m_strModuleDir + QStringLiteral("Pravello.ini");
-}
+QString CPravelloApp::FontSettingsPath() const { return m_strModuleDir + QStringLiteral("Pravello.ini"); }
 
 bool CPravelloApp::LoadFontSettings() {
     platform::ProfileFile settings(FontSettingsPath());
@@ -105,10 +103,8 @@ bool CPravelloApp::LoadFontSettings() {
         const int size = settings.GetInt(section, QStringLiteral("Size"), m_nFontSize[i]);
         if (size >= kSmallestFontSize && size <= kLargestFontSize) m_nFontSize[i] = size;
     }
-    m_strOdbcDriver = settings.GetString(QStringLiteral("Database"), QStringLiteral("Driver"),
-                                         m_strOdbcDriver, 256);
-    m_strWebAddress = settings.GetString(QStringLiteral("Maker"), QStringLiteral("WebAddress"),
-                                         m_strWebAddress, 256);
+    m_strOdbcDriver = settings.GetString(QStringLiteral("Database"), QStringLiteral("Driver"), m_strOdbcDriver, 256);
+    m_strWebAddress = settings.GetString(QStringLiteral("Maker"), QStringLiteral("WebAddress"), m_strWebAddress, 256);
     return true;
 }
 
@@ -116,8 +112,7 @@ bool CPravelloApp::LoadFontSettings() {
 // has already told why; the screens then say it again, as they would without this check.
 bool CPravelloApp::CheckCatalogue() {
     CAccessDatabase database(LoadString(kDsnErrorText));
-    if (!CConnectionSequence::Run(database, GetOdbcDriver(), GetDatabaseCopyPath(), GetDatabaseLockPath()))
-        return true;
+    if (!CConnectionSequence::Run(database, GetOdbcDriver(), GetDatabaseCopyPath(), GetDatabaseLockPath())) return true;
     if (CCatalogueCheck::IsCatalogue(database)) return true;
     ShowFrameworkMessage(LoadString(kDamagedCatalogueText));
     return false;
@@ -128,8 +123,10 @@ bool CPravelloApp::EmptyCartFile() {
     const bool emptied = cart.open(QIODevice::WriteOnly | QIODevice::Truncate);
     m_bCartFileStale = !emptied && cart.exists();
     if (m_bCartFileStale) {
-        const QString text = CTextFormat::Format(LoadString(kWriteErrorText), QString::fromLatin1(CCartFile::kFileName));
-        platform::MessageBoxes::Current().Inform(text + QLatin1Char('\n') + cart.errorString(), QStringLiteral("Warning"));
+        const QString text = CTextFormat::Format(LoadString(kWriteErrorText),
+                                                 QString::fromLatin1(CCartFile::kFileName));
+        platform::MessageBoxes::Current().Inform(text + QLatin1Char('\n') + cart.errorString(),
+                                                 QStringLiteral("Warning"));
     }
     return emptied;
 }
@@ -137,11 +134,11 @@ bool CPravelloApp::EmptyCartFile() {
 // The single-instance lock is held: no other run of the program is writing these files now.
 void CPravelloApp::SweepStaleTemporaries() {
     using platform::FileSystem;
-    FileSystem::RemoveStaleTemporaries(QString(), {QString::fromLatin1(CCartFile::kFileName), QStringLiteral("carrello.txt"),
-                                                   QString::fromLatin1(CUserDataFile::kFileName)});
+    FileSystem::RemoveStaleTemporaries(QString(),
+                                       {QString::fromLatin1(CCartFile::kFileName), QStringLiteral("carrello.txt"),
+                                        QString::fromLatin1(CUserDataFile::kFileName)});
     FileSystem::RemoveStaleTemporaries(platform::SystemFolder::Path(), {QStringLiteral("vbnxccop.dll")});
-    if (!m_strModuleDir.isEmpty())
-        FileSystem::RemoveStaleTemporaries(m_strModuleDir, {QStringLiteral("Pravello.ini")});
+    if (!m_strModuleDir.isEmpty()) FileSystem::RemoveStaleTemporaries(m_strModuleDir, {QStringLiteral("Pravello.ini")});
 }
 
 void CPravelloApp::CreateBackdrop() {

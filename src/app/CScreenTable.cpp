@@ -1,8 +1,6 @@
 #include "app/CScreenTable.h"
 
-void CScreenTable::Register(int screenId, Runner runner) {
-    m_runners[screenId] = std::move(runner);
-}
+void CScreenTable::Register(int screenId, Runner runner) { m_runners[screenId] = std::move(runner); }
 
 bool CScreenTable::Contains(int screenId) const { return m_runners.contains(screenId); }
 

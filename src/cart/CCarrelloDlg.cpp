@@ -6,14 +6,14 @@
 #include "cart/CCartExport.h"
 #include "cart/CCartFile.h"
 #include "cart/CDialogFit.h"
-#include "framework/CGridCtrl.h"
 #include "data/CUserDataFile.h"
 #include "framework/CAppContext.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
-#include "framework/CTextFormat.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CStringIds.h"
+#include "framework/CTextFormat.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ChildControl.h"
 #include "platform/DialogTemplate.h"
@@ -126,9 +126,11 @@ bool CCarrelloDlg::CreateButtons() {
     };
     const ButtonSpec specs[] = {
         {&CCarrelloDlg::m_pBtnPrint, "IDB_MENU_STAMPA_CARRELLO", kIdPrint, kWhite, kPrintTip, &CCarrelloDlg::OnPrint},
-        {&CCarrelloDlg::m_pBtnRemove, "IDB_ELIMINA_CARRELLO", kIdRemove, kWhite, kRemoveTip, &CCarrelloDlg::OnRemoveItem},
+        {&CCarrelloDlg::m_pBtnRemove, "IDB_ELIMINA_CARRELLO", kIdRemove, kWhite, kRemoveTip,
+         &CCarrelloDlg::OnRemoveItem},
         {&CCarrelloDlg::m_pBtnClose, "IDB_CHIUDI_CARRELLO", kIdClose, kWhite, kCloseTip, &CCarrelloDlg::OnCloseButton},
-        {&CCarrelloDlg::m_pBtnExport, "IDB_MENU_OPEN_CARRELLO", kIdExport, kYellowKey, kExportTip, &CCarrelloDlg::OnExport},
+        {&CCarrelloDlg::m_pBtnExport, "IDB_MENU_OPEN_CARRELLO", kIdExport, kYellowKey, kExportTip,
+         &CCarrelloDlg::OnExport},
     };
     for (const ButtonSpec& spec : specs) {
         std::unique_ptr<CImageButton>& button = this->*spec.button;
@@ -167,8 +169,8 @@ void CCarrelloDlg::LoadCart() {
     if (!m_pGrid) return;
     m_pGrid->SetRowCount(0);
     // The start has already said that the file still holds an earlier run's cart.
-    const CCartFile::LoadResult cart =
-        App().IsCartFileStale() ? CCartFile::LoadResult() : CCartFile::Load(CartFileName());
+    const CCartFile::LoadResult cart = App().IsCartFileStale() ? CCartFile::LoadResult()
+                                                               : CCartFile::Load(CartFileName());
     // A missing file is an empty cart; a damaged or oversized one shows the lines that could be read.
     if (cart.status != CCartFile::Status::Ok && cart.status != CCartFile::Status::Missing)
         ShowWarning(QString::fromLatin1(CCartFile::kDamagedMessage));

@@ -28,8 +28,7 @@ const char CCartExport::kFileName[] = "carrello.txt";
 
 CCartExport::CCartExport(TextLookup lookup) : m_lookup(std::move(lookup)) {}
 
-QString CCartExport::BuildText(const std::vector<CCartItem>& items,
-                               const std::optional<CUserData>& userData) const {
+QString CCartExport::BuildText(const std::vector<CCartItem>& items, const std::optional<CUserData>& userData) const {
     QString text;
     if (userData) text += UserBlock(*userData);
     text += Heading();

@@ -104,7 +104,8 @@ std::vector<QString> CCartFile::SplitFields(const QString& text, bool keepUnende
 bool CCartFile::IsCount(const QString& field) {
     const QString digits = field.trimmed();
     if (digits.isEmpty()) return false;
-    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 QString CCartFile::CellOf(const QString& field) { return field == kEmptyCell ? QString() : field; }

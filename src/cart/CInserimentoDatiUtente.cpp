@@ -104,8 +104,8 @@ void CInserimentoDatiUtente::OnOK() {
     }
     const QString error = CUserDataFile::Save(QString::fromLatin1(CUserDataFile::kFileName), data);
     if (!error.isEmpty()) {
-        platform::MessageBoxes::Current().Inform(
-            App().LoadString(kSaveErrorTextId) + QLatin1Char(' ') + error, Warning());
+        platform::MessageBoxes::Current().Inform(App().LoadString(kSaveErrorTextId) + QLatin1Char(' ') + error,
+                                                 Warning());
         return;
     }
     accept();
@@ -122,11 +122,15 @@ CUserData CInserimentoDatiUtente::Entered() const {
 
 platform::Edit* CInserimentoDatiUtente::EditOf(CUserData::Field field) {
     switch (field) {
-        case CUserData::Field::Address: return &m_editAddress;
-        case CUserData::Field::Postcode: return &m_editPostcode;
-        case CUserData::Field::VatNumber: return &m_editVatNumber;
-        case CUserData::Field::Name:
-        case CUserData::Field::None: break;
+    case CUserData::Field::Address:
+        return &m_editAddress;
+    case CUserData::Field::Postcode:
+        return &m_editPostcode;
+    case CUserData::Field::VatNumber:
+        return &m_editVatNumber;
+    case CUserData::Field::Name:
+    case CUserData::Field::None:
+        break;
     }
     return &m_editName;
 }

@@ -14,8 +14,8 @@ QStringList Languages(const char* const* names) {
 
 const char* const kCountries[8] = {"Italia", "Inghilterra", "Germania", "Francia",
                                    "Spagna", "Portogallo",  "Polonia",  "Russia"};
-const char* const kLegendLanguages[8] = {"German", "English", "Spanish", "French",
-                                         "Italian", "Polish", "Portuguese", "Russian"};
+const char* const kLegendLanguages[8] = {"German",  "English", "Spanish",    "French",
+                                         "Italian", "Polish",  "Portuguese", "Russian"};
 
 }  // namespace
 
@@ -25,9 +25,27 @@ const std::vector<CCatalogueCheck::Table>& CCatalogueCheck::Tables() {
         {"Veicolo", {"ID", "Casa", "Modello", "Motore", "Data", "Tipo Veicolo", "Modello Completo"}},
         {"Nazione", Languages(kCountries)},
         {"Componente",
-         {"Veicolo", "Funzione", "Note", "Modello", "Data", "Codice Zelvo", "Tipo Componente", "Dimensioni Zelvo",
-          "Tooth or Rib", "Size Zelvo", "Length Zelvo", "ProfiloIS", "ProfiloZE", "BarcodeIS", "BarcodeZE", "Kit",
-          "TZWP", "KZTWP", "Esiste OE Componente", "Esiste OE Kit", "Disegno"}},
+         {"Veicolo",
+          "Funzione",
+          "Note",
+          "Modello",
+          "Data",
+          "Codice Zelvo",
+          "Tipo Componente",
+          "Dimensioni Zelvo",
+          "Tooth or Rib",
+          "Size Zelvo",
+          "Length Zelvo",
+          "ProfiloIS",
+          "ProfiloZE",
+          "BarcodeIS",
+          "BarcodeZE",
+          "Kit",
+          "TZWP",
+          "KZTWP",
+          "Esiste OE Componente",
+          "Esiste OE Kit",
+          "Disegno"}},
         {"Corrispondenza Tutta", {"Casa", "Codice", "Tipo", "Tipo Componente", "Codice Zelvo"}},
         {"Componente Kit",
          {"Codice Zelvo", "Tipo Kit", "Image", "Image a", "Image b", "Image c", "Cinghia 1", "Cinghia 2", "Barcode"}},
@@ -44,8 +62,8 @@ QStringList CCatalogueCheck::ProbeStatements() {
     for (const Table& table : Tables()) {
         QStringList columns;
         for (const QString& column : table.columns) columns << Bracketed(column);
-        statements << QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(columns.join(QStringLiteral(", ")),
-                                                                           Bracketed(table.name));
+        statements << QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0")
+                          .arg(columns.join(QStringLiteral(", ")), Bracketed(table.name));
     }
     return statements;
 }

@@ -30,11 +30,16 @@ CUserData::Field CUserData::FindRefusedField() const {
 
 unsigned CUserData::LabelId(Field field) {
     switch (field) {
-        case Field::Name: return 2088;
-        case Field::Address: return 2089;
-        case Field::Postcode: return 2091;
-        case Field::VatNumber: return 2090;
-        case Field::None: break;
+    case Field::Name:
+        return 2088;
+    case Field::Address:
+        return 2089;
+    case Field::Postcode:
+        return 2091;
+    case Field::VatNumber:
+        return 2090;
+    case Field::None:
+        break;
     }
     return 0;
 }
@@ -49,6 +54,6 @@ QString CUserData::RefusedMessage(Field field, const TextLookup& lookup) {
 bool CUserData::IsRefused(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('$'); }
 
 bool CUserData::operator==(const CUserData& other) const {
-    return m_strName == other.m_strName && m_strAddress == other.m_strAddress &&
-           m_strPostcode == other.m_strPostcode && m_strVatNumber == other.m_strVatNumber;
+    return m_strName == other.m_strName && m_strAddress == other.m_strAddress && m_strPostcode == other.m_strPostcode &&
+           m_strVatNumber == other.m_strVatNumber;
 }

@@ -49,9 +49,9 @@ std::optional<CUserData> CUserDataFile::Decode(const QByteArray& bytes) {
 }
 
 QByteArray CUserDataFile::Encode(const CUserData& data) {
-    const QString text = data.m_strName + QLatin1Char(' ') + kNameEnd + data.m_strAddress +
-                         QLatin1Char(' ') + kAddressEnd + data.m_strPostcode + QLatin1Char(' ') +
-                         kPostcodeEnd + data.m_strVatNumber + QLatin1Char(' ') + kVatNumberEnd;
+    const QString text = data.m_strName + QLatin1Char(' ') + kNameEnd + data.m_strAddress + QLatin1Char(' ') +
+                         kAddressEnd + data.m_strPostcode + QLatin1Char(' ') + kPostcodeEnd + data.m_strVatNumber +
+                         QLatin1Char(' ') + kVatNumberEnd;
     return text.toUtf8();
 }
 

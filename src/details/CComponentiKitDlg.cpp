@@ -1,8 +1,8 @@
 #include "details/CComponentiKitDlg.h"
 
-#include "framework/CGridCtrl.h"
 #include "details/CDetailGrid.h"
 #include "details/CKitComponentQuery.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/DialogTemplate.h"

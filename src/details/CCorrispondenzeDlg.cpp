@@ -1,9 +1,9 @@
 #include "details/CCorrispondenzeDlg.h"
 
-#include "framework/CGridCtrl.h"
 #include "details/CCrossReferenceQuery.h"
-#include "details/COwnerKind.h"
 #include "details/CDetailGrid.h"
+#include "details/COwnerKind.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/DialogTemplate.h"

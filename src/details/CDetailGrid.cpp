@@ -1,7 +1,7 @@
 #include "details/CDetailGrid.h"
 
-#include "framework/CGridCtrl.h"
 #include "details/CListGrid.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CScreenHelper.h"
 
 std::unique_ptr<CGridCtrl> CDetailGrid::Create(QWidget* pWindow, int nId) {

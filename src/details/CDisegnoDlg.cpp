@@ -102,7 +102,8 @@ QSize CDisegnoDlg::ClientSizeFor(const QSize& picture) {
 }
 
 void CDisegnoDlg::OnClose() {
-    if (CPopupOwner* owner = Owner()) COwnerKind::ReportDrawingClosed(*owner, m_nOwnerKind, ZoomIndex(m_strComponentNo));
+    if (CPopupOwner* owner = Owner())
+        COwnerKind::ReportDrawingClosed(*owner, m_nOwnerKind, ZoomIndex(m_strComponentNo));
 }
 
 int CDisegnoDlg::ZoomIndex(const QString& componentNo) {
@@ -113,7 +114,8 @@ int CDisegnoDlg::ZoomIndex(const QString& componentNo) {
     if (i < componentNo.size() && (componentNo.at(i) == QLatin1Char('-') || componentNo.at(i) == QLatin1Char('+')))
         negative = componentNo.at(i++) == QLatin1Char('-');
     long long value = 0;
-    for (; i < componentNo.size() && componentNo.at(i) >= QLatin1Char('0') && componentNo.at(i) <= QLatin1Char('9'); ++i)
+    for (; i < componentNo.size() && componentNo.at(i) >= QLatin1Char('0') && componentNo.at(i) <= QLatin1Char('9');
+         ++i)
         value = std::min<long long>(value * 10 + (componentNo.at(i).unicode() - '0'), std::numeric_limits<int>::max());
     return static_cast<int>(negative ? -value : value) - 1;
 }

@@ -6,10 +6,10 @@
 #include "data/CAccessDatabase.h"
 #include "data/CConnectionSequence.h"
 #include "data/CSqlLiteral.h"
+#include "framework/CScreenIds.h"
 #include "platform/FileSystem.h"
 #include "platform/FileTailCopy.h"
 #include "platform/MessageBoxes.h"
-#include "framework/CScreenIds.h"
 #include "platform/SystemFolder.h"
 
 namespace {
@@ -48,29 +48,28 @@ void CAppContext::GoBuses(const QString& id) { SetVehicleScreen(CScreenIds::kBus
 void CAppContext::GoTractors(const QString& id) { SetVehicleScreen(CScreenIds::kTractors, id); }
 void CAppContext::GoScooters(const QString& id) { SetVehicleScreen(CScreenIds::kScooters, id); }
 
-void CAppContext::GoBelts(const QString& mode, const QString& code, const QString& model,
-                          const QString& year, const QString& function) {
+void CAppContext::GoBelts(const QString& mode, const QString& code, const QString& model, const QString& year,
+                          const QString& function) {
     SetSearchRequest(CScreenIds::kBelts, mode, code, model, year, function, QString());
 }
 
-void CAppContext::GoComponents(const QString& mode, const QString& code, const QString& model,
-                               const QString& year, const QString& function) {
+void CAppContext::GoComponents(const QString& mode, const QString& code, const QString& model, const QString& year,
+                               const QString& function) {
     SetSearchRequest(CScreenIds::kComponents, mode, code, model, year, function, QString());
 }
 
-void CAppContext::GoKits(const QString& mode, const QString& code, const QString& model,
-                         const QString& year, const QString& function, const QString& note) {
+void CAppContext::GoKits(const QString& mode, const QString& code, const QString& model, const QString& year,
+                         const QString& function, const QString& note) {
     SetSearchRequest(CScreenIds::kKits, mode, code, model, year, function, note);
 }
 
-void CAppContext::GoMiniKits(const QString& mode, const QString& code, const QString& model,
-                             const QString& year, const QString& function, const QString& note) {
+void CAppContext::GoMiniKits(const QString& mode, const QString& code, const QString& model, const QString& year,
+                             const QString& function, const QString& note) {
     SetSearchRequest(CScreenIds::kMiniKits, mode, code, model, year, function, note);
 }
 
-void CAppContext::GoKitsWithPump(const QString& mode, const QString& code, const QString& model,
-                                 const QString& year, const QString& function,
-                                 const QString& note) {
+void CAppContext::GoKitsWithPump(const QString& mode, const QString& code, const QString& model, const QString& year,
+                                 const QString& function, const QString& note) {
     SetSearchRequest(CScreenIds::kKitsWithPump, mode, code, model, year, function, note);
 }
 
@@ -79,23 +78,19 @@ void CAppContext::SetVehicleScreen(int nextScreen, const QString& vehicleId) {
     m_strVehicleID = vehicleId;
 }
 
-void CAppContext::SetSearchRequest(int nextScreen, const QString& mode, const QString& code,
-                                   const QString& model, const QString& year,
-                                   const QString& function, const QString& note) {
+void CAppContext::SetSearchRequest(int nextScreen, const QString& mode, const QString& code, const QString& model,
+                                   const QString& year, const QString& function, const QString& note) {
     m_nNextScreen = nextScreen;
     m_searchRequest = CSearchRequest{mode, code, model, year, function, note};
 }
 
 QString CAppContext::EscapeSqlLiteral(const QString& value) { return CSqlLiteral::Escape(value); }
 
-QString CAppContext::FilterFieldValue(const QString& value) {
-    return CAccessDatabase::FilterFieldValue(value);
-}
+QString CAppContext::FilterFieldValue(const QString& value) { return CAccessDatabase::FilterFieldValue(value); }
 
 QString CAppContext::GetBarcodeSuffix() const {
     const int language = GetLanguage();
-    return (language == kSpanish || language == kItalian) ? QStringLiteral("IS")
-                                                          : QStringLiteral("ZE");
+    return (language == kSpanish || language == kItalian) ? QStringLiteral("IS") : QStringLiteral("ZE");
 }
 
 void CAppContext::EnsureUserData() { m_bUserDataChecked = true; }
@@ -104,13 +99,9 @@ QString CAppContext::GetFontName(int index) const { return m_strFontName[index =
 
 int CAppContext::GetFontSize(int index) const { return m_nFontSize[index == 1 ? 1 : 0]; }
 
-QString CAppContext::GetDatabaseCopyPath() {
-    return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.dll");
-}
+QString CAppContext::GetDatabaseCopyPath() { return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.dll"); }
 
-QString CAppContext::GetDatabaseLockPath() {
-    return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.ldb");
-}
+QString CAppContext::GetDatabaseLockPath() { return platform::SystemFolder::Path() + QStringLiteral("vbnxccop.ldb"); }
 
 // The working copy is the data file without its 10-byte header, streamed into a temporary file
 // that replaces the copy only when complete. A failed or short copy leaves no copy at all, not

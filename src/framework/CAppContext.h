@@ -26,14 +26,14 @@ public:
     void GoScooters(const QString& vehicleId);
     void GoBelts(const QString& mode, const QString& code, const QString& model, const QString& year,
                  const QString& function);
-    void GoComponents(const QString& mode, const QString& code, const QString& model,
-                      const QString& year, const QString& function);
+    void GoComponents(const QString& mode, const QString& code, const QString& model, const QString& year,
+                      const QString& function);
     void GoKits(const QString& mode, const QString& code, const QString& model, const QString& year,
                 const QString& function, const QString& note);
-    void GoMiniKits(const QString& mode, const QString& code, const QString& model,
-                    const QString& year, const QString& function, const QString& note);
-    void GoKitsWithPump(const QString& mode, const QString& code, const QString& model,
-                        const QString& year, const QString& function, const QString& note);
+    void GoMiniKits(const QString& mode, const QString& code, const QString& model, const QString& year,
+                    const QString& function, const QString& note);
+    void GoKitsWithPump(const QString& mode, const QString& code, const QString& model, const QString& year,
+                        const QString& function, const QString& note);
 
     static QString EscapeSqlLiteral(const QString& value);
     static QString FilterFieldValue(const QString& value);
@@ -84,9 +84,8 @@ public:
 private:
     CAppContext* m_previous;  // the context this one hides while it lives (tests nest them)
 
-    void SetSearchRequest(int nextScreen, const QString& mode, const QString& code,
-                          const QString& model, const QString& year, const QString& function,
-                          const QString& note);
+    void SetSearchRequest(int nextScreen, const QString& mode, const QString& code, const QString& model,
+                          const QString& year, const QString& function, const QString& note);
     void SetVehicleScreen(int nextScreen, const QString& vehicleId);
 };
 

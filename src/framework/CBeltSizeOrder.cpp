@@ -31,9 +31,10 @@ int CBeltSizeOrder::CompareBeltSize(const QString& a, const QString& b) {
 }
 
 QStringList CBeltSizeOrder::Sorted(const QStringList& codes) {
-    const std::vector<int> order = platform::GridSort::StableOrder(
-        static_cast<int>(codes.size()),
-        [&codes](int a, int b) { return CompareBeltSize(codes[a], codes[b]) < 0; });
+    const std::vector<int> order = platform::GridSort::StableOrder(static_cast<int>(codes.size()),
+                                                                   [&codes](int a, int b) {
+                                                                       return CompareBeltSize(codes[a], codes[b]) < 0;
+                                                                   });
     QStringList sorted;
     sorted.reserve(codes.size());
     for (const int index : order) sorted.append(codes[index]);

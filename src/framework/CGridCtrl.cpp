@@ -45,8 +45,10 @@ GridPrintBlock ExtraHeading(const QString& text) {
 
 Qt::Alignment AlignmentOf(unsigned format) {
     Qt::Alignment alignment = Qt::AlignLeft;
-    if (format & GV_ITEM::DT_CENTER) alignment = Qt::AlignHCenter;
-    else if (format & GV_ITEM::DT_RIGHT) alignment = Qt::AlignRight;
+    if (format & GV_ITEM::DT_CENTER)
+        alignment = Qt::AlignHCenter;
+    else if (format & GV_ITEM::DT_RIGHT)
+        alignment = Qt::AlignRight;
     if (format & GV_ITEM::DT_VCENTER) return alignment | Qt::AlignVCenter;
     if (format & GV_ITEM::DT_BOTTOM) return alignment | Qt::AlignBottom;
     return alignment | Qt::AlignTop;
@@ -187,8 +189,8 @@ std::vector<GridPrintBlock> CGridCtrl::KitExtras() const {
     int component = 0;
     for (const QString& entry : m_lstComponentLines) {
         if (entry == QLatin1String(kComponentMarker)) {
-            blocks.push_back(ExtraHeading(App().LoadString(kComponentTextId) + QStringLiteral("  ") +
-                                          QString::number(++component)));
+            blocks.push_back(
+                ExtraHeading(App().LoadString(kComponentTextId) + QStringLiteral("  ") + QString::number(++component)));
         } else {
             blocks.push_back(ExtraLine(entry));
         }

@@ -22,11 +22,11 @@ class CGridCtrl : public platform::Grid {
 public:
     // String ids of the printed texts.
     static constexpr unsigned kComponentTextId = CStringIds::kComponent;
-    static constexpr unsigned kBeltTextId = 2024;       // "Belt"
+    static constexpr unsigned kBeltTextId = 2024;  // "Belt"
     static constexpr unsigned kTotalTextId = CStringIds::kTotalProducts;
-    static const char kThumbnailFolder[];               // "Immagini Kit\Thumbs\"
+    static const char kThumbnailFolder[];  // "Immagini Kit\Thumbs\"
     // The entry of the component lines that starts a new component.
-    static const char kComponentMarker[];               // "0"
+    static const char kComponentMarker[];  // "0"
 
     // Where a printout puts the total: under the rows of each page, or once, after the last row.
     enum class TotalPlacement { EveryPage, AfterLastRow };

@@ -45,14 +45,23 @@ void CHelpDlg::OnClose() { reject(); }
 
 QString CHelpDlg::DocumentName(int nLanguage) {
     switch (nLanguage) {
-    case 7: return QStringLiteral("Help\\GuidaGER.rtf");
-    case 9: return QStringLiteral("Help\\GuidaENG.rtf");
-    case 10: return QStringLiteral("Help\\GuidaSPA.rtf");
-    case 12: return QStringLiteral("Help\\GuidaFR.rtf");
-    case 16: return QStringLiteral("Help\\GuidaITA.rtf");
-    case 21: return QStringLiteral("Help\\GuidaPL.rtf");
-    case 22: return QStringLiteral("Help\\GuidaPT.rtf");
-    case 25: return QStringLiteral("Help\\GuidaRUS.rtf");
-    default: return QString();
+    case 7:
+        return QStringLiteral("Help\\GuidaGER.rtf");
+    case 9:
+        return QStringLiteral("Help\\GuidaENG.rtf");
+    case 10:
+        return QStringLiteral("Help\\GuidaSPA.rtf");
+    case 12:
+        return QStringLiteral("Help\\GuidaFR.rtf");
+    case 16:
+        return QStringLiteral("Help\\GuidaITA.rtf");
+    case 21:
+        return QStringLiteral("Help\\GuidaPL.rtf");
+    case 22:
+        return QStringLiteral("Help\\GuidaPT.rtf");
+    case 25:
+        return QStringLiteral("Help\\GuidaRUS.rtf");
+    default:
+        return QString();
     }
 }

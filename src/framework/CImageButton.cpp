@@ -16,12 +16,10 @@ void CImageButton::Create(const QString& caption, const QRect& rect, QWidget* pa
 int CImageButton::LoadBitmaps(int nHoverId, COLORREF crHoverKey, int nNormalId, COLORREF crNormalKey) {
     const QImage hover = platform::Resources::Bitmap(nHoverId);
     const QImage normal = nNormalId != 0 ? platform::Resources::Bitmap(nNormalId) : QImage();
-    return SetBitmaps(hover.isNull() ? nullptr : &hover, crHoverKey, normal.isNull() ? nullptr : &normal,
-                      crNormalKey);
+    return SetBitmaps(hover.isNull() ? nullptr : &hover, crHoverKey, normal.isNull() ? nullptr : &normal, crNormalKey);
 }
 
-int CImageButton::SetBitmaps(const QImage* pHover, COLORREF crHoverKey, const QImage* pNormal,
-                             COLORREF crNormalKey) {
+int CImageButton::SetBitmaps(const QImage* pHover, COLORREF crHoverKey, const QImage* pNormal, COLORREF crNormalKey) {
     const QImage none;
     const bool unreadable = (pHover && pHover->isNull()) || (pNormal && pNormal->isNull());
     if (!pHover || unreadable) {

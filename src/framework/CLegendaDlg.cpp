@@ -107,15 +107,24 @@ std::unique_ptr<platform::Grid> CLegendaDlg::MakeGrid(const QRect& rect) {
 
 QString CLegendaDlg::LanguageColumn(int nLanguage) {
     switch (nLanguage) {
-    case 7: return QStringLiteral("German");
-    case 9: return QStringLiteral("English");
-    case 10: return QStringLiteral("Spanish");
-    case 12: return QStringLiteral("French");
-    case 16: return QStringLiteral("Italian");
-    case 21: return QStringLiteral("Polish");
-    case 22: return QStringLiteral("Portuguese");
-    case 25: return QStringLiteral("Russian");
-    default: return QString();
+    case 7:
+        return QStringLiteral("German");
+    case 9:
+        return QStringLiteral("English");
+    case 10:
+        return QStringLiteral("Spanish");
+    case 12:
+        return QStringLiteral("French");
+    case 16:
+        return QStringLiteral("Italian");
+    case 21:
+        return QStringLiteral("Polish");
+    case 22:
+        return QStringLiteral("Portuguese");
+    case 25:
+        return QStringLiteral("Russian");
+    default:
+        return QString();
     }
 }
 

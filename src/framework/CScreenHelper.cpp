@@ -159,8 +159,8 @@ bool CScreenHelper::CreateButton(CImageButton* pButton, const QString& key, int 
     const QString caption = nCaptionId != 0 ? App().LoadString(nCaptionId) : QString();
     pButton->Create(caption, QRect(*position, QSize(0, 0)), m_pParent, nId);
     pButton->LoadBitmaps(nId, crTransparent, nNormalBitmap, crTransparent);
-    for (const int index : {platform::ImageButton::kNormalText, platform::ImageButton::kHoverText,
-                            platform::ImageButton::kFocusText})
+    for (const int index :
+         {platform::ImageButton::kNormalText, platform::ImageButton::kHoverText, platform::ImageButton::kFocusText})
         pButton->SetColor(index, m_crText, true);
     if (bRegion) pButton->EnableTransparency(true);
     pButton->SetAlign(CImageButton::kAlignOverlapped, true);

@@ -35,9 +35,18 @@ public:
 
     // Control ids of the command bar.
     enum BarId {
-        kIdClose = 1000, kIdPrint = 1001, kIdLegend = 1002, kIdHome = 1003, kIdHelp = 104,
-        kIdCloseLabel = 1004, kIdPrintLabel = 1027, kIdLegendLabel = 1029, kIdHomeLabel = 1033,
-        kIdHelpLabel = 105, kIdWebLink = 1007, kIdFooter = 2018
+        kIdClose = 1000,
+        kIdPrint = 1001,
+        kIdLegend = 1002,
+        kIdHome = 1003,
+        kIdHelp = 104,
+        kIdCloseLabel = 1004,
+        kIdPrintLabel = 1027,
+        kIdLegendLabel = 1029,
+        kIdHomeLabel = 1033,
+        kIdHelpLabel = 105,
+        kIdWebLink = 1007,
+        kIdFooter = 2018
     };
 
     CScreenHelper(QWidget* pParent, bool bNoBar, bool bOpenDb, bool bArrowOnPrintHome);
@@ -49,8 +58,8 @@ public:
     // an optional normal bitmap, the caption string (0: none), the clicks limited to the
     // picture's opaque pixels when bRegion, the tooltip string (0: none). A missing layout file
     // or key ends the program; false when the handler returned instead.
-    bool CreateButton(CImageButton* pButton, const QString& key, int nId, int nNormalBitmap,
-                      COLORREF crTransparent, int nCaptionId, bool bRegion, int nTooltipId);
+    bool CreateButton(CImageButton* pButton, const QString& key, int nId, int nNormalBitmap, COLORREF crTransparent,
+                      int nCaptionId, bool bRegion, int nTooltipId);
     // Makes a label of the parent in the program's bold font of that height for the current
     // language; the text is `text`, or string nId when `text` is null.
     void CreateLabel(int nId, CLinkLabel* pLabel, const QRect& rect, COLORREF crText, int nHeight,
@@ -95,9 +104,10 @@ public:
     // flags per row) or a plain list. The two-stage form returns rows x (nFlagFields +
     // nExtraFlags) flags of 0 or 1; nothing in the single-stage form or when a query found no
     // rows.
-    std::optional<std::vector<unsigned char>> FillResultsGrid(
-        const QString& sql, platform::Grid* pGrid, int nColWidth, int nExtra, int nIconWidth,
-        const QString& detailSql, int nFlagFields, bool bIconColumn, int nExtraFlags, bool bFilter);
+    std::optional<std::vector<unsigned char>> FillResultsGrid(const QString& sql, platform::Grid* pGrid, int nColWidth,
+                                                              int nExtra, int nIconWidth, const QString& detailSql,
+                                                              int nFlagFields, bool bIconColumn, int nExtraFlags,
+                                                              bool bFilter);
     // The bitmap of a part ("Immagini Tenditori\" + code + ".bmp") or of a kit picture (folder +
     // "immagine kit " + code + ".bmp", 230 x 230 when bThumbnail) into the parent's picture
     // control; a missing file, or a code that would leave the folder, clears it.

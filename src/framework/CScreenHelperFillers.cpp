@@ -130,14 +130,16 @@ private:
 // window otherwise.
 void SetLaterFlagCell(Grid& grid, int row, int column, int k, bool on, bool kit, const ResultsShape& shape,
                       RowFlags& flags, int entry) {
-    if (on) SetImageCell(grid, row, column, k, true);
-    else if (kit) SetImageCell(grid, row, column, kStackedWindowsImage, true);
-    else SetImageCell(grid, row, column, k + shape.extra, false);
+    if (on)
+        SetImageCell(grid, row, column, k, true);
+    else if (kit)
+        SetImageCell(grid, row, column, kStackedWindowsImage, true);
+    else
+        SetImageCell(grid, row, column, k + shape.extra, false);
     flags.Set(entry, on || kit);
 }
 
-void SetFirstFlagCell(Grid& grid, int row, int column, bool on, const ResultsShape& shape, RowFlags& flags,
-                      int entry) {
+void SetFirstFlagCell(Grid& grid, int row, int column, bool on, const ResultsShape& shape, RowFlags& flags, int entry) {
     SetImageCell(grid, row, column, on ? kMagnifierImage : shape.extra, on);
     flags.Set(entry, on);
 }
@@ -171,8 +173,10 @@ void FillPartsLayout(Grid& grid, const Rows& rows, const ResultsShape& shape, st
         for (int k = 0; k < shape.flagFields; ++k) {
             const int column = shift + kTextValues + k;
             const bool on = IsOn(row, kFirstFlagValue + k);
-            if (k == 0) SetFirstFlagCell(grid, r, column, on, shape, rowFlags, kKitOeEntry);
-            else SetLaterFlagCell(grid, r, column, k, on, kit, shape, rowFlags, kDrawingOrKitEntry);
+            if (k == 0)
+                SetFirstFlagCell(grid, r, column, on, shape, rowFlags, kKitOeEntry);
+            else
+                SetLaterFlagCell(grid, r, column, k, on, kit, shape, rowFlags, kDrawingOrKitEntry);
         }
     }
 }
@@ -193,8 +197,10 @@ void FillListLayout(Grid& grid, const Rows& rows, int texts, const ResultsShape&
         for (int k = 0; k < shape.flagFields; ++k) {
             const int column = arrow + texts + k;
             const bool on = IsOn(row, texts + k);
-            if (k == 0) SetFirstFlagCell(grid, r, column, on, shape, rowFlags, kListFirstFlagEntry);
-            else SetLaterFlagCell(grid, r, column, k, on, kit, shape, rowFlags, kListLaterFlagEntry);
+            if (k == 0)
+                SetFirstFlagCell(grid, r, column, on, shape, rowFlags, kListFirstFlagEntry);
+            else
+                SetLaterFlagCell(grid, r, column, k, on, kit, shape, rowFlags, kListLaterFlagEntry);
         }
     }
 }
@@ -311,9 +317,11 @@ void CScreenHelper::FillGridColumn(const QString& sql, platform::Grid* pGrid, in
     pGrid->Refresh();
 }
 
-std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(
-    const QString& sql, platform::Grid* pGrid, int nColWidth, int nExtra, int nIconWidth, const QString& detailSql,
-    int nFlagFields, bool bIconColumn, int nExtraFlags, bool bFilter) {
+std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(const QString& sql, platform::Grid* pGrid,
+                                                                         int nColWidth, int nExtra, int nIconWidth,
+                                                                         const QString& detailSql, int nFlagFields,
+                                                                         bool bIconColumn, int nExtraFlags,
+                                                                         bool bFilter) {
     const platform::WaitCursor wait;
     if (!pGrid) return std::nullopt;
     const platform::Grid::UpdateSuspension batch(*pGrid);
@@ -339,8 +347,10 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(
     std::vector<unsigned char> flags(rows.size() * static_cast<size_t>(shape.Stride()), 0);
     pGrid->SetRowCount(static_cast<int>(rows.size()));
     const int texts = rows.front().GetFieldCount() - nFlagFields;
-    if (texts >= kMinPartsTexts) FillPartsLayout(*pGrid, rows, shape, flags);
-    else FillListLayout(*pGrid, rows, texts, shape, flags);
+    if (texts >= kMinPartsTexts)
+        FillPartsLayout(*pGrid, rows, shape, flags);
+    else
+        FillListLayout(*pGrid, rows, texts, shape, flags);
     return flags;
 }
 

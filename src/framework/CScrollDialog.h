@@ -16,7 +16,7 @@ class CScrollDialog : public platform::ScreenDialog {
 
 public:
     static constexpr int kDesignDpi = 96;
-    static const QSize kDesignClient;   // 850 x 605
+    static const QSize kDesignClient;  // 850 x 605
     static constexpr int kCaptionOffset = 31;
 
     // One control to move at another resolution: its id, whether its size is scaled too, and a
@@ -57,8 +57,7 @@ public:
     static std::optional<int> ScrollStep(ScrollCode code, int nPos, int nRange, int nThumb);
     // The outer rectangle that fits a window (the client with its frame) into the work area, or
     // nothing when it fits already.
-    static std::optional<QRect> FittedRect(const QSize& window, const QRect& workArea, int nVBarWidth,
-                                           int nHBarHeight);
+    static std::optional<QRect> FittedRect(const QSize& window, const QRect& workArea, int nVBarWidth, int nHBarHeight);
     // Where a control goes at another resolution, from its rectangle in screen coordinates.
     static QRect RescaledRect(const QRect& screenRect, const QSize& oldClient, const QSize& designClient,
                               bool bScaleSize, const QPoint& offset = QPoint());

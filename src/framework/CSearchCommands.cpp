@@ -25,7 +25,8 @@ void CSearchCommands::Attach() {
         platform::ComboBox* combo = List(list.nId);
         if (!combo) continue;
         const int id = list.nId;
-        auto watch = std::make_unique<platform::FocusWatch>(combo, [this, id](bool focused) { OnListFocus(id, focused); });
+        auto watch = std::make_unique<platform::FocusWatch>(combo,
+                                                            [this, id](bool focused) { OnListFocus(id, focused); });
         if (watch->HasFocus()) OnListFocus(id, true);
         m_watches.push_back(std::move(watch));
     }

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-Application::Application(int& argc, char** argv)
-    : m_application(std::make_unique<QApplication>(argc, argv)) {
+Application::Application(int& argc, char** argv) : m_application(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setApplicationName(QStringLiteral("Pravello"));
     // The screens were laid out for Arial; fontconfig maps it to the metric-compatible face.
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9));

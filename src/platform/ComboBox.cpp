@@ -29,9 +29,7 @@ void ComboBox::ResetContent() {
     clear();
 }
 
-QString ComboBox::GetText(int index) const {
-    return index >= 0 && index < count() ? itemText(index) : QString();
-}
+QString ComboBox::GetText(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
 
 void ComboBox::SetCurSel(int index) {
     const QSignalBlocker quiet(this);
@@ -41,9 +39,7 @@ void ComboBox::SetCurSel(int index) {
 }
 
 int ComboBox::FindString(int startAfter, const QString& prefix) const {
-    return Find(startAfter, [&prefix](const QString& entry) {
-        return entry.startsWith(prefix, Qt::CaseInsensitive);
-    });
+    return Find(startAfter, [&prefix](const QString& entry) { return entry.startsWith(prefix, Qt::CaseInsensitive); });
 }
 
 int ComboBox::FindStringExact(int startAfter, const QString& text) const {
@@ -67,7 +63,8 @@ void ComboBox::SetRedraw(bool on) {
 }
 
 int ComboBox::SortedPosition(const QString& text) const {
-    return ListOrder::InsertPosition(count(), [this](int index) { return itemText(index); }, text);
+    return ListOrder::InsertPosition(
+        count(), [this](int index) { return itemText(index); }, text);
 }
 
 int ComboBox::Find(int startAfter, const std::function<bool(const QString&)>& matches) const {

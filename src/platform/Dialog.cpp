@@ -113,9 +113,7 @@ void Dialog::CreateModeless(QWidget* owner) {
     Initialise();
 }
 
-bool Dialog::OnKeyDown(Key key) {
-    return m_swallowEnterEscape && (key == Key::Enter || key == Key::Escape);
-}
+bool Dialog::OnKeyDown(Key key) { return m_swallowEnterEscape && (key == Key::Enter || key == Key::Escape); }
 
 void Dialog::closeEvent(QCloseEvent* event) {
     // The handler decides: the default cancel hides the window, a subclass may keep it open.

@@ -17,7 +17,7 @@ enum class ControlKind { Picture, Label, Button, Edit, ComboBox, RadioButton, Ch
 
 // Style flags of a template control, or-ed into ControlTemplate::style.
 enum ControlStyle : unsigned {
-    kSorted = 1u << 0,          // combo box: entries inserted in sorted order
+    kSorted = 1u << 0,  // combo box: entries inserted in sorted order
     kReadOnly = 1u << 1,
     kMultiline = 1u << 2,
     kBorder = 1u << 3,
@@ -28,10 +28,10 @@ enum ControlStyle : unsigned {
 struct ControlTemplate {
     int id = 0;
     ControlKind kind = ControlKind::Custom;
-    QRect rect{};                     // left, top, width, height in `units`
+    QRect rect{};  // left, top, width, height in `units`
     Units units = Units::DialogUnits;
     unsigned style = 0;
-    int bitmap = 0;                   // picture controls: the bitmap shown
+    int bitmap = 0;  // picture controls: the bitmap shown
     QString text{};
 
     bool Has(ControlStyle flag) const { return (style & flag) != 0; }
@@ -48,10 +48,10 @@ struct ControlTemplate {
 // A dialog described as data: its id, client size, caption and the controls it starts with.
 struct DialogTemplate {
     int id = 0;
-    QSize size{};                     // client size in `units`
+    QSize size{};  // client size in `units`
     Units units = Units::DialogUnits;
     QString caption{};
-    bool hasCaption = true;           // false: a pop-up window without title bar
+    bool hasCaption = true;  // false: a pop-up window without title bar
     std::vector<ControlTemplate> controls{};
 
     QSize PixelSize() const;

@@ -6,9 +6,7 @@
 
 namespace platform {
 
-Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max());
-}
+Edit::Edit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 
 Edit::~Edit() = default;
 

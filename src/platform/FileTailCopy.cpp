@@ -1,12 +1,12 @@
 #include "platform/FileTailCopy.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -53,8 +53,8 @@ struct Transfer {
 bool CopyInKernel(Transfer& transfer) {
     while (transfer.remaining > 0) {
         const size_t step = static_cast<size_t>(std::min<off_t>(transfer.remaining, kKernelStepBytes));
-        const ssize_t copied =
-            ::copy_file_range(transfer.in, &transfer.inOffset, transfer.out, &transfer.outOffset, step, 0);
+        const ssize_t copied = ::copy_file_range(transfer.in, &transfer.inOffset, transfer.out, &transfer.outOffset,
+                                                 step, 0);
         if (copied < 0 && errno == EINTR) continue;
         if (copied <= 0) return false;
         transfer.remaining -= copied;
@@ -109,8 +109,7 @@ bool EndsWhereMeasured(int in, off_t size) {
 FileTailCopy::Result FileTailCopy::Copy(const QString& source, qint64 offset, const QString& target, Method method) {
     const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    if (!in.IsOpen() || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode) || offset < 0 ||
-        info.st_size <= offset)
+    if (!in.IsOpen() || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode) || offset < 0 || info.st_size <= offset)
         return Result::SourceUnreadable;
 
     QByteArray temporary = QFile::encodeName(target) + ".XXXXXX";

@@ -47,9 +47,9 @@ FontDescription FontDescription::FromFont(const QFont& font) {
 }
 
 bool FontDescription::operator==(const FontDescription& other) const {
-    return face == other.face && height == other.height && weight == other.weight &&
-           italic == other.italic && underline == other.underline && strikeOut == other.strikeOut &&
-           charSet == other.charSet && swiss == other.swiss;
+    return face == other.face && height == other.height && weight == other.weight && italic == other.italic &&
+           underline == other.underline && strikeOut == other.strikeOut && charSet == other.charSet &&
+           swiss == other.swiss;
 }
 
 }  // namespace platform

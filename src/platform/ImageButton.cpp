@@ -2,14 +2,14 @@
 
 #include <QBitmap>
 #include <QCache>
-#include <QPair>
-#include <QRegion>
-#include <algorithm>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPair>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 #include "platform/Resources.h"
 #include "platform/ToolTipText.h"
@@ -73,8 +73,7 @@ ImageButton::ImageButton(QWidget* parent) : QAbstractButton(parent) {
 
 ImageButton::~ImageButton() = default;
 
-void ImageButton::SetImages(const QImage& hover, ColorRef hoverKey, const QImage& normal,
-                            ColorRef normalKey) {
+void ImageButton::SetImages(const QImage& hover, ColorRef hoverKey, const QImage& normal, ColorRef normalKey) {
     m_hover = Keyed(hover, hoverKey);
     m_normal = m_hover.isNull() ? QImage() : Keyed(normal, normalKey);
     update();
@@ -86,9 +85,7 @@ void ImageButton::SetColour(int index, ColorRef colour) {
     update();
 }
 
-ColorRef ImageButton::GetColour(int index) const {
-    return index >= 0 && index < kColourCount ? m_colours[index] : 0;
-}
+ColorRef ImageButton::GetColour(int index) const { return index >= 0 && index < kColourCount ? m_colours[index] : 0; }
 
 void ImageButton::ResetColours() {
     const ColorRef face = FromColor(palette().color(QPalette::Button));

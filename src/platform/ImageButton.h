@@ -91,7 +91,7 @@ private:
     bool IsUnderPointer(const QPoint& position) const;
     int StateColour(int hoverIndex, int focusIndex, int normalIndex) const;
 
-    QImage m_hover;   // key colour already made transparent
+    QImage m_hover;  // key colour already made transparent
     QImage m_normal;
     std::array<ColorRef, kColourCount> m_colours{};
     Layout m_layout = kCentred;

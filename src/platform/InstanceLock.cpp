@@ -1,10 +1,10 @@
 #include "platform/InstanceLock.h"
 
-#include <QFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
 
 #include "platform/SystemFolder.h"
 

@@ -63,9 +63,7 @@ void Label::SetLinkCursor(int cursorId) {
         unsetCursor();
 }
 
-QString Label::ShownText() const {
-    return ElidesText() ? Elide(m_text, fontMetrics(), width()) : m_text;
-}
+QString Label::ShownText() const { return ElidesText() ? Elide(m_text, fontMetrics(), width()) : m_text; }
 
 QString Label::Elide(const QString& text, const QFontMetrics& metrics, int width) {
     if (metrics.horizontalAdvance(text) <= width) return text;

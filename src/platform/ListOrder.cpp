@@ -16,8 +16,10 @@ int ListOrder::InsertPosition(int count, const std::function<QString(int)>& text
     int high = count;
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (!SortsBefore(text, textAt(middle))) low = middle + 1;
-        else high = middle;
+        if (!SortsBefore(text, textAt(middle)))
+            low = middle + 1;
+        else
+            high = middle;
     }
     return low;
 }

@@ -118,8 +118,10 @@ bool ProfileFile::WriteString(const QString& section, const QString& key, const 
             if (SameName(SectionName(lines[i]), section)) lastLineOfSection = sectionLine = i;
         } else if (sectionLine >= 0) {
             replaced = SameName(KeyName(lines[i]), key);
-            if (replaced) lines[i] = keyLine;
-            else if (!lines[i].trimmed().isEmpty()) lastLineOfSection = i;
+            if (replaced)
+                lines[i] = keyLine;
+            else if (!lines[i].trimmed().isEmpty())
+                lastLineOfSection = i;
         }
     }
     if (sectionLine < 0) {

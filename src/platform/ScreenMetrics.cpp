@@ -35,7 +35,7 @@ public:
 private:
     static const QScreen* Primary() {
         return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                             : nullptr;
+                                                                            : nullptr;
     }
 };
 

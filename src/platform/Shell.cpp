@@ -22,8 +22,8 @@ public:
         // program or file.
         const QUrl url = QUrl::fromUserInput(address.trimmed());
         const QString scheme = url.scheme();
-        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-                               scheme != QLatin1String("mailto")))
+        if (!url.isValid() ||
+            (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")))
             return false;
         return QDesktopServices::openUrl(url);
     }

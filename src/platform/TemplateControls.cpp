@@ -40,9 +40,14 @@ std::unique_ptr<QWidget> TemplateControls::Create(const ControlTemplate& control
         made = MakeList(control, rect);
         rect.setHeight(kComboHeight);
         break;
-    case ControlKind::Picture: made = MakePicture(control, rect); break;
-    case ControlKind::RadioButton: made = std::make_unique<RadioButton>(); break;
-    default: return nullptr;
+    case ControlKind::Picture:
+        made = MakePicture(control, rect);
+        break;
+    case ControlKind::RadioButton:
+        made = std::make_unique<RadioButton>();
+        break;
+    default:
+        return nullptr;
     }
     ChildControl::Attach(made.get(), parent, control.id, rect);
     return made;

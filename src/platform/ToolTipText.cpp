@@ -45,9 +45,7 @@ QString WrapLine(const QString& line, const QFontMetrics& metrics, int maxWidth)
 
 }  // namespace
 
-QString ToolTipText::Wrap(const QString& text) {
-    return Wrap(text, QFontMetrics(QToolTip::font()), kMaxWidth);
-}
+QString ToolTipText::Wrap(const QString& text) { return Wrap(text, QFontMetrics(QToolTip::font()), kMaxWidth); }
 
 QString ToolTipText::Wrap(const QString& text, const QFontMetrics& metrics, int maxWidth) {
     if (metrics.horizontalAdvance(text) <= maxWidth && !text.contains(QLatin1Char('\n'))) return text;

@@ -23,15 +23,12 @@ TEST(NavigationSetters, SetTheNextScreenAndWhatIsHandedOver) {
         {"scooters", [](CAppContext& a) { a.GoScooters(""); }, 305, "", "|||||old note"},
         {"belts", [](CAppContext& a) { a.GoBelts("codice", "6PK1200", "M", "Y", "F"); }, 164, "",
          "codice|6PK1200|M|Y|F|"},
-        {"components", [](CAppContext& a) { a.GoComponents("ean", "C1", "M", "Y", "F"); }, 167,
-         "", "ean|C1|M|Y|F|"},
-        {"kits", [](CAppContext& a) { a.GoKits("codice", "K", "M", "Y", "F", "N"); }, 217, "",
+        {"components", [](CAppContext& a) { a.GoComponents("ean", "C1", "M", "Y", "F"); }, 167, "", "ean|C1|M|Y|F|"},
+        {"kits", [](CAppContext& a) { a.GoKits("codice", "K", "M", "Y", "F", "N"); }, 217, "", "codice|K|M|Y|F|N"},
+        {"mini kits", [](CAppContext& a) { a.GoMiniKits("codice", "K", "M", "Y", "F", "N"); }, 303, "",
          "codice|K|M|Y|F|N"},
-        {"mini kits", [](CAppContext& a) { a.GoMiniKits("codice", "K", "M", "Y", "F", "N"); },
-         303, "", "codice|K|M|Y|F|N"},
-        {"kits with pump",
-         [](CAppContext& a) { a.GoKitsWithPump("corrispondenze", "K", "M", "Y", "F", "N"); }, 304,
-         "", "corrispondenze|K|M|Y|F|N"},
+        {"kits with pump", [](CAppContext& a) { a.GoKitsWithPump("corrispondenze", "K", "M", "Y", "F", "N"); }, 304, "",
+         "corrispondenze|K|M|Y|F|N"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,10 +39,9 @@ TEST(NavigationSetters, SetTheNextScreenAndWhatIsHandedOver) {
         EXPECT_EQ(app.m_nNextScreen, c.next);
         EXPECT_EQ(app.m_strVehicleID, c.vehicle);
         const CSearchRequest& r = app.m_searchRequest;
-        EXPECT_EQ(QStringList({r.m_strMode, r.m_strCode, r.m_strModel, r.m_strYear,
-                               r.m_strFunction, r.m_strNote})
-                      .join('|'),
-                  c.request);
+        EXPECT_EQ(
+            QStringList({r.m_strMode, r.m_strCode, r.m_strModel, r.m_strYear, r.m_strFunction, r.m_strNote}).join('|'),
+            c.request);
     }
 }
 
@@ -74,7 +70,7 @@ TEST(BarcodeSuffix, IsIsForItalianAndSpanishAndZeOtherwise) {
         int language;
         const char* suffix;
     };
-    const Case cases[] = {{16, "IS"}, {10, "IS"}, {9, "ZE"}, {7, "ZE"}, {12, "ZE"},
+    const Case cases[] = {{16, "IS"}, {10, "IS"}, {9, "ZE"},  {7, "ZE"}, {12, "ZE"},
                           {21, "ZE"}, {22, "ZE"}, {25, "ZE"}, {0, "ZE"}};
     CAppContext app;
     for (const Case& c : cases) {

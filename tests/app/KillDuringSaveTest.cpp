@@ -1,20 +1,20 @@
 // A run killed while it saves the cart and the user data (power cut, kill -9): each file is
 // always either the old one or the new one, never a mixture or a cut-off, and whatever a save
 // left beside it is gone after the next start.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <csignal>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "support/CatalogueRun.h"
-#include "support/TestFiles.h"
 #include "app/CPravelloApp.h"
 #include "cart/CCartFile.h"
 #include "data/CUserDataFile.h"
+#include "support/CatalogueRun.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ TEST(KillDuringSave, EachFileIsTheOldOrTheNewOneAndNoTemporarySurvivesTheNextSta
     CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     // Of different lengths, so that a file cut short or half replaced shows.
     const std::vector<CCartItem> carts[2] = {Cart(3, QStringLiteral("OLD")), Cart(400, QStringLiteral("NEW-ŁÓDŹ-"))};
-    const CUserData users[2] = {User(QStringLiteral("ACME")), User(QStringLiteral("Привод и Ремень ООО ") + QString(300, 'x'))};
+    const CUserData users[2] = {User(QStringLiteral("ACME")),
+                                User(QStringLiteral("Привод и Ремень ООО ") + QString(300, 'x'))};
     const QByteArray cartFiles[2] = {CCartFile::Encode(carts[0]), CCartFile::Encode(carts[1])};
     const QByteArray userFiles[2] = {CUserDataFile::Encode(users[0]), CUserDataFile::Encode(users[1])};
     ASSERT_EQ(CCartFile::Save(QStringLiteral("carrello.dat"), carts[0]), QString());

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
@@ -5,15 +6,14 @@
 #include <QPrinter>
 #include <QTimer>
 #include <memory>
-#include <gtest/gtest.h>
 
-#include "support/TestFiles.h"
-#include "support/MenuTest.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "framework/CImageButton.h"
 #include "framework/CLayoutFile.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Resources.h"
+#include "support/MenuTest.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ TEST_F(LanguageScreenTest, EachFlagSetsItsLanguageAndEndsTheScreen) {
         const char* belts;  // string 2019 of that language
     };
     const Case cases[] = {
-        {"French", 289, 12, "Courroies"},    {"English", 285, 9, "Belts"},  {"Italian", 291, 16, "Cinghie"},
-        {"Polish", 293, 21, "Paski"},        {"Portuguese", 295, 22, "Correias"}, {"Russian", 283, 25, "Ремни"},
-        {"Spanish", 287, 10, "Correas"},     {"German", 297, 7, "Riemen"},
+        {"French", 289, 12, "Courroies"}, {"English", 285, 9, "Belts"},        {"Italian", 291, 16, "Cinghie"},
+        {"Polish", 293, 21, "Paski"},     {"Portuguese", 295, 22, "Correias"}, {"Russian", 283, 25, "Ремни"},
+        {"Spanish", 287, 10, "Correas"},  {"German", 297, 7, "Riemen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);

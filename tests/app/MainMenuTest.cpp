@@ -1,8 +1,7 @@
+#include <gtest/gtest.h>
 #include <QPointer>
 #include <algorithm>
-#include <gtest/gtest.h>
 
-#include "support/MenuTest.h"
 #include "app/CMainMenuDlg.h"
 #include "framework/CHelpDlg.h"
 #include "framework/CImageButton.h"
@@ -11,6 +10,7 @@
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/Resources.h"
+#include "support/MenuTest.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ TEST_F(MainMenuTest, EveryCategoryAndSearchModeButtonSetsItsNextScreen) {
         const CSearchRequest& request = m_app.m_searchRequest;
         if (c.mode) {
             EXPECT_EQ(request.m_strMode, QString::fromLatin1(c.mode));
-            for (const QString& value : {request.m_strCode, request.m_strModel, request.m_strYear,
-                                         request.m_strFunction, request.m_strNote})
+            for (const QString& value :
+                 {request.m_strCode, request.m_strModel, request.m_strYear, request.m_strFunction, request.m_strNote})
                 EXPECT_TRUE(value.isEmpty()) << value.toStdString();
         } else {
             EXPECT_EQ(request.m_strMode, before.m_strMode);

@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
-#include "support/MenuTest.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "framework/CHelpDlg.h"
@@ -11,6 +10,7 @@
 #include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"
 #include "platform/grid/Grid.h"
+#include "support/MenuTest.h"
 
 namespace {
 

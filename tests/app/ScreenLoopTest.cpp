@@ -46,15 +46,20 @@ TEST(ScreenLoop, HandOverKeepsTheValuesUntilASetterReplacesThem) {
     int step = 0;
     app.Screens().Register(102, [&](CPravelloApp& a) {
         switch (step++) {
-        case 0: a.GoKits("ean", "K1", "Model X", "2004", "Timing", "note"); break;
-        case 1: a.GoBelts("", "", "", "", ""); break;
-        default: break;
+        case 0:
+            a.GoKits("ean", "K1", "Model X", "2004", "Timing", "note");
+            break;
+        case 1:
+            a.GoBelts("", "", "", "", "");
+            break;
+        default:
+            break;
         }
     });
     auto record = [&](CPravelloApp& a) {
         const CSearchRequest& r = a.m_searchRequest;
-        seen << QStringList{r.m_strMode, r.m_strCode, r.m_strModel, r.m_strYear, r.m_strFunction,
-                            r.m_strNote}.join('|');
+        seen << QStringList{r.m_strMode, r.m_strCode, r.m_strModel, r.m_strYear, r.m_strFunction, r.m_strNote}.join(
+            '|');
         a.GoHome();
     };
     app.Screens().Register(217, record);

@@ -1,22 +1,22 @@
 // Starts of the whole program over a catalogue folder that something is wrong with: a damaged
 // data file, a layout file with numbers far out of range, a user who has an ODBC data source of
 // the program's name. Each ends with a clear message and leaves nothing of the run behind.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
-#include <gtest/gtest.h>
 
-#include "support/PrintingMessageBoxes.h"
 #include <sqlite3.h>
+#include "support/PrintingMessageBoxes.h"
 
-#include "support/MenuTest.h"
 #include "app/CPravelloApp.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "framework/CScreenHelper.h"
 #include "platform/MessageBoxes.h"
+#include "support/MenuTest.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ using StartUpFaultsDeathTest = StartUpFaultsTest;
 QString g_leftBehind[2];
 void TellWhatWasLeftBehind() {
     for (const QString& path : g_leftBehind)
-        std::fprintf(stderr, "%s %s\n", QFile::exists(path) ? "left:" : "removed:", qPrintable(QFileInfo(path).fileName()));
+        std::fprintf(stderr, "%s %s\n",
+                     QFile::exists(path) ? "left:" : "removed:", qPrintable(QFileInfo(path).fileName()));
 }
 
 // Numbers at the ends of the int range once overflowed while the language screen was built.

@@ -1,18 +1,18 @@
+#include <sys/stat.h>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <sys/stat.h>
 
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include "support/PrintingMessageBoxes.h"
 #include "app/CPravelloApp.h"
 #include "platform/testing/RecordingMessageBoxes.h"
 #include "support/CatalogueRun.h"
+#include "support/PrintingMessageBoxes.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -58,8 +58,7 @@ TEST(WorkingCopy, MissingOrShortDataFileIsReportedAndLeavesNoCopy) {
         const char* name;
         int size;  // -1: no data file
     };
-    const Case cases[] = {{"missing", -1}, {"empty", 0}, {"shorter than the header", 7},
-                          {"header only", 10}};
+    const Case cases[] = {{"missing", -1}, {"empty", 0}, {"shorter than the header", 7}, {"header only", 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CatalogueRun run(CatalogueRun::Start::EmptyFolder);
@@ -128,9 +127,16 @@ TEST(StaleTemporaries, AreSweptAtStartAndNothingElse) {
     CatalogueRun run(CatalogueRun::Start::EmptyFolder);
     const QStringList swept = {"carrello.dat.a1B2c3", "carrello.txt.ZZ9x0q", "utente.dat.Qw12Er",
                                run.SystemDir() + "/vbnxccop.dll.kP0abc", "Pravello.ini.x0x0x0"};
-    const QStringList kept = {"carrello.dat", "carrello.dat.bak", "carrello.dat.a1B2c", "carrello.dat.a1B2c3d",
-                              "carrello.dat.a1-2c3", "dati.prv.a1B2c3", "utente.dat", "Carrello.dat.a1B2c3",
-                              run.SystemDir() + "/vbnxccop.dll", run.SystemDir() + "/4Y207KVQ70.a1B2c3"};
+    const QStringList kept = {"carrello.dat",
+                              "carrello.dat.bak",
+                              "carrello.dat.a1B2c",
+                              "carrello.dat.a1B2c3d",
+                              "carrello.dat.a1-2c3",
+                              "dati.prv.a1B2c3",
+                              "utente.dat",
+                              "Carrello.dat.a1B2c3",
+                              run.SystemDir() + "/vbnxccop.dll",
+                              run.SystemDir() + "/4Y207KVQ70.a1B2c3"};
     for (const QString& name : swept + kept) TestFiles::Write(name, "x");
     CPravelloApp app;
     app.m_strModuleDir = run.CatalogueDir() + "/";
@@ -164,14 +170,13 @@ TEST(FontSettings, FileValuesOverrideTheDefaultsKeyByKey) {
     };
     const Case cases[] = {
         {"only Font1", "[Font1]\r\nName=DejaVu Sans\r\nSize=16\r\n", "Arial", 14, "DejaVu Sans", 16},
-        {"both", "[Font0]\nName=Tahoma\nSize=12\n[Font1]\nName=Verdana\nSize=13\n", "Tahoma", 12,
-         "Verdana", 13},
+        {"both", "[Font0]\nName=Tahoma\nSize=12\n[Font1]\nName=Verdana\nSize=13\n", "Tahoma", 12, "Verdana", 13},
         {"size missing", "[Font0]\nName=Tahoma\n", "Tahoma", 14, "Arial", 14},
         {"damaged", "\x01\x02garbage\xff\xfe[[[\n=\n", "Arial", 14, "Arial", 14},
         {"lowest int size", "[Font0]\nSize=-2147483648\n[Font1]\nSize=12\n", "Arial", 14, "Arial", 12},
         {"highest int size", "[Font0]\nSize=11\n[Font1]\nSize=2147483647\n", "Arial", 11, "Arial", 14},
-        {"sizes beyond the int range", "[Font0]\nSize=99999999999999\n[Font1]\nSize=-99999999999999\n", "Arial",
-         14, "Arial", 14},
+        {"sizes beyond the int range", "[Font0]\nSize=99999999999999\n[Font1]\nSize=-99999999999999\n", "Arial", 14,
+         "Arial", 14},
         {"zero and negative sizes", "[Font0]\nSize=0\n[Font1]\nSize=-3\n", "Arial", 14, "Arial", 14},
         {"smallest and largest sane sizes", "[Font0]\nSize=6\n[Font1]\nSize=72\n", "Arial", 6, "Arial", 72},
         {"just outside the sane sizes", "[Font0]\nSize=5\n[Font1]\nSize=73\n", "Arial", 14, "Arial", 14},

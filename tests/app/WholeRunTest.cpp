@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 #include <vector>
 
-#include "support/MenuTest.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPravelloApp.h"
 #include "app/CSelezioneLinguaDlg.h"
-#include "support/ModalRun.h"
 #include "framework/CBackgroundDlg.h"
 #include "framework/CScreenHelper.h"
 #include "platform/MessageBoxes.h"
+#include "support/MenuTest.h"
+#include "support/ModalRun.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QPointer>
 #include <QTest>
 
-#include "support/SearchScreenTest.h"
-#include "cart/CCarrelloDlg.h"
-#include "framework/CGridCtrl.h"
 #include "CartWindowTest.h"
 #include "FileSizeLimit.h"
+#include "cart/CCarrelloDlg.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CScreenHelper.h"
+#include "support/SearchScreenTest.h"
 
 namespace {
 
@@ -170,7 +170,8 @@ TEST_F(CartButtonsTest, AnAppendThatCannotBeWrittenWarnsAndKeepsTheCart) {
         AddToCart("2");
     }
     ASSERT_EQ(m_boxes.Boxes().size(), 1u) << m_boxes.Texts().join("; ").toStdString();
-    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.dat", QString()))) << m_boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.dat", QString())))
+        << m_boxes.Texts()[0].toStdString();
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
     EXPECT_EQ(ReadFile("carrello.dat"), "1$A1$8001$3$");
 

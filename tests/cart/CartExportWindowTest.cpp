@@ -103,7 +103,8 @@ TEST_F(CartWindowTest, AnExportThatCannotBeWrittenWarnsAndOpensNoEditor) {
         ClickControl(cart, CCarrelloDlg::kIdExport);
     }
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.txt", QString()))) << m_boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.txt", QString())))
+        << m_boxes.Texts()[0].toStdString();
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
     EXPECT_EQ(ReadFile("carrello.txt"), kEarlierExport);
     EXPECT_TRUE(m_shell.Opens().empty());

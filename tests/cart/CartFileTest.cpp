@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
 
 #include "CartFilesTestSupport.h"
 #include "cart/CCartFile.h"
@@ -31,17 +31,28 @@ TEST_F(CartFileTest, LoadingKeepsWhatTheFileHoldsAndSavingGivesItBack) {
         {"empty file, as left at start", "", {}, Status::Ok, "0$"},
         {"no lines", "0$", {}, Status::Ok, "0$"},
         {"one line", "1$A1$8001$3$", {{"A1", "8001", "3"}}, Status::Ok, "1$A1$8001$3$"},
-        {"two lines", "2$A1$8001$3$B2$8002$4$", {{"A1", "8001", "3"}, {"B2", "8002", "4"}}, Status::Ok,
+        {"two lines",
+         "2$A1$8001$3$B2$8002$4$",
+         {{"A1", "8001", "3"}, {"B2", "8002", "4"}},
+         Status::Ok,
          "2$A1$8001$3$B2$8002$4$"},
         {"empty barcode", "1$A1$0$3$", {{"A1", "", "3"}}, Status::Ok, "1$A1$0$3$"},
         {"quantity 0 reads back empty", "1$A1$8001$0$", {{"A1", "8001", ""}}, Status::Ok, "1$A1$8001$0$"},
-        {"empty quantity of an older append", "1$A1$8001$$", {{"A1", "8001", ""}}, Status::Ok,
-         "1$A1$8001$0$"},
-        {"count larger than the lines", "3$A1$8001$3$B2$8002$4$", {{"A1", "8001", "3"}, {"B2", "8002", "4"}},
-         Status::Damaged, "2$A1$8001$3$B2$8002$4$"},
-        {"last line cut short", "2$A1$8001$3$B2$", {{"A1", "8001", "3"}, {"B2", "", ""}}, Status::Damaged,
+        {"empty quantity of an older append", "1$A1$8001$$", {{"A1", "8001", ""}}, Status::Ok, "1$A1$8001$0$"},
+        {"count larger than the lines",
+         "3$A1$8001$3$B2$8002$4$",
+         {{"A1", "8001", "3"}, {"B2", "8002", "4"}},
+         Status::Damaged,
+         "2$A1$8001$3$B2$8002$4$"},
+        {"last line cut short",
+         "2$A1$8001$3$B2$",
+         {{"A1", "8001", "3"}, {"B2", "", ""}},
+         Status::Damaged,
          "2$A1$8001$3$B2$0$0$"},
-        {"count far too large", "99999999999999999999$A1$8001$3$", {{"A1", "8001", "3"}}, Status::Damaged,
+        {"count far too large",
+         "99999999999999999999$A1$8001$3$",
+         {{"A1", "8001", "3"}},
+         Status::Damaged,
          "1$A1$8001$3$"},
         {"largest int count and no lines", "2147483647$", {}, Status::Damaged, "0$"},
         {"count without its $", "5", {}, Status::Damaged, "0$"},
@@ -52,17 +63,28 @@ TEST_F(CartFileTest, LoadingKeepsWhatTheFileHoldsAndSavingGivesItBack) {
         {"random bytes without a $", "\x8f\x13\xd2Q\x00\xfe\x7f", {}, Status::Damaged, "0$"},
         {"random bytes with $ inside", "\xc3\x28\x01$\x9a$\xff$", {}, Status::Damaged, "0$"},
         {"blanks around the count", " 1 $A1$8001$3$", {{"A1", "8001", "3"}}, Status::Ok, "1$A1$8001$3$"},
-        {"count smaller than the lines", "1$A1$8001$3$B2$8002$4$", {{"A1", "8001", "3"}}, Status::Ok,
-         "1$A1$8001$3$"},
+        {"count smaller than the lines", "1$A1$8001$3$B2$8002$4$", {{"A1", "8001", "3"}}, Status::Ok, "1$A1$8001$3$"},
         {"final $ lost", "1$A1$8001$3", {{"A1", "8001", "3"}}, Status::Ok, "1$A1$8001$3$"},
-        {"$ and \\ inside values", "1$A\\$1$80\\\\01$\\$\\$$", {{"A$1", "80\\01", "$$"}}, Status::Ok,
+        {"$ and \\ inside values",
+         "1$A\\$1$80\\\\01$\\$\\$$",
+         {{"A$1", "80\\01", "$$"}},
+         Status::Ok,
          "1$A\\$1$80\\\\01$\\$\\$$"},
-        {"\\ before another character", "1$A\\B$8001\\$$3$", {{"A\\B", "8001$", "3"}}, Status::Ok,
+        {"\\ before another character",
+         "1$A\\B$8001\\$$3$",
+         {{"A\\B", "8001$", "3"}},
+         Status::Ok,
          "1$A\\\\B$8001\\$$3$"},
-        {"Polish and Russian", "2$ŁÓDŹ-12$ЖЁЛТЫЙ$2$Привод$5901234123457$1$",
-         {{"ŁÓDŹ-12", "ЖЁЛТЫЙ", "2"}, {"Привод", "5901234123457", "1"}}, Status::Ok,
+        {"Polish and Russian",
+         "2$ŁÓDŹ-12$ЖЁЛТЫЙ$2$Привод$5901234123457$1$",
+         {{"ŁÓDŹ-12", "ЖЁЛТЫЙ", "2"}, {"Привод", "5901234123457", "1"}},
+         Status::Ok,
          "2$ŁÓDŹ-12$ЖЁЛТЫЙ$2$Привод$5901234123457$1$"},
-        {"legacy Windows-1252", "1$Pi\xe8" "ce \x80$8001$2$", {{"Pièce €", "8001", "2"}}, Status::Ok,
+        {"legacy Windows-1252",
+         "1$Pi\xe8"
+         "ce \x80$8001$2$",
+         {{"Pièce €", "8001", "2"}},
+         Status::Ok,
          "1$Pièce €$8001$2$"},
     };
     for (const Case& c : cases) {
@@ -230,8 +252,8 @@ TEST_F(CartFileTest, AnAppendThatCannotWriteIsReportedAndLeavesTheOldFile) {
             EXPECT_NE(CCartFile::Append(path, item), QString());
             EXPECT_EQ(Read(path), old);
         }
-        QFile::setPermissions(QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                            QFileDevice::ExeOwner);
+        QFile::setPermissions(QStringLiteral("locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     {
         SCOPED_TRACE("cart name taken by a folder");

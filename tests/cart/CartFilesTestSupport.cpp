@@ -24,6 +24,6 @@ QByteArray CartFolderTest::Read(const QString& path) {
 QByteArray CartFolderTest::Expected(const QString& name) { return TestFiles::TestData(name); }
 
 void PrintTo(const CCartItem& item, std::ostream* out) {
-    *out << "{\"" << item.m_strCode.toStdString() << "\", \"" << item.m_strBarcode.toStdString()
-         << "\", \"" << item.m_strQuantity.toStdString() << "\"}";
+    *out << "{\"" << item.m_strCode.toStdString() << "\", \"" << item.m_strBarcode.toStdString() << "\", \""
+         << item.m_strQuantity.toStdString() << "\"}";
 }

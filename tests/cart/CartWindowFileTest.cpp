@@ -181,7 +181,8 @@ TEST_F(CartWindowTest, ACartThatCannotBeWrittenStaysOnShow) {
 
     ClickControl(cart, CCarrelloDlg::kIdClose);
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.dat", QString()))) << m_boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(CCarrelloDlg::WriteErrorMessage("carrello.dat", QString())))
+        << m_boxes.Texts()[0].toStdString();
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
     EXPECT_TRUE(cart.isVisible());
     EXPECT_EQ(cart.GetItems().size(), 2u);

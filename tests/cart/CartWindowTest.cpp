@@ -51,4 +51,3 @@ void CartWindowTest::TypeKeys(const QString& text) {
 }
 
 QString CartWindowTest::TotalShown() const { return m_cart->GetTotalLabel()->GetText(); }
-

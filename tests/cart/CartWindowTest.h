@@ -4,10 +4,10 @@
 #include <ostream>
 #include <vector>
 
-#include "support/CartRun.h"
 #include "cart/CCarrelloDlg.h"
 #include "cart/CCartItem.h"
 #include "platform/Dialog.h"
+#include "support/CartRun.h"
 
 // A cart window as a screen's open cart makes it, over a shown window that stands for the
 // search screen, driven with the mouse and the keyboard.
@@ -34,4 +34,3 @@ protected:
     platform::Dialog m_screen;
     std::unique_ptr<CCarrelloDlg> m_cart;
 };
-

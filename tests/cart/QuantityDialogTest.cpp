@@ -4,12 +4,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "support/FillersTest.h"
 #include "cart/CQuantitaDlg.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "platform/Edit.h"
 #include "platform/testing/FixedScreenMetrics.h"
+#include "support/FillersTest.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "support/FillersTest.h"
 #include "cart/CInserimentoDatiUtente.h"
 #include "data/CUserDataFile.h"
 #include "framework/CAppContext.h"
 #include "framework/CImageButton.h"
 #include "platform/Edit.h"
+#include "support/FillersTest.h"
 
 namespace {
 
@@ -61,8 +61,7 @@ TEST_F(UserDataDialogTest, AcceptStoresTheFourValuesThatReadBackTheSame) {
     const Case cases[] = {
         {"ACME", "Via Roma 1", "20100", "IT123", "ACME #Via Roma 1 $20100 #IT123 $"},
         {"", "", "", "", " # $ # $"},
-        {"Żółć Sp. z o.o.", "ул. Ленина 5", "00-950", "PL 123",
-         "Żółć Sp. z o.o. #ул. Ленина 5 $00-950 #PL 123 $"},
+        {"Żółć Sp. z o.o.", "ул. Ленина 5", "00-950", "PL 123", "Żółć Sp. z o.o. #ул. Ленина 5 $00-950 #PL 123 $"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,8 +107,7 @@ TEST_F(UserDataDialogTest, SeparatorCharactersAreRefusedWithTheFieldNamedAndTheD
         {"ACME", "Via Roma 1", "#20100", "IT$123", "The characters # and $ cannot be used in \"Postcode\".",
          Dialog::kIdPostcode},
         {"ACME", "Via Roma 1", "20100", "IT123$",
-         "The characters # and $ cannot be used in \"VAT Registration Number\".",
-         Dialog::kIdVatNumber},
+         "The characters # and $ cannot be used in \"VAT Registration Number\".", Dialog::kIdVatNumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -150,7 +148,8 @@ TEST_F(UserDataDialogTest, CancelWritesNothingAndAFailedWriteIsReported) {
         Press(d, Dialog::kIdOk);
         EXPECT_TRUE(d.isVisible());
         ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-        EXPECT_TRUE(m_boxes.Boxes()[0].text.startsWith(App().LoadString(CInserimentoDatiUtente::kSaveErrorTextId) + " "))
+        EXPECT_TRUE(
+            m_boxes.Boxes()[0].text.startsWith(App().LoadString(CInserimentoDatiUtente::kSaveErrorTextId) + " "))
             << m_boxes.Texts()[0].toStdString();
         EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
         d.close();

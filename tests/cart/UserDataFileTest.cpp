@@ -104,15 +104,19 @@ TEST_F(UserDataFileTest, SeparatorCharactersAreRefusedNamingTheFirstFieldThatHol
 }
 
 TEST_F(UserDataFileTest, TheRefusalMessageNamesTheFieldByItsLabel) {
-    const std::map<unsigned, QString> texts = {
-        {2088, "Business name:"}, {2089, "Address:"}, {2090, "VAT Registration Number:"},
-        {2091, "Postcode:"}, {2100, "Please remove # and $ from %1."}};
+    const std::map<unsigned, QString> texts = {{2088, "Business name:"},
+                                               {2089, "Address:"},
+                                               {2090, "VAT Registration Number:"},
+                                               {2091, "Postcode:"},
+                                               {2100, "Please remove # and $ from %1."}};
     const auto lookup = [&texts](unsigned id) {
         const auto found = texts.find(id);
         return found == texts.end() ? QString() : found->second;
     };
-    EXPECT_EQ(CUserData::RefusedMessage(Field::Name, lookup), QStringLiteral("Please remove # and $ from Business name."));
-    EXPECT_EQ(CUserData::RefusedMessage(Field::Postcode, lookup), QStringLiteral("Please remove # and $ from Postcode."));
+    EXPECT_EQ(CUserData::RefusedMessage(Field::Name, lookup),
+              QStringLiteral("Please remove # and $ from Business name."));
+    EXPECT_EQ(CUserData::RefusedMessage(Field::Postcode, lookup),
+              QStringLiteral("Please remove # and $ from Postcode."));
 
     const auto french = [](unsigned id) { return id == 2090 ? QStringLiteral("N° TVA :") : QString(); };
     EXPECT_EQ(CUserData::RefusedMessage(Field::VatNumber, french),

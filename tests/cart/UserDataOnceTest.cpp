@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "support/SearchScreenTest.h"
 #include "app/CPravelloApp.h"
 #include "cart/CCarrelloDlg.h"
 #include "cart/CInserimentoDatiUtente.h"
+#include "support/SearchScreenTest.h"
 
 namespace {
 

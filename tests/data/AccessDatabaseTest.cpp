@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include "QtPrinters.h"
 #include "TestCatalogue.h"
-#include "support/TestHome.h"
 #include "data/CAccessDatabase.h"
-#include "platform/testing/RecordingMessageBoxes.h"
 #include "platform/odbc/OdbcError.h"
 #include "platform/odbc/UserDataSource.h"
+#include "platform/testing/RecordingMessageBoxes.h"
+#include "support/TestHome.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -59,9 +59,9 @@ TEST_F(AccessDatabaseTest, ReadsEveryRowAsTextWithItsColumnNames) {
     Connect();
     ASSERT_TRUE(Query(kVehicleOne));
 
-    EXPECT_THAT(Values(m_db), ElementsAre(QStringList{"CO300", "Napinacz", "O'Brien"},
-                                          QStringList{"PV200", "Ремень генератора", "Żółć"},
-                                          QStringList{"TB100", "Rozrząd", ""}));
+    EXPECT_THAT(Values(m_db),
+                ElementsAre(QStringList{"CO300", "Napinacz", "O'Brien"},
+                            QStringList{"PV200", "Ремень генератора", "Żółć"}, QStringList{"TB100", "Rozrząd", ""}));
     for (const CRecordRow& row : m_db.GetRows())
         EXPECT_EQ(row.GetNames(), (QStringList{"Codice Zelvo", "Funzione", "Note"}));
     EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
@@ -142,8 +142,9 @@ TEST_F(AccessDatabaseTest, DriverErrorWhileReadingThrowsAndLeavesNoRows) {
     ASSERT_TRUE(Query(kVehicleOne));
 
     try {
-        Query("SELECT CASE WHEN [Codice Zelvo] = 'PV200' THEN abs(-9223372036854775807 - 1) ELSE [Codice Zelvo] END "
-              "FROM Componente WHERE Veicolo = '1' ORDER BY [Codice Zelvo]");
+        Query(
+            "SELECT CASE WHEN [Codice Zelvo] = 'PV200' THEN abs(-9223372036854775807 - 1) ELSE [Codice Zelvo] END "
+            "FROM Componente WHERE Veicolo = '1' ORDER BY [Codice Zelvo]");
         ADD_FAILURE() << "no OdbcError";
     } catch (const platform::OdbcError& error) {
         EXPECT_THAT(error.Text().toStdString(), testing::HasSubstr("integer overflow"));
@@ -186,7 +187,7 @@ TEST_F(AccessDatabaseTest, LongValueAfterManyRowsLeavesEveryRowOnce) {
     ASSERT_EQ(rows.size(), 200u);
     for (int i = 1; i <= 200; ++i) {
         SCOPED_TRACE(i);
-        const QString expected = i == 150     ? QString(1000, QLatin1Char('x')) + QStringLiteral("ż")
+        const QString expected = i == 150      ? QString(1000, QLatin1Char('x')) + QStringLiteral("ż")
                                  : i % 10 == 0 ? QString()
                                                : QStringLiteral("v%1").arg(i);
         EXPECT_EQ(rows[i - 1].GetValue(0), QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
@@ -321,8 +322,8 @@ TEST_F(AccessDatabaseTest, RegistrationWritesTheUserDataSourceOnlyUnderHome) {
 }
 
 TEST_F(AccessDatabaseTest, FolderNamesWithOddCharactersStillOpen) {
-    const char* const folders[] = {"with space", "semi;colon", "hash#and=equals", "[brackets]", "Zażółć gęślą",
-                                   "Юникод", "quote'and\"double"};
+    const char* const folders[] = {"with space",   "semi;colon", "hash#and=equals",  "[brackets]",
+                                   "Zażółć gęślą", "Юникод",     "quote'and\"double"};
     for (const char* folder : folders) {
         SCOPED_TRACE(folder);
         const QString path = TestHome::NewFolder(QString::fromUtf8(folder)) + QStringLiteral("/vbnxccop.dll");

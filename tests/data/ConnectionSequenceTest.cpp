@@ -7,10 +7,10 @@
 
 #include "QtPrinters.h"
 #include "TestCatalogue.h"
-#include "support/TestHome.h"
 #include "data/CAccessDatabase.h"
 #include "data/CConnectionSequence.h"
 #include "platform/testing/RecordingMessageBoxes.h"
+#include "support/TestHome.h"
 
 using testing::IsEmpty;
 
@@ -68,8 +68,8 @@ TEST_F(ConnectionSequenceTest, ExistingLockFileIsKeptToItsOwner) {
     QFile lock(m_lock);
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.close();
-    ASSERT_TRUE(QFile::setPermissions(m_lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                  QFile::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(m_lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
 
     EXPECT_TRUE(Run());
     const QFile::Permissions unixBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |

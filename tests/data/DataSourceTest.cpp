@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "QtPrinters.h"
-#include "support/TestHome.h"
 #include "cart/FileSizeLimit.h"
 #include "platform/odbc/UserDataSource.h"
+#include "support/TestHome.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ TEST(DataSourceTest, KnowsTheInstalledDrivers) {
         const char* driver;
         bool installed;
     };
-    const Case cases[] = {{"SQLite3", true}, {"sqlite3", true}, {"NoSuchDriver", false}, {"", false},
-                          {"SQLite3\n", false}};
+    const Case cases[] = {
+        {"SQLite3", true}, {"sqlite3", true}, {"NoSuchDriver", false}, {"", false}, {"SQLite3\n", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.driver);
         EXPECT_EQ(UserDataSource::IsDriverInstalled(QString::fromUtf8(c.driver)), c.installed);
@@ -65,8 +65,10 @@ TEST(DataSourceTest, RegisteringTheSameSourceAgainLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(TestHome::OdbcIniText(), before);
 
-    ASSERT_TRUE(UserDataSource::Register("PravelloSameSource", kDriver, {{"Database", "/other"}, {"NoCreat", "1"}}, &error));
-    EXPECT_EQ(TestHome::OdbcIniSection("PravelloSameSource").value("Database"), "/other") << "a changed source is written";
+    ASSERT_TRUE(
+        UserDataSource::Register("PravelloSameSource", kDriver, {{"Database", "/other"}, {"NoCreat", "1"}}, &error));
+    EXPECT_EQ(TestHome::OdbcIniSection("PravelloSameSource").value("Database"), "/other")
+        << "a changed source is written";
 }
 
 TEST(DataSourceTest, RefusesTextsThatWouldBreakTheFile) {

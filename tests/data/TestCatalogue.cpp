@@ -26,4 +26,6 @@ bool TestCatalogue::Create(const QString& path) {
     return Execute(path, QString::fromUtf8(kSchema));
 }
 
-bool TestCatalogue::Execute(const QString& path, const QString& sql) { return SqliteRows::Execute(path, sql).isEmpty(); }
+bool TestCatalogue::Execute(const QString& path, const QString& sql) {
+    return SqliteRows::Execute(path, sql).isEmpty();
+}

@@ -8,7 +8,9 @@ std::vector<QStringList> CatalogueRows::Query(const QString& sql) {
     return SqliteRows::Query(CAppContext::GetDatabaseCopyPath(), sql);
 }
 
-QStringList CatalogueRows::Column(const QString& sql) { return SqliteRows::Column(CAppContext::GetDatabaseCopyPath(), sql); }
+QStringList CatalogueRows::Column(const QString& sql) {
+    return SqliteRows::Column(CAppContext::GetDatabaseCopyPath(), sql);
+}
 
 QString CatalogueRows::Value(const QString& sql) { return SqliteRows::Value(CAppContext::GetDatabaseCopyPath(), sql); }
 

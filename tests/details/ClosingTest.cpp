@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "CatalogueRows.h"
@@ -59,10 +59,12 @@ TEST_P(DrawingClosingTest, TheOwnerHearsOfTheCloseAndDeletesTheWindowAfterwards)
     StubOwnerScreen screen(0, kind);
     const bool kitScreen = COwnerKind::IsKitPictureOwner(kind);
     // A kit screen's zoom windows 1 and 2; any other screen's single drawing window.
-    QPointer<CDisegnoDlg> other = kitScreen ? screen.ShowZoom(0, QStringLiteral("KZT01100"), QStringLiteral("KZT01100-1"))
-                                            : nullptr;
-    QPointer<CDisegnoDlg> window = kitScreen ? screen.ShowZoom(1, QStringLiteral("KZT01100"), QStringLiteral("KZT01100-2"))
-                                             : screen.ShowDrawing(SomeComponent());
+    QPointer<CDisegnoDlg> other = kitScreen
+                                      ? screen.ShowZoom(0, QStringLiteral("KZT01100"), QStringLiteral("KZT01100-1"))
+                                      : nullptr;
+    QPointer<CDisegnoDlg> window = kitScreen
+                                       ? screen.ShowZoom(1, QStringLiteral("KZT01100"), QStringLiteral("KZT01100-2"))
+                                       : screen.ShowDrawing(SomeComponent());
     CloseBox(window);
 
     const Call expected = kitScreen ? Call{false, true, 1} : Call{false, false, 0};

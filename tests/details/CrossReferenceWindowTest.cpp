@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
@@ -32,7 +32,8 @@ protected:
     // A vehicle the part is not fitted to.
     static QString VehicleWithout(const QString& code) {
         return CatalogueRows::Value(
-            QStringLiteral("SELECT ID FROM Veicolo WHERE ID NOT IN (SELECT Veicolo FROM Componente WHERE [Codice Zelvo] = ") +
+            QStringLiteral(
+                "SELECT ID FROM Veicolo WHERE ID NOT IN (SELECT Veicolo FROM Componente WHERE [Codice Zelvo] = ") +
             CatalogueRows::Quote(code) + QStringLiteral(") ORDER BY ID LIMIT 1"));
     }
 

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
 #include "StubOwnerScreen.h"
-#include "framework/CGridCtrl.h"
 #include "details/COwnerKind.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "support/TestFiles.h"
 
@@ -55,13 +55,15 @@ protected:
 TEST_F(DetailScreenshotTest, TheThreeWindowsOverASamplePartAndKit) {
     const std::vector<QStringList> part = CatalogueRows::Query(QStringLiteral(
         "SELECT c.[Codice Zelvo], c.Veicolo FROM Componente c WHERE c.[Tipo Componente] = 'CO' AND c.Disegno <> '0' "
-        "AND (SELECT COUNT(*) FROM [Corrispondenza Tutta] t WHERE t.[Codice Zelvo] = c.[Codice Zelvo] AND t.Tipo = 'OE') >= 4 "
+        "AND (SELECT COUNT(*) FROM [Corrispondenza Tutta] t WHERE t.[Codice Zelvo] = c.[Codice Zelvo] AND t.Tipo = "
+        "'OE') >= 4 "
         "ORDER BY c.[Codice Zelvo] LIMIT 1"));
     ASSERT_EQ(part.size(), 1u);
-    const std::vector<QStringList> kit = CatalogueRows::Query(QStringLiteral(
-        "SELECT [Codice Zelvo], Image FROM [Componente Kit] WHERE Image <> '0' AND [Tipo Kit] = 'KZT' "
-        "AND (SELECT COUNT(*) FROM ComponenteKitDettaglio d WHERE d.CodiceKit = [Codice Zelvo] AND d.Immagine = Image) >= 3 "
-        "ORDER BY [Codice Zelvo] LIMIT 1"));
+    const std::vector<QStringList> kit = CatalogueRows::Query(
+        QStringLiteral("SELECT [Codice Zelvo], Image FROM [Componente Kit] WHERE Image <> '0' AND [Tipo Kit] = 'KZT' "
+                       "AND (SELECT COUNT(*) FROM ComponenteKitDettaglio d WHERE d.CodiceKit = [Codice Zelvo] AND "
+                       "d.Immagine = Image) >= 3 "
+                       "ORDER BY [Codice Zelvo] LIMIT 1"));
     ASSERT_EQ(kit.size(), 1u);
 
     StubOwnerScreen vehicleScreen(COwnerKind::kCrossCars, COwnerKind::kDrawingCars);
@@ -70,7 +72,9 @@ TEST_F(DetailScreenshotTest, TheThreeWindowsOverASamplePartAndKit) {
     ExpectBand(referencesShot, references->GetCodeValue());
     // The rows' texts are drawn in the grid under the band.
     ASSERT_GE(references->GetGrid()->RowCount(), 4);
-    EXPECT_GT(Count(referencesShot, QRect(0, 40, 243, 80), 0x000000) + Count(referencesShot, QRect(0, 40, 243, 80), 0xFFFFFF), 0);
+    EXPECT_GT(Count(referencesShot, QRect(0, 40, 243, 80), 0x000000) +
+                  Count(referencesShot, QRect(0, 40, 243, 80), 0xFFFFFF),
+              0);
 
     CDisegnoDlg* drawing = vehicleScreen.ShowDrawing(part[0][0]);
     ExpectBand(Keep(drawing, "drawing"), drawing->GetCodeValue());

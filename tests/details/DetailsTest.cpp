@@ -7,9 +7,7 @@
 
 #include "framework/CGridCtrl.h"
 
-DetailsTest::DetailsTest() : CatalogueRun(Start::SampleInPlace) {
-    EXPECT_TRUE(m_app.m_languageManager.SetLanguage(9));
-}
+DetailsTest::DetailsTest() : CatalogueRun(Start::SampleInPlace) { EXPECT_TRUE(m_app.m_languageManager.SetLanguage(9)); }
 
 DetailsTest::~DetailsTest() {
     ProcessPosted();
@@ -27,9 +25,8 @@ std::vector<QStringList> DetailsTest::Rows(const CGridCtrl& grid) {
 }
 
 std::vector<QStringList> DetailsTest::Sorted(std::vector<QStringList> rows) {
-    std::sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
-        return a.join(QChar(1)) < b.join(QChar(1));
-    });
+    std::sort(rows.begin(), rows.end(),
+              [](const QStringList& a, const QStringList& b) { return a.join(QChar(1)) < b.join(QChar(1)); });
     return rows;
 }
 

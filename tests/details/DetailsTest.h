@@ -1,8 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
 

@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "support/TestFiles.h"
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
 #include "StubOwnerScreen.h"
@@ -12,6 +11,7 @@
 #include "framework/CLinkLabel.h"
 #include "framework/CPicture.h"
 #include "platform/PictureView.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ protected:
         return codes;
     }
     static QString DrawingPath(const QString& code) { return QStringLiteral("Immagini Tenditori/") + code + ".jpg"; }
-    static QString KitPicturePath(const QString& image) { return QStringLiteral("Immagini Kit/immagine kit ") + image + ".jpg"; }
+    static QString KitPicturePath(const QString& image) {
+        return QStringLiteral("Immagini Kit/immagine kit ") + image + ".jpg";
+    }
 
     // A kit with a first and a third picture but no second one: code, then the four names.
     static QStringList GappedKit() {
@@ -103,9 +105,11 @@ TEST_F(DrawingWindowTest, ACodeThatWouldLeaveThePictureFolderShowsNothing) {
     const QString code = FlaggedComponents(true).value(0);
     ASSERT_FALSE(code.isEmpty());
     // Both names reach an existing drawing through another folder.
-    for (const QString& sneaky : {QStringLiteral("..\\Immagini Tenditori\\") + code, QStringLiteral("../Immagini Tenditori/") + code}) {
+    for (const QString& sneaky :
+         {QStringLiteral("..\\Immagini Tenditori\\") + code, QStringLiteral("../Immagini Tenditori/") + code}) {
         SCOPED_TRACE(sneaky.toStdString());
-        ASSERT_TRUE(QFileInfo::exists(QStringLiteral("Immagini Tenditori/") + QString(sneaky).replace('\\', '/') + ".jpg"));
+        ASSERT_TRUE(
+            QFileInfo::exists(QStringLiteral("Immagini Tenditori/") + QString(sneaky).replace('\\', '/') + ".jpg"));
         CDisegnoDlg* window = m_screen.ShowDrawing(sneaky);
         EXPECT_TRUE(window->GetPictureFile().isEmpty());
         EXPECT_TRUE(window->GetPicture()->IsEmpty());

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
 #include <QPointer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
 #include "StubOwnerScreen.h"
-#include "framework/CGridCtrl.h"
 #include "details/COwnerKind.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 
 namespace {

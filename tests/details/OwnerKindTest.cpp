@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DetailsTest.h"
-#include "details/COwnerKind.h"
 #include "details/CDisegnoDlg.h"
+#include "details/COwnerKind.h"
 #include "details/CPopupOwner.h"
 
 namespace {
@@ -117,8 +117,8 @@ TEST(ZoomIndex, ThePictureNumberCountsFromOneAndAnythingElseMeansEveryZoomWindow
         int index;
     };
     const Case cases[] = {
-        {"1", 0}, {"2", 1}, {"4", 3}, {"5", 4}, {"", -1}, {"x", -1}, {"0", -1},
-        {" 3", 2}, {"2b", 1}, {"-2", -3}, {"+3", 2}, {"99999999999999", INT_MAX - 1},
+        {"1", 0},  {"2", 1},  {"4", 3},  {"5", 4},   {"", -1},  {"x", -1},
+        {"0", -1}, {" 3", 2}, {"2b", 1}, {"-2", -3}, {"+3", 2}, {"99999999999999", INT_MAX - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <gtest/gtest.h>
 #include <set>
 
 #include "CatalogueRows.h"
@@ -92,7 +92,8 @@ TEST_F(PicturesTest, EveryPictureNameOfTheKitTablesHasItsPictureAndAThumbnailTha
             EXPECT_LE(size.width(), source.thumbnailBox.width());
             EXPECT_LE(size.height(), source.thumbnailBox.height());
             // It uses its slot: no side falls short by more than the proportions demand.
-            EXPECT_TRUE(size.width() >= source.thumbnailBox.width() - 2 || size.height() >= source.thumbnailBox.height() - 2);
+            EXPECT_TRUE(size.width() >= source.thumbnailBox.width() - 2 ||
+                        size.height() >= source.thumbnailBox.height() - 2);
         }
     }
     EXPECT_GT(pictures, 100);
@@ -101,11 +102,15 @@ TEST_F(PicturesTest, EveryPictureNameOfTheKitTablesHasItsPictureAndAThumbnailTha
 
 TEST_F(PicturesTest, DrawingsAreDeterministicAndEachPartLooksLikeItself) {
     using Kind = DrawingSubject::Kind;
-    const DrawingSubject kit{Kind::Kit, "KZT01100", {{Kind::TimingBelt, "123RP25"}, {Kind::Tensioner, "ZT10100"}, {Kind::Idler, "ZI20100"}}};
+    const DrawingSubject kit{Kind::Kit,
+                             "KZT01100",
+                             {{Kind::TimingBelt, "123RP25"}, {Kind::Tensioner, "ZT10100"}, {Kind::Idler, "ZI20100"}}};
     const DrawingSubject subjects[] = {
-        {Kind::Tensioner, "ZT10100", {}}, {Kind::Tensioner, "ZT10101", {}}, {Kind::Idler, "ZI20100", {}},
-        {Kind::AutoTensioner, "ZA30100", {}}, {Kind::Damper, "ZD40100", {}}, {Kind::WaterPump, "ZW50100", {}},
-        {Kind::TimingBelt, "123RP25", {}}, {Kind::RibbedBelt, "6PK1200", {}}, {Kind::RawBelt, "13RX1050", {}}, kit,
+        {Kind::Tensioner, "ZT10100", {}},  {Kind::Tensioner, "ZT10101", {}},
+        {Kind::Idler, "ZI20100", {}},      {Kind::AutoTensioner, "ZA30100", {}},
+        {Kind::Damper, "ZD40100", {}},     {Kind::WaterPump, "ZW50100", {}},
+        {Kind::TimingBelt, "123RP25", {}}, {Kind::RibbedBelt, "6PK1200", {}},
+        {Kind::RawBelt, "13RX1050", {}},   kit,
     };
     std::set<QByteArray> distinct;
     for (const DrawingSubject& subject : subjects) {

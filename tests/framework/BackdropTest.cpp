@@ -1,9 +1,9 @@
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
-#include "support/MenuTest.h"
 #include "framework/CBackgroundDlg.h"
 #include "platform/PictureView.h"
+#include "support/MenuTest.h"
 
 namespace {
 
@@ -13,10 +13,8 @@ TEST(BackdropPicture, IsCentredOnTheWholeScreen) {
         QPoint origin;
     };
     const Case cases[] = {
-        {{300, 200}, {1024, 768}, {362, 284}},
-        {{1600, 1200}, {1024, 768}, {-288, -216}},
-        {{850, 605}, {850, 605}, {0, 0}},
-        {{301, 201}, {1024, 768}, {361, 283}},
+        {{300, 200}, {1024, 768}, {362, 284}}, {{1600, 1200}, {1024, 768}, {-288, -216}},
+        {{850, 605}, {850, 605}, {0, 0}},      {{301, 201}, {1024, 768}, {361, 283}},
         {{0, 0}, {1280, 1024}, {640, 512}},
     };
     for (const Case& c : cases) {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <random>
 
-#include "support/FillersTest.h"
 #include "framework/CBeltSizeOrder.h"
+#include "support/FillersTest.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ TEST(BeltSizeOrder, ComparesByRibsThenLength) {
         {"6PKK1200", "6PKK1300", -1},
         {"PP6PK1200", "6PK1200", 0},  // leading "P" skipped
         {"6PK1200H", "6PKH1200", 0},  // "H" ends the length; leading "H" skipped
-        {"6PK", "6PK1200", -1},        // no length reads as 0
-        {"6P", "6PK1", -1},            // no "K" after the profile: no length
+        {"6PK", "6PK1200", -1},       // no length reads as 0
+        {"6P", "6PK1", -1},           // no "K" after the profile: no length
         {"6", "6PK0", 0},
         {"", "0PK0", 0},
-        {"ABC", "1PK1", -1},           // no digits: 0 ribs
+        {"ABC", "1PK1", -1},                              // no digits: 0 ribs
         {"6PK99999999999999999999", "6PK2147483647", 0},  // a run too long saturates
     };
     for (const Case& c : cases) {
@@ -48,7 +48,8 @@ QStringList ShuffledCodes(bool with560) {
     QStringList codes;
     for (int ribs = 3; ribs <= 12; ++ribs)
         for (int length = 600; length <= 2600; length += 5) codes << QStringLiteral("%1PK%2").arg(ribs).arg(length);
-    codes << "3PKK700" << "12PKK700";
+    codes << "3PKK700"
+          << "12PKK700";
     if (with560)
         for (int i = 0; i < 200; ++i) codes << QStringLiteral("560PK%1").arg(1000 + i);
     std::mt19937 random(1234);

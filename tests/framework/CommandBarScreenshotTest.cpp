@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
 #include "framework/CScreenHelper.h"
@@ -32,9 +32,9 @@ TEST_P(CommandBarScreenshotTest, EveryLabelOfTheBarFitsItsRectangle) {
     const QString path = TestFiles::ScreenshotPath(QStringLiteral("command-bar-%1.png").arg(language));
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
 
-    for (CLinkLabel* label : {helper.m_pLblClose.data(), helper.m_pLblPrint.data(), helper.m_pLblLegend.data(),
-                              helper.m_pLblHome.data(), helper.m_pLblHelp.data(), helper.m_pWebLink.data(),
-                              helper.m_pFooter.data()}) {
+    for (CLinkLabel* label :
+         {helper.m_pLblClose.data(), helper.m_pLblPrint.data(), helper.m_pLblLegend.data(), helper.m_pLblHome.data(),
+          helper.m_pLblHelp.data(), helper.m_pWebLink.data(), helper.m_pFooter.data()}) {
         ASSERT_TRUE(label);
         const QString text = label->GetText();
         SCOPED_TRACE(text.toStdString());

@@ -19,7 +19,8 @@ void FrameworkTest::UseSampleLayout() const {
 
 void FrameworkTest::UseLanguage(int id) {
     const QString name = QString::asprintf("language%02x", unsigned(id));
-    WriteFile(name + QStringLiteral(".lng"), TestFiles::ReadSource(QStringLiteral("resources/strings/") + name + QStringLiteral(".txt")));
+    WriteFile(name + QStringLiteral(".lng"),
+              TestFiles::ReadSource(QStringLiteral("resources/strings/") + name + QStringLiteral(".txt")));
     ASSERT_TRUE(m_app.m_languageManager.SetLanguage(id));
     ASSERT_EQ(m_app.GetLanguage(), id);
 }

@@ -1,10 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <ostream>
 
 #include "framework/CAppContext.h"

@@ -6,9 +6,9 @@
 #include <QRect>
 #include <QRegularExpression>
 
-#include "support/FillersTest.h"
 #include "framework/CGridCtrl.h"
 #include "platform/testing/PdfPrinters.h"
+#include "support/FillersTest.h"
 #include "support/PdfText.h"
 #include "support/TestFiles.h"
 

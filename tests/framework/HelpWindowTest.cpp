@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "support/MenuTest.h"
 #include "framework/CHelpDlg.h"
 #include "framework/CRichEditRtfCtrl.h"
+#include "support/MenuTest.h"
 
 namespace {
 

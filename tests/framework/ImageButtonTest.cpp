@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "FrameworkTest.h"

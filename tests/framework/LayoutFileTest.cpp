@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <optional>
 
 #include "FrameworkTest.h"

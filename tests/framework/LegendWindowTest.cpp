@@ -1,15 +1,15 @@
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
-#include "support/MenuTest.h"
-#include "support/SqliteRows.h"
 #include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"
 #include "platform/grid/Grid.h"
+#include "support/MenuTest.h"
+#include "support/SqliteRows.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
-#include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
 #include "framework/CLinkLabel.h"
@@ -167,8 +167,9 @@ TEST_F(LinkLabelTest, PlainLabelOpensNothingAndLetsClicksThrough) {
 
 TEST_F(LinkLabelTest, WebLinkOfTheCommandBarOpensTheMakersAddress) {
     m_window.resize(850, 605);
-    WriteLayout("IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
-                "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n");
+    WriteLayout(
+        "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+        "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n");
     m_app.m_strWebAddress = "www.pravello-transmission.example/catalogue/aftermarket";
     CScreenHelper helper(&m_window, false, false, false);
     // Too long for its rectangle: its start shows, the whole address is the tooltip and opens.

@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
-#include "support/MenuTest.h"
 #include "framework/CPicture.h"
 #include "platform/PictureView.h"
 #include "support/CatalogueRun.h"
+#include "support/MenuTest.h"
 
 namespace {
 
@@ -17,10 +17,9 @@ const QColor kBlue(0, 0, 220);
 const QColor kFill(0x63, 0x78, 0x93);
 // A whole 1 x 1 GIF: Qt reads the format, the pictures of the program never use it.
 const unsigned char kGifBytes[] = {
-    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00,
-    0x00, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00,
-    0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,
-    0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b,
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xff, 0xff,
+    0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+    0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b,
 };
 const QByteArray kGif(reinterpret_cast<const char*>(kGifBytes), sizeof kGifBytes);
 
@@ -71,14 +70,14 @@ QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
 // of its pixel data, so that a reader gets as far as making room for the pixels.
 QByteArray PngClaiming(quint32 width, quint32 height) {
     const QByteArray header = BigEndian32(width) + BigEndian32(height) + QByteArray("\x08\x06\0\0\0", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
-           PngChunk("IDAT", QByteArray("\x78\x9c", 2)) + PngChunk("IEND", QByteArray());
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", QByteArray("\x78\x9c", 2)) +
+           PngChunk("IEND", QByteArray());
 }
 
 // A 32-bit BMP whose header claims width x height pixels, and no pixels.
 QByteArray BmpClaiming(quint32 width, quint32 height) {
-    const QByteArray info = LittleEndian(40, 4) + LittleEndian(width, 4) + LittleEndian(height, 4) + LittleEndian(1, 2) +
-                            LittleEndian(32, 2) + QByteArray(24, '\0');
+    const QByteArray info = LittleEndian(40, 4) + LittleEndian(width, 4) + LittleEndian(height, 4) +
+                            LittleEndian(1, 2) + LittleEndian(32, 2) + QByteArray(24, '\0');
     return QByteArray("BM") + LittleEndian(54, 4) + QByteArray(4, '\0') + LittleEndian(54, 4) + info;
 }
 
@@ -92,8 +91,10 @@ TEST_F(PictureTest, JpegBmpAndPngLoadAtTheirPixelSize) {
         const char* format;
         QSize size;
     };
-    const Case cases[] = {
-        {"JPG", QSize(300, 200)}, {"BMP", QSize(37, 21)}, {"PNG", QSize(1, 1)}, {"PNG", QSize(640, 16)}};
+    const Case cases[] = {{"JPG", QSize(300, 200)},
+                          {"BMP", QSize(37, 21)},
+                          {"PNG", QSize(1, 1)},
+                          {"PNG", QSize(640, 16)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         const QString name = QStringLiteral("picture.") + QString::fromLatin1(c.format).toLower();
@@ -190,7 +191,7 @@ TEST_F(PictureTest, APictureIsDrawnWholeIntoItsRectangleOverTheFill) {
         QPoint at;
         QColor colour;
     };
-    const Probe probes[] = {{{5, 8}, kRed}, {{14, 17}, kRed}, {{15, 8}, kBlue}, {{24, 17}, kBlue},
+    const Probe probes[] = {{{5, 8}, kRed},  {{14, 17}, kRed},  {{15, 8}, kBlue},  {{24, 17}, kBlue},
                             {{4, 8}, kFill}, {{25, 12}, kFill}, {{10, 18}, kFill}, {{59, 39}, kFill}};
     for (const Probe& probe : probes) {
         SCOPED_TRACE(testing::Message() << probe.at.x() << ", " << probe.at.y());

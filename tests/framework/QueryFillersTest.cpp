@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QRect>
-#include <QAbstractItemView>
 #include <QTest>
 
-#include "support/FillersTest.h"
 #include "framework/CGridCtrl.h"
 #include "platform/ChildControl.h"
 #include "platform/ComboBox.h"
 #include "platform/PictureControl.h"
+#include "support/FillersTest.h"
 
 namespace {
 
@@ -170,8 +170,11 @@ TEST_F(QueryFillersTest, AClosedConnectionShowsNoRowsOfAnEarlierQuery) {
     EXPECT_EQ(m_combo.GetCount(), 0);
     helper->FillGridIcons("SELECT Modello, Data, Funzione, Note FROM Componente", &m_grid, 1, 35);
     EXPECT_EQ(m_grid.RowCount(), 0);
-    EXPECT_FALSE(helper->FillResultsGrid("SELECT Casa FROM Casa", &m_grid, 100, 0, 20, "SELECT Casa FROM Casa WHERE "
-                                         "Casa = '", 0, false, 0, false)
+    EXPECT_FALSE(helper
+                     ->FillResultsGrid("SELECT Casa FROM Casa", &m_grid, 100, 0, 20,
+                                       "SELECT Casa FROM Casa WHERE "
+                                       "Casa = '",
+                                       0, false, 0, false)
                      .has_value());
     EXPECT_EQ(m_grid.RowCount(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

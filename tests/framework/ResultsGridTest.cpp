@@ -3,8 +3,8 @@
 #include <QRect>
 #include <QString>
 
-#include "support/FillersTest.h"
 #include "framework/CGridCtrl.h"
+#include "support/FillersTest.h"
 
 namespace {
 
@@ -60,17 +60,19 @@ protected:
                       "INSERT INTO Veicolo VALUES ('1'), ('2'), ('O''7');";
         int i = 0;
         for (const PartCase& c : kPartCases) {
-            sql += QStringLiteral("INSERT INTO Componente (Veicolo, Funzione, Note, [Codice Zelvo], "
-                                  "[Dimensioni Zelvo], ProfiloZE, BarcodeZE, [Kit], TZWP, KZTWP, "
-                                  "[Esiste OE Componente], [Esiste OE Kit], Disegno) "
-                                  "VALUES ('1', '%1', 'N%2', 'C%2', 'D%2', 'P%2', 'B%2', 'K%2', 'T%2', 'W%2', "
-                                  "%3, %4, %5);")
+            sql += QStringLiteral(
+                       "INSERT INTO Componente (Veicolo, Funzione, Note, [Codice Zelvo], "
+                       "[Dimensioni Zelvo], ProfiloZE, BarcodeZE, [Kit], TZWP, KZTWP, "
+                       "[Esiste OE Componente], [Esiste OE Kit], Disegno) "
+                       "VALUES ('1', '%1', 'N%2', 'C%2', 'D%2', 'P%2', 'B%2', 'K%2', 'T%2', 'W%2', "
+                       "%3, %4, %5);")
                        .arg(c.kit ? "TIMING BELT KIT" : "TIMING BELT")
                        .arg(i++)
                        .arg(Flag(c.oePart), Flag(c.oeKit), Flag(c.drawing));
         }
-        sql += "INSERT INTO Componente (Veicolo, Funzione, [Esiste OE Componente], [Esiste OE Kit], Disegno) "
-               "VALUES ('O''7', 'WATER PUMP', '1', '0', '0');";
+        sql +=
+            "INSERT INTO Componente (Veicolo, Funzione, [Esiste OE Componente], [Esiste OE Kit], Disegno) "
+            "VALUES ('O''7', 'WATER PUMP', '1', '0', '0');";
         UseDatabase(sql);
     }
 
@@ -214,21 +216,22 @@ TEST_F(ResultsGridTest, TwoStageListOfTextsWithAndWithoutFlags) {
 }
 
 TEST_F(ResultsGridTest, SingleStageListWithIconColumnShowsImageRInRowR) {
-    UseDatabase("CREATE TABLE [Legenda Icona] (English TEXT);"
-                "INSERT INTO [Legenda Icona] VALUES ('Cross references'), ('Drawing'), ('No cross references'),"
-                " ('No drawing'), ('Part screen'), ('Kit screen');"
-                "CREATE TABLE Legenda (Simbologia TEXT, English TEXT);"
-                "INSERT INTO Legenda VALUES ('TB', 'Timing belt'), ('PV', 'Poly-V belt');");
+    UseDatabase(
+        "CREATE TABLE [Legenda Icona] (English TEXT);"
+        "INSERT INTO [Legenda Icona] VALUES ('Cross references'), ('Drawing'), ('No cross references'),"
+        " ('No drawing'), ('Part screen'), ('Kit screen');"
+        "CREATE TABLE Legenda (Simbologia TEXT, English TEXT);"
+        "INSERT INTO Legenda VALUES ('TB', 'Timing belt'), ('PV', 'Poly-V belt');");
     auto helper = NewHelper();
     CGridCtrl icons;
     icons.Create(QRect(343, 35, 191, 228), &m_window, 1015);
-    EXPECT_FALSE(helper->FillResultsGrid("SELECT English FROM [Legenda Icona]", &icons, 95, 1, 95, QString(), 0, true,
-                                         0, false)
-                     .has_value());
+    EXPECT_FALSE(
+        helper->FillResultsGrid("SELECT English FROM [Legenda Icona]", &icons, 95, 1, 95, QString(), 0, true, 0, false)
+            .has_value());
     ASSERT_EQ(icons.RowCount(), 6);
     ASSERT_EQ(icons.ColumnCount(), 2);
-    const QStringList texts = {"Cross references", "Drawing", "No cross references", "No drawing", "Part screen",
-                               "Kit screen"};
+    const QStringList texts = {"Cross references", "Drawing",     "No cross references",
+                               "No drawing",       "Part screen", "Kit screen"};
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(icons.GetItemImage(r, 0), r);
         EXPECT_TRUE(icons.IsCellLink(r, 0));
@@ -255,8 +258,8 @@ TEST_F(ResultsGridTest, SampleCatalogueVehicleGridHasThreeFlagsPerRowMatchingIts
     ASSERT_NE(vehicle, "0");
     const auto flags = FillPartsGrid(*helper, "SELECT ID FROM Veicolo WHERE ID = '" + vehicle + "'");
     ASSERT_TRUE(flags.has_value());
-    const QString count =
-        helper->QueryValue("SELECT COUNT(*) FROM Componente WHERE Veicolo = '" + vehicle + "'", false);
+    const QString count = helper->QueryValue("SELECT COUNT(*) FROM Componente WHERE Veicolo = '" + vehicle + "'",
+                                             false);
     ASSERT_EQ(m_grid.RowCount(), count.toInt());
     ASSERT_EQ(flags->size(), static_cast<size_t>(3 * m_grid.RowCount()));
     bool sawKit = false;

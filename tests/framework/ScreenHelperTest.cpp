@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
 #include <QCursor>
-#include <cstdio>
-#include <cstdlib>
 #include <QFile>
 #include <QPointer>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <gtest/gtest.h>
 
 #include "support/PrintingMessageBoxes.h"
 
@@ -21,7 +21,8 @@ protected:
 
     static bool HasOwnHandCursor(const QWidget* control) {
         const Qt::CursorShape shape = control->cursor().shape();
-        return control->testAttribute(Qt::WA_SetCursor) && (shape == Qt::PointingHandCursor || shape == Qt::BitmapCursor);
+        return control->testAttribute(Qt::WA_SetCursor) &&
+               (shape == Qt::PointingHandCursor || shape == Qt::BitmapCursor);
     }
     static bool ShowsArrow(const QWidget* control) {
         return !control->testAttribute(Qt::WA_SetCursor) && control->cursor().shape() == Qt::ArrowCursor;
@@ -48,8 +49,8 @@ TEST_F(ScreenHelperTest, BarAndLabelFontsFollowTheLanguage) {
         int charSet;
     };
     const Case cases[] = {
-        {25, "DejaVu Sans", 17, 23, 204}, {21, "DejaVu Sans", 17, 23, 238}, {9, "Liberation Sans", 14, 20, 0},
-        {16, "Liberation Sans", 14, 20, 0}, {7, "Liberation Sans", 14, 20, 0}, {10, "Liberation Sans", 14, 20, 0},
+        {25, "DejaVu Sans", 17, 23, 204},   {21, "DejaVu Sans", 17, 23, 238},   {9, "Liberation Sans", 14, 20, 0},
+        {16, "Liberation Sans", 14, 20, 0}, {7, "Liberation Sans", 14, 20, 0},  {10, "Liberation Sans", 14, 20, 0},
         {12, "Liberation Sans", 14, 20, 0}, {22, "Liberation Sans", 14, 20, 0}, {0, "Liberation Sans", 14, 20, 0},
     };
     for (const Case& c : cases) {
@@ -146,20 +147,27 @@ TEST_F(ScreenHelperTest, LayoutErrorsEndTheProgramWithTheMessage) {
         {"no layout file", std::nullopt},
         {"Help key missing",
          "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\nIDB_MENU_CHIUDI 121 166\r\n"},
-        {"y of the last key missing", "IDB_MENU_HELP 121 128\r\nIDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\n"
-                                      "IDB_MENU_LEGENDA 121 90\r\nIDB_MENU_CHIUDI 121"},
-        {"x at the lowest int", "IDB_MENU_HOME -2147483648 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
-                                "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
-        {"x at the highest int", "IDB_MENU_HOME 2147483647 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
-                                 "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
-        {"y far beyond the int range", "IDB_MENU_HOME 121 99999999999999\r\nIDB_MENU_STAMPA 121 52\r\n"
-                                       "IDB_MENU_LEGENDA 121 90\r\nIDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
-        {"x right of the design area", "IDB_MENU_HOME 850 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
-                                       "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
-        {"y below the design area", "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
-                                    "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 605\r\n"},
-        {"negative y", "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 -1\r\nIDB_MENU_LEGENDA 121 90\r\n"
-                       "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"y of the last key missing",
+         "IDB_MENU_HELP 121 128\r\nIDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\n"
+         "IDB_MENU_LEGENDA 121 90\r\nIDB_MENU_CHIUDI 121"},
+        {"x at the lowest int",
+         "IDB_MENU_HOME -2147483648 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+         "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"x at the highest int",
+         "IDB_MENU_HOME 2147483647 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+         "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"y far beyond the int range",
+         "IDB_MENU_HOME 121 99999999999999\r\nIDB_MENU_STAMPA 121 52\r\n"
+         "IDB_MENU_LEGENDA 121 90\r\nIDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"x right of the design area",
+         "IDB_MENU_HOME 850 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+         "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
+        {"y below the design area",
+         "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 52\r\nIDB_MENU_LEGENDA 121 90\r\n"
+         "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 605\r\n"},
+        {"negative y",
+         "IDB_MENU_HOME 121 14\r\nIDB_MENU_STAMPA 121 -1\r\nIDB_MENU_LEGENDA 121 90\r\n"
+         "IDB_MENU_HELP 121 128\r\nIDB_MENU_CHIUDI 121 166\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

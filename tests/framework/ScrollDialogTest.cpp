@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -290,9 +290,8 @@ TEST_F(ScrollDialogTest, AtAnotherResolutionTheScreenNeverScrollsAndRescalesItsC
     screen->RescaleControls({{1008, true, QPoint(-2, 0)}});
     EXPECT_EQ(screen->size(), QSize(850, 605));
     const QPoint global = screen->mapToGlobal(QPoint(800, 560));
-    EXPECT_EQ(screen->m_control.geometry(),
-              CScrollDialog::RescaledRect(QRect(global, QSize(40, 30)), QSize(1063, 757), QSize(850, 605), true,
-                                          QPoint(-2, 0)));
+    EXPECT_EQ(screen->m_control.geometry(), CScrollDialog::RescaledRect(QRect(global, QSize(40, 30)), QSize(1063, 757),
+                                                                        QSize(850, 605), true, QPoint(-2, 0)));
     EXPECT_FALSE(screen->IsScrollBarShown(Qt::Vertical));
 }
 

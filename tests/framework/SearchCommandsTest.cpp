@@ -5,13 +5,13 @@
 #include <QPointer>
 #include <QTest>
 
-#include "support/SearchScreenTest.h"
 #include "app/CPravelloApp.h"
 #include "cart/CCarrelloDlg.h"
 #include "framework/CHelpDlg.h"
 #include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"
+#include "support/SearchScreenTest.h"
 
 namespace {
 
@@ -161,8 +161,9 @@ TEST_F(SearchCommandsTest, TheListsAreUnmarkedUntilTheyHaveTheFocusAndFollowIt) 
         bool code;
         bool maker;
     };
-    for (const Step step : {Step{StubSearchScreen::kMakerList, false, true}, Step{StubSearchScreen::kCodeList, true, false},
-                            Step{CSearchCommands::kIdHelp, false, false}}) {
+    for (const Step step :
+         {Step{StubSearchScreen::kMakerList, false, true}, Step{StubSearchScreen::kCodeList, true, false},
+          Step{CSearchCommands::kIdHelp, false, false}}) {
         SCOPED_TRACE(step.focus);
         QWidget* target = m_screen->Control(step.focus);
         if (auto* list = qobject_cast<platform::ComboBox*>(target))

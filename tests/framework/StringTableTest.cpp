@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "framework/CLanguageManager.h"
 #include "LanguageFolderTest.h"
+#include "framework/CLanguageManager.h"
 
 namespace {
 
@@ -22,52 +22,42 @@ const Language kLanguages[] = {
     {7, "07"}, {9, "09"}, {10, "0a"}, {12, "0c"}, {16, "10"}, {21, "15"}, {22, "16"}, {25, "19"},
 };
 
-std::vector<unsigned> TableIds()
-{
+std::vector<unsigned> TableIds() {
     const std::pair<unsigned, unsigned> ranges[] = {
-        {2000, 2021}, {2023, 2027}, {2031, 2048}, {2051, 2051}, {2055, 2055},
-        {2059, 2068}, {2070, 2075}, {2077, 2105},
+        {2000, 2021}, {2023, 2027}, {2031, 2048}, {2051, 2051}, {2055, 2055}, {2059, 2068}, {2070, 2075}, {2077, 2105},
     };
     std::vector<unsigned> ids;
     for (const auto& [first, last] : ranges)
-        for (unsigned id = first; id <= last; ++id)
-            ids.push_back(id);
+        for (unsigned id = first; id <= last; ++id) ids.push_back(id);
     return ids;
 }
 
-QByteArray ResourceBytes(const Language& language)
-{
+QByteArray ResourceBytes(const Language& language) {
     QFile file(QStringLiteral(":/strings/language%1.txt").arg(QLatin1String(language.hex)));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
 // The ids a resource file names, read without the manager's parser.
-QSet<unsigned> IdsInResource(const Language& language)
-{
+QSet<unsigned> IdsInResource(const Language& language) {
     QSet<unsigned> ids;
     for (const QByteArray& line : ResourceBytes(language).split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
+        if (line.isEmpty() || line.startsWith('#')) continue;
         ids.insert(line.left(line.indexOf('\t')).toUInt());
     }
     return ids;
 }
 
-bool HasCyrillic(const QString& text)
-{
+bool HasCyrillic(const QString& text) {
     for (QChar c : text)
-        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
-            return true;
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
     return false;
 }
 
 class StringTableTest : public LanguageFolderTest {
 protected:
     // Every text of the table in one language, loaded through its language file.
-    static std::map<unsigned, QString> Texts(const Language& language)
-    {
+    static std::map<unsigned, QString> Texts(const Language& language) {
         const QByteArray bytes = ResourceBytes(language);
         EXPECT_FALSE(bytes.isEmpty()) << language.hex;
         WriteCurrent(QStringLiteral("language%1.lng").arg(QLatin1String(language.hex)), bytes);
@@ -75,40 +65,33 @@ protected:
         EXPECT_TRUE(manager.SetLanguage(language.id)) << language.hex;
         EXPECT_EQ(manager.m_nLanguage, language.id);
         std::map<unsigned, QString> texts;
-        for (unsigned id : TableIds())
-            texts[id] = manager.LoadString(id);
+        for (unsigned id : TableIds()) texts[id] = manager.LoadString(id);
         return texts;
     }
 };
 
-TEST_F(StringTableTest, EveryLanguageHoldsExactlyTheIdsOfTheTableWithATextEach)
-{
+TEST_F(StringTableTest, EveryLanguageHoldsExactlyTheIdsOfTheTableWithATextEach) {
     const std::vector<unsigned> ids = TableIds();
     const QSet<unsigned> expected(ids.begin(), ids.end());
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.hex);
         EXPECT_EQ(IdsInResource(language), expected);
-        for (const auto& [id, text] : Texts(language))
-            EXPECT_FALSE(text.trimmed().isEmpty()) << id;
+        for (const auto& [id, text] : Texts(language)) EXPECT_FALSE(text.trimmed().isEmpty()) << id;
     }
 }
 
-TEST_F(StringTableTest, WithoutAFileTheProgramAnswersEveryIdWithItsEnglishText)
-{
+TEST_F(StringTableTest, WithoutAFileTheProgramAnswersEveryIdWithItsEnglishText) {
     const std::map<unsigned, QString> english = Texts(kLanguages[1]);
     QFile::remove(QStringLiteral("language09.lng"));
     const CLanguageManager manager;
     ASSERT_EQ(manager.m_nLanguage, 0);
-    for (const auto& [id, text] : english)
-        EXPECT_EQ(manager.LoadString(id), text) << id;
+    for (const auto& [id, text] : english) EXPECT_EQ(manager.LoadString(id), text) << id;
 }
 
-TEST_F(StringTableTest, PolishAndRussianAreWrittenInTheirOwnLetters)
-{
+TEST_F(StringTableTest, PolishAndRussianAreWrittenInTheirOwnLetters) {
     const std::map<unsigned, QString> polish = Texts({21, "15"});
     QString allPolish;
-    for (const auto& [id, text] : polish)
-        allPolish += text;
+    for (const auto& [id, text] : polish) allPolish += text;
     for (QChar letter : QStringLiteral("ąćęłńóśźż")) {
         const bool present = allPolish.contains(letter) || allPolish.contains(letter.toUpper());
         EXPECT_TRUE(present) << QString(letter).toStdString();
@@ -123,8 +106,7 @@ TEST_F(StringTableTest, PolishAndRussianAreWrittenInTheirOwnLetters)
     }
 }
 
-TEST_F(StringTableTest, AQuestionMarkOnlyEndsAQuestionAndNoLetterIsLost)
-{
+TEST_F(StringTableTest, AQuestionMarkOnlyEndsAQuestionAndNoLetterIsLost) {
     const QSet<unsigned> questions = {2061, 2062};
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.hex);
@@ -139,8 +121,7 @@ TEST_F(StringTableTest, AQuestionMarkOnlyEndsAQuestionAndNoLetterIsLost)
     }
 }
 
-TEST_F(StringTableTest, FormatsHoldExactlyTheirOnePlaceholder)
-{
+TEST_F(StringTableTest, FormatsHoldExactlyTheirOnePlaceholder) {
     struct Case {
         unsigned id;
         const char* placeholder;
@@ -157,8 +138,7 @@ TEST_F(StringTableTest, FormatsHoldExactlyTheirOnePlaceholder)
     }
 }
 
-TEST_F(StringTableTest, TheQuantityMessageEndsWithOneBlankForTheCode)
-{
+TEST_F(StringTableTest, TheQuantityMessageEndsWithOneBlankForTheCode) {
     for (const Language& language : kLanguages) {
         const QString message = Texts(language).at(2077);
         SCOPED_TRACE(language.hex);
@@ -168,8 +148,7 @@ TEST_F(StringTableTest, TheQuantityMessageEndsWithOneBlankForTheCode)
     }
 }
 
-TEST_F(StringTableTest, TheMakerCaptionNamesTheMakeNotTheModel)
-{
+TEST_F(StringTableTest, TheMakerCaptionNamesTheMakeNotTheModel) {
     const std::map<unsigned, QString> english = Texts({9, "09"});
     EXPECT_EQ(english.at(2004), QStringLiteral("Make"));
     EXPECT_EQ(Texts({16, "10"}).at(2004), QStringLiteral("Marca"));
@@ -179,8 +158,7 @@ TEST_F(StringTableTest, TheMakerCaptionNamesTheMakeNotTheModel)
     }
 }
 
-TEST_F(StringTableTest, TheMainMenuTooltipsNameMiniKitsKitsWithPumpAndScooters)
-{
+TEST_F(StringTableTest, TheMainMenuTooltipsNameMiniKitsKitsWithPumpAndScooters) {
     const std::map<unsigned, QString> english = Texts({9, "09"});
     EXPECT_EQ(english.at(2097), QStringLiteral("Water Pump Distribution Mini Kit TZWP"));
     EXPECT_EQ(english.at(2098), QStringLiteral("Water Pump Distribution Kit KZTWP"));
@@ -190,13 +168,11 @@ TEST_F(StringTableTest, TheMainMenuTooltipsNameMiniKitsKitsWithPumpAndScooters)
         SCOPED_TRACE(language.hex);
         EXPECT_TRUE(texts.at(2097).endsWith(QStringLiteral(" TZWP")));
         EXPECT_TRUE(texts.at(2098).endsWith(QStringLiteral(" KZTWP")));
-        EXPECT_FALSE(texts.at(2099).contains(QStringLiteral("KZ")) ||
-                     texts.at(2099).contains(QStringLiteral("TZ")));
+        EXPECT_FALSE(texts.at(2099).contains(QStringLiteral("KZ")) || texts.at(2099).contains(QStringLiteral("TZ")));
     }
 }
 
-TEST_F(StringTableTest, TheDriverMessageNamesTheDebianPackagesAndNoWebAddress)
-{
+TEST_F(StringTableTest, TheDriverMessageNamesTheDebianPackagesAndNoWebAddress) {
     for (const Language& language : kLanguages) {
         const QString message = Texts(language).at(2013);
         SCOPED_TRACE(language.hex);
@@ -207,8 +183,7 @@ TEST_F(StringTableTest, TheDriverMessageNamesTheDebianPackagesAndNoWebAddress)
     }
 }
 
-TEST_F(StringTableTest, TheYearRangeCaptionsAreItalianInEveryLanguage)
-{
+TEST_F(StringTableTest, TheYearRangeCaptionsAreItalianInEveryLanguage) {
     for (const Language& language : kLanguages) {
         const std::map<unsigned, QString> texts = Texts(language);
         EXPECT_EQ(texts.at(2006), QStringLiteral("Anno (Inizio)")) << language.hex;

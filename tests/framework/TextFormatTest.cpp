@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/MenuTest.h"
 #include "framework/CTextFormat.h"
+#include "support/MenuTest.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ QByteArray Bytes(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(condition) \
-    do {                      \
+#define FUZZ_CHECK(condition)                                         \
+    do {                                                              \
         if (!(condition)) fuzz::Fail(#condition, __FILE__, __LINE__); \
     } while (false)

@@ -19,10 +19,14 @@ std::vector<unsigned> ProbedIds() {
 QByteArray Escaped(const QString& text) {
     QString escaped;
     for (const QChar c : text) {
-        if (c == QLatin1Char('\\')) escaped += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n')) escaped += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t')) escaped += QStringLiteral("\\t");
-        else escaped += c;
+        if (c == QLatin1Char('\\'))
+            escaped += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            escaped += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            escaped += QStringLiteral("\\t");
+        else
+            escaped += c;
     }
     return escaped.toUtf8();
 }

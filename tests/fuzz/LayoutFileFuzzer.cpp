@@ -7,8 +7,15 @@
 
 namespace {
 
-const char* const kKeys[] = {"IDB_MENU_HOME", "IDB_MENU_CHIUDI", "IDB_ITALIANO", "IDB_OK", "IDB_CANCEL",
-                             "IDB_CHIUDI_CARRELLO", "IDB_MENU_STAMPA_CARRELLO", "A", "IDB"};
+const char* const kKeys[] = {"IDB_MENU_HOME",
+                             "IDB_MENU_CHIUDI",
+                             "IDB_ITALIANO",
+                             "IDB_OK",
+                             "IDB_CANCEL",
+                             "IDB_CHIUDI_CARRELLO",
+                             "IDB_MENU_STAMPA_CARRELLO",
+                             "A",
+                             "IDB"};
 
 }  // namespace
 
@@ -23,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(position == given.Find(QString::fromLatin1(key)));
         if (!position) continue;
         const bool inside = CLayoutFile::IsInDesignArea(*position);
-        FUZZ_CHECK(inside == (position->x() >= 0 && position->x() < CLayoutFile::kDesignWidth &&
-                              position->y() >= 0 && position->y() < CLayoutFile::kDesignHeight));
+        FUZZ_CHECK(inside == (position->x() >= 0 && position->x() < CLayoutFile::kDesignWidth && position->y() >= 0 &&
+                              position->y() < CLayoutFile::kDesignHeight));
         CLayoutFile line;
         line.SetText(QByteArray(key) + ' ' + QByteArray::number(position->x()) + ' ' +
                      QByteArray::number(position->y()) + "\r\n");

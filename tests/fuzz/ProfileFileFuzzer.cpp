@@ -6,7 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzz::Bytes(data, size);
     platform::ProfileFile settings(fuzz::WriteFile(QStringLiteral("Pravello.ini"), bytes));
-    const QString otherBefore = settings.GetString(QStringLiteral("Font1"), QStringLiteral("Name"), QStringLiteral("-"), 256);
+    const QString otherBefore = settings.GetString(QStringLiteral("Font1"), QStringLiteral("Name"), QStringLiteral("-"),
+                                                   256);
     static_cast<void>(settings.GetInt(QStringLiteral("Font0"), QStringLiteral("Size"), 14));
     static_cast<void>(settings.GetString(QStringLiteral("Database"), QStringLiteral("Driver"), QString(), 256));
 
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!settings.WriteString(QStringLiteral("Font0"), QStringLiteral("Name"), value)) return 0;
     FUZZ_CHECK(settings.GetString(QStringLiteral("Font0"), QStringLiteral("Name"), QString(), 256) == value);
     FUZZ_CHECK(settings.GetInt(QStringLiteral("Font0"), QStringLiteral("Name"), 7) == 0);
-    FUZZ_CHECK(settings.GetString(QStringLiteral("Font1"), QStringLiteral("Name"), QStringLiteral("-"), 256) == otherBefore);
+    FUZZ_CHECK(settings.GetString(QStringLiteral("Font1"), QStringLiteral("Name"), QStringLiteral("-"), 256) ==
+               otherBefore);
     return 0;
 }

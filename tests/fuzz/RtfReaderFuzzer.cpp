@@ -8,8 +8,7 @@
 
 // Any bytes must read without a crash, a sanitizer report or a hang.
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray rtf = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QTextDocument document;
     platform::RtfReader::Read(rtf, document);

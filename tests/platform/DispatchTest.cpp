@@ -28,17 +28,31 @@ TEST(Dispatch, EveryExceptionEndsTheActionWithItsMessage) {
     };
     const Case cases[] = {
         {"no exception", [] {}, true, {}, {}},
-        {"driver error", [] { throw platform::ActionError(QStringLiteral("[SQLite]no such table: Casa")); }, false,
-         {QStringLiteral("[SQLite]no such table: Casa")}, QStringLiteral("Warning")},
+        {"driver error",
+         [] { throw platform::ActionError(QStringLiteral("[SQLite]no such table: Casa")); },
+         false,
+         {QStringLiteral("[SQLite]no such table: Casa")},
+         QStringLiteral("Warning")},
         {"error with its own caption",
          [] { throw platform::ActionError(QStringLiteral("Error opening database file"), QStringLiteral("Pravello")); },
-         false, {QStringLiteral("Error opening database file")}, QStringLiteral("Pravello")},
+         false,
+         {QStringLiteral("Error opening database file")},
+         QStringLiteral("Pravello")},
         {"error already reported", [] { throw platform::ActionError(QString()); }, false, {}, {}},
-        {"standard exception", [] { throw std::runtime_error("Errore nel file carrello.dat"); }, false,
-         {QStringLiteral("Errore nel file carrello.dat")}, QStringLiteral("Warning")},
-        {"UTF-8 text", [] { throw std::runtime_error("Błąd: Ошибка"); }, false,
-         {QString::fromUtf8("Błąd: Ошибка")}, QStringLiteral("Warning")},
-        {"anything else", [] { throw 42; }, false, {QStringLiteral("An unexpected error ended this action.")},
+        {"standard exception",
+         [] { throw std::runtime_error("Errore nel file carrello.dat"); },
+         false,
+         {QStringLiteral("Errore nel file carrello.dat")},
+         QStringLiteral("Warning")},
+        {"UTF-8 text",
+         [] { throw std::runtime_error("Błąd: Ошибка"); },
+         false,
+         {QString::fromUtf8("Błąd: Ошибка")},
+         QStringLiteral("Warning")},
+        {"anything else",
+         [] { throw 42; },
+         false,
+         {QStringLiteral("An unexpected error ended this action.")},
          QStringLiteral("Warning")},
     };
     for (const Case& c : cases) {
@@ -77,7 +91,8 @@ TEST(Dispatch, HandlerOfAClickInsideAModalRunLeavesTheLoopRunning) {
     });
     EXPECT_EQ(dialog.exec(), 5);
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("Error opening recordset."), QStringLiteral("Error opening recordset.")}));
+    EXPECT_EQ(boxes.Texts(),
+              QStringList({QStringLiteral("Error opening recordset."), QStringLiteral("Error opening recordset.")}));
 }
 
 TEST(RecordingMessageBoxes, AnswersQuestionsFromTheQueueThenTheDefault) {
@@ -164,7 +179,8 @@ TEST(RealMessageBoxes, AQuestionAboutAWindowIsOwnedByItWithoutIconAndLeavesItInS
 
     SeenBox seen;
     AnswerNextBox(&seen, QMessageBox::No);
-    EXPECT_FALSE(platform::MessageBoxes::Current().AskYesNo(QStringLiteral("Print?"), QStringLiteral("Print"), &screen));
+    EXPECT_FALSE(
+        platform::MessageBoxes::Current().AskYesNo(QStringLiteral("Print?"), QStringLiteral("Print"), &screen));
     EXPECT_EQ(seen.parent, &screen);
     EXPECT_TRUE(seen.parentVisible);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "cart/FileSizeLimit.h"
 #include "platform/FileTailCopy.h"
@@ -76,8 +76,8 @@ TEST(FileTailCopy, SourceWithoutBytesAfterTheOffsetFailsAndTouchesNoFile) {
         const char* name;
         int size;  // -1: no source; -2: a folder of that name
     };
-    const Case cases[] = {{"missing", -1}, {"folder", -2}, {"empty", 0}, {"shorter than the offset", 7},
-                          {"offset only", 10}};
+    const Case cases[] = {
+        {"missing", -1}, {"folder", -2}, {"empty", 0}, {"shorter than the offset", 7}, {"offset only", 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;

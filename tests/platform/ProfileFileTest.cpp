@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <climits>
-#include <unistd.h>
 
 #include "platform/ProfileFile.h"
 
@@ -89,9 +89,17 @@ TEST_F(ProfileFileTest, NumbersAreTheLeadingDigitsWithTheirSign) {
         const char* value;
         int expected;
     };
-    const Case cases[] = {{"14", 14},   {"  -3px", -3},      {"+7", 7},    {"abc", 0},           {"", 0},
-                          {"12.5", 12}, {"\"18\"", 18},      {"- 4", 0},   {"99999999999", INT_MAX},
-                          {"-99999999999", INT_MIN}, {"٣", 0}};
+    const Case cases[] = {{"14", 14},
+                          {"  -3px", -3},
+                          {"+7", 7},
+                          {"abc", 0},
+                          {"", 0},
+                          {"12.5", 12},
+                          {"\"18\"", 18},
+                          {"- 4", 0},
+                          {"99999999999", INT_MAX},
+                          {"-99999999999", INT_MIN},
+                          {"٣", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         const ProfileFile profile(Write(QByteArray("[Font0]\nSize=") + c.value + "\n"));
@@ -143,11 +151,13 @@ TEST_F(ProfileFileTest, WritingCreatesFileAndSectionsAndReadsBack) {
     }
     EXPECT_EQ(Read(profile.Path()), QByteArray("[Font0]\nName=Arial\nSize=14\n\n[Font1]\nName=Arial\nSize=14\n"));
     EXPECT_EQ(profile.GetInt(QStringLiteral("Font1"), QStringLiteral("Size"), 0), 14);
-    EXPECT_EQ(profile.GetString(QStringLiteral("Font1"), QStringLiteral("Name"), QString(), 256), QStringLiteral("Arial"));
+    EXPECT_EQ(profile.GetString(QStringLiteral("Font1"), QStringLiteral("Name"), QString(), 256),
+              QStringLiteral("Arial"));
 }
 
 TEST_F(ProfileFileTest, WritingChangesOnlyItsKeyAndKeepsEverythingElse) {
-    ProfileFile profile(Write("; fonts of the screens\r\n[FONT0]\r\nname=Arial\r\nSize=14\r\n\r\n[Font1]\r\nSize=14\r\n"));
+    ProfileFile profile(
+        Write("; fonts of the screens\r\n[FONT0]\r\nname=Arial\r\nSize=14\r\n\r\n[Font1]\r\nSize=14\r\n"));
     ASSERT_TRUE(profile.WriteString(QStringLiteral("Font0"), QStringLiteral("Name"), QStringLiteral("Verdana")));
     ASSERT_TRUE(profile.WriteString(QStringLiteral("font0"), QStringLiteral("Style"), QStringLiteral("bold\nSize=99")));
     ASSERT_TRUE(profile.WriteString(QStringLiteral("Font1"), QStringLiteral("Name"), QStringLiteral("Łódź")));

@@ -19,8 +19,7 @@ QString FolderFoundWithoutApplication() {
 }  // namespace
 
 // Found the same with and without an application object, so none is needed.
-TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgramWithATrailingSlash)
-{
+TEST(ProgramFolder, IsTheAbsoluteFolderOfTheRunningProgramWithATrailingSlash) {
     const QString folder = FolderFoundWithoutApplication();
     ASSERT_FALSE(folder.isEmpty());
     EXPECT_TRUE(folder.startsWith(QLatin1Char('/')));

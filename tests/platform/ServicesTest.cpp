@@ -8,15 +8,15 @@
 #include <stdexcept>
 
 #include "platform/Clock.h"
-#include "platform/testing/FixedClock.h"
-#include "platform/testing/FixedScreenMetrics.h"
-#include "platform/testing/PdfPrinters.h"
 #include "platform/Printers.h"
-#include "platform/testing/RecordingShell.h"
 #include "platform/Resources.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Shell.h"
 #include "platform/WaitCursor.h"
+#include "platform/testing/FixedClock.h"
+#include "platform/testing/FixedScreenMetrics.h"
+#include "platform/testing/PdfPrinters.h"
+#include "platform/testing/RecordingShell.h"
 #include "support/PdfText.h"
 
 namespace {
@@ -40,8 +40,8 @@ TEST(Shell, RecordingDoubleRecordsWhatWasOpenedWhileInstalled) {
 
 TEST(Shell, AddressSettingOpensOnlyWebAndMailAddresses) {
     // These are refused before the desktop is asked, so nothing is started.
-    const char* refused[] = {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "ftp://example.com/x",
-                             "", "smb://server/share"};
+    const char* refused[] = {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "ftp://example.com/x", "",
+                             "smb://server/share"};
     for (const char* address : refused) {
         SCOPED_TRACE(address);
         EXPECT_FALSE(platform::Shell::Current().OpenAddress(QString::fromUtf8(address)));

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <memory>
 #include <csignal>
-#include <sys/stat.h>
+#include <memory>
 
 #include "platform/InstanceLock.h"
 #include "platform/SystemFolder.h"
@@ -21,15 +21,19 @@ class Environment {
 public:
     ~Environment() {
         for (const auto& [name, value] : m_saved) {
-            if (value.isNull()) qunsetenv(name.constData());
-            else qputenv(name.constData(), value);
+            if (value.isNull())
+                qunsetenv(name.constData());
+            else
+                qputenv(name.constData(), value);
         }
     }
 
     void Set(const char* name, const QString& value) {
         Save(name);
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value.toUtf8());
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toUtf8());
     }
 
 private:
@@ -129,8 +133,10 @@ TEST(InstanceLock, SecondCopyIsRefusedWhileTheFirstRunsAndAdmittedAfterItEnds) {
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/4Y207KVQ70")));
 
         EXPECT_EQ(ProbeInAnotherProcess(folder), 1);
-        if (end.crash) first->kill();
-        else first->closeWriteChannel();
+        if (end.crash)
+            first->kill();
+        else
+            first->closeWriteChannel();
         ASSERT_TRUE(first->waitForFinished(60000));
         EXPECT_EQ(ProbeInAnotherProcess(folder), 0) << "the system releases the lock when the holder ends";
     }

@@ -89,7 +89,8 @@ std::shared_ptr<bool> CartRun::AnswerQuantity(const QString& quantity, bool ok) 
         if (!edit || !button) return false;
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
-        for (int left = static_cast<int>(edit->text().size()); left > 0; --left) QTest::keyClick(edit, Qt::Key_Backspace);
+        for (int left = static_cast<int>(edit->text().size()); left > 0; --left)
+            QTest::keyClick(edit, Qt::Key_Backspace);
         for (const QChar c : quantity) QTest::keyClicks(edit, QString(c));
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         return true;

@@ -1,11 +1,11 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
 

@@ -12,7 +12,8 @@
 
 CatalogueRun::CatalogueRun(Start start)
     : m_catalogueDir(start == Start::SampleInPlace ? SampleCatalogue() : m_root.filePath(QStringLiteral("catalogue"))),
-      m_oldDir(QDir::currentPath()), m_oldSystemDir(qgetenv("PRAVELLO_SYSTEM_DIR")) {
+      m_oldDir(QDir::currentPath()),
+      m_oldSystemDir(qgetenv("PRAVELLO_SYSTEM_DIR")) {
     QDir().mkpath(CatalogueDir());
     QDir().mkpath(SystemDir());
     qputenv("PRAVELLO_SYSTEM_DIR", QFile::encodeName(SystemDir()));
@@ -41,7 +42,9 @@ QString CatalogueRun::WorkingCopy() const { return SystemDir() + QStringLiteral(
 
 QString CatalogueRun::Path(const QString& name) const { return QDir(CatalogueDir()).filePath(name); }
 
-void CatalogueRun::WriteFile(const QString& name, const QByteArray& bytes) const { TestFiles::Write(Path(name), bytes); }
+void CatalogueRun::WriteFile(const QString& name, const QByteArray& bytes) const {
+    TestFiles::Write(Path(name), bytes);
+}
 
 QByteArray CatalogueRun::ReadFile(const QString& name) const { return TestFiles::Read(Path(name)); }
 

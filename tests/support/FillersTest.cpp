@@ -17,9 +17,8 @@ const char kComponenteTable[] =
 
 FillersTest::FillersTest() : CatalogueRun(Start::EmptyFolder) {
     m_window.resize(850, 605);
-    CScreenHelper::SetFatalErrorHandler([](const QString& message) {
-        ADD_FAILURE() << "layout error: " << message.toStdString();
-    });
+    CScreenHelper::SetFatalErrorHandler(
+        [](const QString& message) { ADD_FAILURE() << "layout error: " << message.toStdString(); });
 }
 
 FillersTest::~FillersTest() { CScreenHelper::SetFatalErrorHandler(nullptr); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -7,7 +8,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <vector>

@@ -13,8 +13,8 @@
 #include "support/TestClicks.h"
 #include "support/TestFiles.h"
 
-const Language kLanguages[8] = {{7, "GER"}, {9, "ENG"}, {10, "SPA"}, {12, "FR"},
-                                {16, "ITA"}, {21, "PL"}, {22, "PT"}, {25, "RUS"}};
+const Language kLanguages[8] = {{7, "GER"},  {9, "ENG"}, {10, "SPA"}, {12, "FR"},
+                                {16, "ITA"}, {21, "PL"}, {22, "PT"},  {25, "RUS"}};
 
 MenuTest::MenuTest() {
     CScreenHelper::SetFatalErrorHandler([this](const QString& message) { m_fatalErrors << message; });

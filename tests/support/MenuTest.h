@@ -1,8 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <ostream>
 
 #include "framework/CAppContext.h"

@@ -1,7 +1,7 @@
 #include "SqliteRows.h"
 
-#include <QFile>
 #include <sqlite3.h>
+#include <QFile>
 
 SqliteRows::SqliteRows(const QString& databasePath, bool writable) {
     const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;

@@ -8,8 +8,7 @@
 namespace {
 
 // Splits a line at blanks; a value may be quoted to hold blanks (note="a b").
-QStringList tokenize(const QString& line)
-{
+QStringList tokenize(const QString& line) {
     QStringList tokens;
     QString current;
     bool quoted = false;
@@ -19,8 +18,7 @@ QStringList tokenize(const QString& line)
             quoted = !quoted;
             any = true;
         } else if (!quoted && c.isSpace()) {
-            if (any)
-                tokens << current;
+            if (any) tokens << current;
             current.clear();
             any = false;
         } else {
@@ -28,50 +26,42 @@ QStringList tokenize(const QString& line)
             any = true;
         }
     }
-    if (any)
-        tokens << current;
+    if (any) tokens << current;
     return tokens;
 }
 
-bool parseSize(const QString& text, QSize& size)
-{
+bool parseSize(const QString& text, QSize& size) {
     const QStringList parts = text.split('x');
-    if (parts.size() != 2)
-        return false;
+    if (parts.size() != 2) return false;
     bool okW = false;
     bool okH = false;
     size = QSize(parts[0].toInt(&okW), parts[1].toInt(&okH));
     return okW && okH && size.width() > 0 && size.height() > 0;
 }
 
-bool parseColour(const QString& text, QColor& colour)
-{
+bool parseColour(const QString& text, QColor& colour) {
     static const QRegularExpression hex("^#[0-9A-Fa-f]{6}$");
-    if (!hex.match(text).hasMatch())
-        return false;
+    if (!hex.match(text).hasMatch()) return false;
     colour = QColor(text);
     return colour.isValid();
 }
 
-SourceRef parseSource(const QString& text)
-{
+SourceRef parseSource(const QString& text) {
     SourceRef ref;
     const qsizetype q = text.indexOf('?');
     ref.file = q < 0 ? text : text.left(q);
     if (q >= 0) {
         for (const QString& pair : text.mid(q + 1).split('&', Qt::SkipEmptyParts)) {
             const qsizetype eq = pair.indexOf('=');
-            if (eq > 0)
-                ref.vars.insert(pair.left(eq), pair.mid(eq + 1));
+            if (eq > 0) ref.vars.insert(pair.left(eq), pair.mid(eq + 1));
         }
     }
     return ref;
 }
 
-} // namespace
+}  // namespace
 
-QString ArtworkEntry::outputPath() const
-{
+QString ArtworkEntry::outputPath() const {
     switch (kind) {
     case Kind::Bitmap:
     case Kind::Strip:
@@ -86,17 +76,14 @@ QString ArtworkEntry::outputPath() const
     return QString();
 }
 
-const ArtworkEntry* Manifest::find(const QString& id) const
-{
+const ArtworkEntry* Manifest::find(const QString& id) const {
     for (const ArtworkEntry& e : entries)
-        if (e.id == id && (e.kind == ArtworkEntry::Kind::Bitmap || e.kind == ArtworkEntry::Kind::Strip))
-            return &e;
+        if (e.id == id && (e.kind == ArtworkEntry::Kind::Bitmap || e.kind == ArtworkEntry::Kind::Strip)) return &e;
     return nullptr;
 }
 
 QString expandTemplate(const QString& text, const QMap<QString, QString>& vars, const QString& sourceDir,
-                       QStringList& missing, int depth)
-{
+                       QStringList& missing, int depth) {
     static const QRegularExpression var(R"(\$\{([A-Za-z_][A-Za-z0-9_]*)\})");
     static const QRegularExpression include(R"(\{\{([^}]+)\}\})");
 
@@ -110,15 +97,13 @@ QString expandTemplate(const QString& text, const QMap<QString, QString>& vars, 
         if (vars.contains(name)) {
             out += vars.value(name);
         } else {
-            if (!missing.contains(name))
-                missing << name;
+            if (!missing.contains(name)) missing << name;
         }
         last = m.capturedEnd();
     }
     out += text.mid(last);
 
-    if (depth > 6)
-        return out;
+    if (depth > 6) return out;
     QString result;
     last = 0;
     for (auto it = include.globalMatch(out); it.hasNext();) {
@@ -138,29 +123,25 @@ QString expandTemplate(const QString& text, const QMap<QString, QString>& vars, 
 
 namespace {
 
-bool parseKind(const QString& kind, ArtworkEntry::Kind& out)
-{
+bool parseKind(const QString& kind, ArtworkEntry::Kind& out) {
     static const QMap<QString, ArtworkEntry::Kind> kinds = {
-        {"bitmap", ArtworkEntry::Kind::Bitmap}, {"strip", ArtworkEntry::Kind::Strip},
-        {"cursor", ArtworkEntry::Kind::Cursor}, {"icon", ArtworkEntry::Kind::Icon},
+        {"bitmap", ArtworkEntry::Kind::Bitmap},     {"strip", ArtworkEntry::Kind::Strip},
+        {"cursor", ArtworkEntry::Kind::Cursor},     {"icon", ArtworkEntry::Kind::Icon},
         {"backdrop", ArtworkEntry::Kind::Backdrop},
     };
     const auto it = kinds.find(kind);
-    if (it == kinds.end())
-        return false;
+    if (it == kinds.end()) return false;
     out = *it;
     return true;
 }
 
 // One name=value of an entry line; false when the value does not fit the name.
-bool applyOption(const QString& name, const QString& value, ArtworkEntry& e)
-{
+bool applyOption(const QString& name, const QString& value, ArtworkEntry& e) {
     if (name == "src") {
         e.sources = {parseSource(value)};
     } else if (name == "cells") {
         e.sources.clear();
-        for (const QString& s : value.split(';', Qt::SkipEmptyParts))
-            e.sources << parseSource(s);
+        for (const QString& s : value.split(';', Qt::SkipEmptyParts)) e.sources << parseSource(s);
     } else if (name == "cell") {
         return parseSize(value, e.cell);
     } else if (name == "key") {
@@ -175,14 +156,12 @@ bool applyOption(const QString& name, const QString& value, ArtworkEntry& e)
         return parseColour(value, e.sheetBackground);
     } else if (name == "base") {
         const QStringList parts = value.split('+');
-        if (parts.size() != 3)
-            return false;
+        if (parts.size() != 3) return false;
         e.baseId = parts[0];
         e.baseOffset = QPoint(parts[1].toInt(), parts[2].toInt());
     } else if (name == "hotspot") {
         const QStringList parts = value.split(',');
-        if (parts.size() != 2)
-            return false;
+        if (parts.size() != 2) return false;
         e.hotSpot = QPoint(parts[0].toInt(), parts[1].toInt());
     } else if (name == "note") {
         e.note = value;
@@ -193,30 +172,23 @@ bool applyOption(const QString& name, const QString& value, ArtworkEntry& e)
 }
 
 // The name=value words after an entry's id and size; the first that is wrong is the error.
-QString applyOptions(const QStringList& tokens, ArtworkEntry& e)
-{
+QString applyOptions(const QStringList& tokens, ArtworkEntry& e) {
     for (int i = 3; i < tokens.size(); ++i) {
         const qsizetype eq = tokens[i].indexOf('=');
-        if (eq <= 0)
-            return "expected name=value: " + tokens[i];
+        if (eq <= 0) return "expected name=value: " + tokens[i];
         const QString name = tokens[i].left(eq);
         const QString value = tokens[i].mid(eq + 1);
-        if (!applyOption(name, value, e))
-            return "bad value for " + name + ": " + value;
+        if (!applyOption(name, value, e)) return "bad value for " + name + ": " + value;
     }
     return QString();
 }
 
 // Checks a complete entry and fills in the colours it leaves to their defaults.
-QString completeEntry(ArtworkEntry& e)
-{
-    if (e.sources.isEmpty())
-        return QStringLiteral("no source (src= or cells=)");
-    if (e.keyed && !e.under.isValid())
-        e.under = e.key;
-    if (e.kind == ArtworkEntry::Kind::Strip
-        && (!e.cell.isValid() || e.cell.height() != e.size.height()
-            || e.cell.width() * e.sources.size() != e.size.width()))
+QString completeEntry(ArtworkEntry& e) {
+    if (e.sources.isEmpty()) return QStringLiteral("no source (src= or cells=)");
+    if (e.keyed && !e.under.isValid()) e.under = e.key;
+    if (e.kind == ArtworkEntry::Kind::Strip && (!e.cell.isValid() || e.cell.height() != e.size.height() ||
+                                                e.cell.width() * e.sources.size() != e.size.width()))
         return QStringLiteral("a strip's size must be its cell size times the number of cells");
     if (!e.sheetBackground.isValid())
         e.sheetBackground = e.keyed ? e.under : e.hasBackground ? e.background : QColor("#FFFFFF");
@@ -224,29 +196,24 @@ QString completeEntry(ArtworkEntry& e)
 }
 
 // A bitmap, strip, cursor, icon or backdrop line; the error when it is not one.
-QString parseEntry(const QStringList& tokens, int lineNo, ArtworkEntry& e)
-{
+QString parseEntry(const QStringList& tokens, int lineNo, ArtworkEntry& e) {
     e.line = lineNo;
-    if (!parseKind(tokens[0], e.kind))
-        return "unknown kind " + tokens[0];
-    if (tokens.size() < 3 || !parseSize(tokens[2], e.size))
-        return QStringLiteral("needs an id and a size WxH");
+    if (!parseKind(tokens[0], e.kind)) return "unknown kind " + tokens[0];
+    if (tokens.size() < 3 || !parseSize(tokens[2], e.size)) return QStringLiteral("needs an id and a size WxH");
     e.id = tokens[1];
     const QString error = applyOptions(tokens, e);
     return error.isEmpty() ? completeEntry(e) : error;
 }
 
 // The line without its " # " comment; a comment never starts inside a quoted value's line.
-QString withoutComment(const QString& raw)
-{
+QString withoutComment(const QString& raw) {
     const qsizetype hash = raw.indexOf(QStringLiteral(" # "));
     return hash >= 0 && !raw.left(hash).contains('"') ? raw.left(hash) : raw;
 }
 
-} // namespace
+}  // namespace
 
-Manifest Manifest::read(const QString& path)
-{
+Manifest Manifest::read(const QString& path) {
     Manifest manifest;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -258,13 +225,11 @@ Manifest Manifest::read(const QString& path)
     while (!in.atEnd()) {
         const QString raw = in.readLine();
         ++lineNo;
-        if (raw.trimmed().startsWith('#'))
-            continue;
+        if (raw.trimmed().startsWith('#')) continue;
         QStringList missing;
         const QString line = expandTemplate(withoutComment(raw), manifest.globals, QString(), missing);
         const QStringList tokens = tokenize(line);
-        if (tokens.isEmpty())
-            continue;
+        if (tokens.isEmpty()) continue;
         auto fail = [&](const QString& why) {
             manifest.errors << QStringLiteral("%1:%2: %3").arg(QFileInfo(path).fileName()).arg(lineNo).arg(why);
         };

@@ -21,26 +21,26 @@ struct ArtworkEntry {
     Kind kind = Kind::Bitmap;
     QString id;
     QSize size;
-    QSize cell;                 // strips only: the size of one image of the strip
-    QVector<SourceRef> sources; // one for a picture, one per image for a strip
-    bool keyed = false;         // an opaque picture whose key colour the program treats as transparent
+    QSize cell;                  // strips only: the size of one image of the strip
+    QVector<SourceRef> sources;  // one for a picture, one per image for a strip
+    bool keyed = false;          // an opaque picture whose key colour the program treats as transparent
     QColor key;
-    QColor under;               // the colour that sits under a keyed picture on screen
-    QColor background;          // opaque pictures: filled before the art is drawn
+    QColor under;       // the colour that sits under a keyed picture on screen
+    QColor background;  // opaque pictures: filled before the art is drawn
     bool hasBackground = false;
-    QString baseId;             // opaque pictures drawn over a crop of another picture
+    QString baseId;  // opaque pictures drawn over a crop of another picture
     QPoint baseOffset;
-    QPoint hotSpot;             // cursors only
-    QColor sheetBackground;     // what the contact sheet shows behind the picture
-    QString note;               // what the picture is, for the contact sheet
+    QPoint hotSpot;          // cursors only
+    QColor sheetBackground;  // what the contact sheet shows behind the picture
+    QString note;            // what the picture is, for the contact sheet
     QMap<QString, QString> vars;
     int line = 0;
 
-    QString outputPath() const; // relative to the output folder, also the resource path
+    QString outputPath() const;  // relative to the output folder, also the resource path
 };
 
 struct Manifest {
-    QMap<QString, QString> globals; // "set NAME VALUE" lines: the palette
+    QMap<QString, QString> globals;  // "set NAME VALUE" lines: the palette
     QVector<ArtworkEntry> entries;
     QStringList errors;
 

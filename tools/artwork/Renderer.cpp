@@ -10,8 +10,7 @@
 
 namespace {
 
-double distance(int r, int g, int b, const QColor& key)
-{
+double distance(int r, int g, int b, const QColor& key) {
     const int dr = r - key.red();
     const int dg = g - key.green();
     const int db = b - key.blue();
@@ -19,8 +18,7 @@ double distance(int r, int g, int b, const QColor& key)
 }
 
 // Moves a colour that is too close to the key straight away from it, just far enough.
-QRgb pushAway(int r, int g, int b, const QColor& key)
-{
+QRgb pushAway(int r, int g, int b, const QColor& key) {
     double vr = r - key.red();
     double vg = g - key.green();
     double vb = b - key.blue();
@@ -40,25 +38,20 @@ QRgb pushAway(int r, int g, int b, const QColor& key)
         const int nr = std::clamp(int(std::lround(key.red() + vr * f)), 0, 255);
         const int ng = std::clamp(int(std::lround(key.green() + vg * f)), 0, 255);
         const int nb = std::clamp(int(std::lround(key.blue() + vb * f)), 0, 255);
-        if (distance(nr, ng, nb, key) > kNearKeyRadius)
-            return qRgb(nr, ng, nb);
+        if (distance(nr, ng, nb, key) > kNearKeyRadius) return qRgb(nr, ng, nb);
     }
     return qRgb(128, 128, 128);
 }
 
-} // namespace
+}  // namespace
 
 Renderer::Renderer(const Manifest& manifest, QString sourceDir)
-    : m_manifest(manifest), m_sourceDir(std::move(sourceDir))
-{
-}
+    : m_manifest(manifest), m_sourceDir(std::move(sourceDir)) {}
 
-QImage Renderer::renderSvg(const QByteArray& svg, const QSize& size, QString* error)
-{
+QImage Renderer::renderSvg(const QByteArray& svg, const QSize& size, QString* error) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
-        if (error)
-            *error = QStringLiteral("not a valid SVG");
+        if (error) *error = QStringLiteral("not a valid SVG");
         return QImage();
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -72,8 +65,7 @@ QImage Renderer::renderSvg(const QByteArray& svg, const QSize& size, QString* er
     return image;
 }
 
-QImage Renderer::keyOnto(const QImage& art, const QColor& key, const QColor& under)
-{
+QImage Renderer::keyOnto(const QImage& art, const QColor& key, const QColor& under) {
     const QImage src = art.convertToFormat(QImage::Format_ARGB32);
     QImage out(src.size(), QImage::Format_RGB32);
     const QRgb keyRgb = key.rgb() | 0xFF000000u;
@@ -99,18 +91,15 @@ QImage Renderer::keyOnto(const QImage& art, const QColor& key, const QColor& und
     return out;
 }
 
-QImage Renderer::renderSource(const SourceRef& source, const ArtworkEntry& entry, const QSize& size, QString* error)
-{
+QImage Renderer::renderSource(const SourceRef& source, const ArtworkEntry& entry, const QSize& size, QString* error) {
     QFile file(m_sourceDir + '/' + source.file);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("missing source %1").arg(source.file);
         return QImage();
     }
     QMap<QString, QString> vars = m_manifest.globals;
-    for (auto it = entry.vars.begin(); it != entry.vars.end(); ++it)
-        vars.insert(it.key(), it.value());
-    for (auto it = source.vars.begin(); it != source.vars.end(); ++it)
-        vars.insert(it.key(), it.value());
+    for (auto it = entry.vars.begin(); it != entry.vars.end(); ++it) vars.insert(it.key(), it.value());
+    for (auto it = source.vars.begin(); it != source.vars.end(); ++it) vars.insert(it.key(), it.value());
     vars.insert("W", QString::number(size.width()));
     vars.insert("H", QString::number(size.height()));
     vars.insert("ID", entry.id);
@@ -122,20 +111,17 @@ QImage Renderer::renderSource(const SourceRef& source, const ArtworkEntry& entry
     }
     QString svgError;
     QImage image = renderSvg(text.toUtf8(), size, &svgError);
-    if (image.isNull())
-        *error = QStringLiteral("%1: %2").arg(source.file, svgError);
+    if (image.isNull()) *error = QStringLiteral("%1: %2").arg(source.file, svgError);
     return image;
 }
 
-QImage Renderer::renderStrip(const ArtworkEntry& entry, QString* error)
-{
+QImage Renderer::renderStrip(const ArtworkEntry& entry, QString* error) {
     QImage result(entry.size, QImage::Format_RGB32);
     result.fill(entry.keyed ? entry.key : entry.background);
     QPainter painter(&result);
     for (int i = 0; i < entry.sources.size(); ++i) {
         QImage cell = renderSource(entry.sources[i], entry, entry.cell, error);
-        if (cell.isNull())
-            return QImage();
+        if (cell.isNull()) return QImage();
         if (entry.keyed) {
             cell = keyOnto(cell, entry.key, entry.under);
         } else {
@@ -151,16 +137,12 @@ QImage Renderer::renderStrip(const ArtworkEntry& entry, QString* error)
     return result;
 }
 
-QImage Renderer::renderPicture(const ArtworkEntry& entry, QString* error)
-{
+QImage Renderer::renderPicture(const ArtworkEntry& entry, QString* error) {
     const QImage art = renderSource(entry.sources.first(), entry, entry.size, error);
-    if (art.isNull())
-        return QImage();
-    if (entry.keyed)
-        return keyOnto(art, entry.key, entry.under);
+    if (art.isNull()) return QImage();
+    if (entry.keyed) return keyOnto(art, entry.key, entry.under);
     const bool opaque = entry.hasBackground || !entry.baseId.isEmpty() || entry.kind == ArtworkEntry::Kind::Backdrop;
-    if (!opaque)
-        return art.convertToFormat(QImage::Format_ARGB32);
+    if (!opaque) return art.convertToFormat(QImage::Format_ARGB32);
     QImage result(entry.size, QImage::Format_RGB32);
     result.fill(entry.hasBackground ? entry.background : QColor(Qt::white));
     QPainter painter(&result);
@@ -177,8 +159,7 @@ QImage Renderer::renderPicture(const ArtworkEntry& entry, QString* error)
     return result;
 }
 
-QImage Renderer::render(const ArtworkEntry& entry, QString* error)
-{
+QImage Renderer::render(const ArtworkEntry& entry, QString* error) {
     QImage result;
     switch (entry.kind) {
     case ArtworkEntry::Kind::Strip:
@@ -186,8 +167,7 @@ QImage Renderer::render(const ArtworkEntry& entry, QString* error)
         break;
     case ArtworkEntry::Kind::Cursor:
         result = renderSource(entry.sources.first(), entry, entry.size, error);
-        if (!result.isNull())
-            result = result.convertToFormat(QImage::Format_ARGB32);
+        if (!result.isNull()) result = result.convertToFormat(QImage::Format_ARGB32);
         break;
     case ArtworkEntry::Kind::Bitmap:
     case ArtworkEntry::Kind::Icon:
@@ -195,7 +175,6 @@ QImage Renderer::render(const ArtworkEntry& entry, QString* error)
         result = renderPicture(entry, error);
         break;
     }
-    if (!result.isNull())
-        m_rendered.insert(entry.id, result);
+    if (!result.isNull()) m_rendered.insert(entry.id, result);
     return result;
 }

@@ -15,24 +15,20 @@ namespace sheet {
 namespace {
 
 // A keyed picture as the program shows it: key pixels let the colour beneath show through.
-QImage asShown(const ArtworkEntry& e, const QImage& image, const QColor& beneath)
-{
+QImage asShown(const ArtworkEntry& e, const QImage& image, const QColor& beneath) {
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    if (!e.keyed)
-        return out;
+    if (!e.keyed) return out;
     const QRgb key = e.key.rgb() & 0xFFFFFFu;
     for (int y = 0; y < out.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0xFFFFFFu) == key)
-                line[x] = beneath.isValid() ? beneath.rgb() : qRgba(0, 0, 0, 0);
+            if ((line[x] & 0xFFFFFFu) == key) line[x] = beneath.isValid() ? beneath.rgb() : qRgba(0, 0, 0, 0);
         }
     }
     return out;
 }
 
-QFont labelFont(int pixelSize, bool bold)
-{
+QFont labelFont(int pixelSize, bool bold) {
     QFont f("Liberation Sans");
     f.setPixelSize(pixelSize);
     f.setBold(bold);
@@ -45,8 +41,7 @@ struct Tile {
     int scale;
 };
 
-void writeSheet(const QVector<Tile>& tiles, const QString& path, int pageWidth, const QString& title)
-{
+void writeSheet(const QVector<Tile>& tiles, const QString& path, int pageWidth, const QString& title) {
     const QFont caption = labelFont(11, false);
     const QFontMetrics fm(caption);
     const int pad = 14;
@@ -93,53 +88,48 @@ void writeSheet(const QVector<Tile>& tiles, const QString& path, int pageWidth, 
         const QString line1 = QStringLiteral("%1  %2x%3").arg(t.entry->id).arg(t.image.width()).arg(t.image.height());
         p.drawText(QRect(pl.rect.x(), box.bottom() + 3, pl.rect.width() + pad, fm.height()), Qt::AlignLeft, line1);
         p.setPen(QColor("#5A6470"));
-        p.drawText(QRect(pl.rect.x(), box.bottom() + 3 + fm.height(), pl.rect.width() + pad, fm.height()), Qt::AlignLeft,
-                   fm.elidedText(t.entry->note, Qt::ElideRight, pl.rect.width() + pad - 2));
+        p.drawText(QRect(pl.rect.x(), box.bottom() + 3 + fm.height(), pl.rect.width() + pad, fm.height()),
+                   Qt::AlignLeft, fm.elidedText(t.entry->note, Qt::ElideRight, pl.rect.width() + pad - 2));
     }
     p.end();
     page.save(path);
 }
 
-} // namespace
+}  // namespace
 
-void writeContactSheets(const Manifest& manifest, const QMap<QString, QImage>& images, const QString& folder)
-{
+void writeContactSheets(const Manifest& manifest, const QMap<QString, QImage>& images, const QString& folder) {
     QDir().mkpath(folder);
     QVector<Tile> small;
     QVector<Tile> large;
     for (const ArtworkEntry& e : manifest.entries) {
         const QImage image = images.value(e.outputPath());
-        if (image.isNull())
-            continue;
+        if (image.isNull()) continue;
         if (image.width() <= 260 && image.height() <= 160)
             small.push_back({&e, image, 2});
         else
             large.push_back({&e, image, 1});
     }
     writeSheet(small, folder + "/contact-sheet.png", 1800, "Pravello artwork: buttons, icons and small pictures (2x)");
-    writeSheet(large, folder + "/contact-sheet-large.png", 1800, "Pravello artwork: backgrounds, panels and bands (1x)");
+    writeSheet(large, folder + "/contact-sheet-large.png", 1800,
+               "Pravello artwork: backgrounds, panels and bands (1x)");
 }
 
 namespace {
 
 // text x1 y1 x2 y2 colour size [right|centre] [regular] "words"
-void drawMockupText(QPainter& painter, const QStringList& t, const QString& text)
-{
+void drawMockupText(QPainter& painter, const QStringList& t, const QString& text) {
     const QRect r(QPoint(t[1].toInt(), t[2].toInt()), QPoint(t[3].toInt() - 1, t[4].toInt() - 1));
     painter.setPen(QColor(t[5]));
     painter.setFont(labelFont(t[6].toInt(), !(t.size() > 7 && t.contains("regular"))));
     int align = Qt::AlignTop | Qt::AlignLeft;
-    if (t.contains("right"))
-        align = Qt::AlignTop | Qt::AlignRight;
-    if (t.contains("centre"))
-        align = Qt::AlignTop | Qt::AlignHCenter;
+    if (t.contains("right")) align = Qt::AlignTop | Qt::AlignRight;
+    if (t.contains("centre")) align = Qt::AlignTop | Qt::AlignHCenter;
     painter.drawText(r, align | Qt::TextWordWrap, text);
 }
 
 // Draws one item of a mockup screen: a picture, a rectangle, grid rows or a text.
 void drawMockupItem(QPainter& painter, const QStringList& t, const QString& text, const Manifest& manifest,
-                    const QMap<QString, QImage>& images, int lineNo, QStringList& warnings)
-{
+                    const QMap<QString, QImage>& images, int lineNo, QStringList& warnings) {
     if (t[0] == "pic" && t.size() >= 4) {
         const ArtworkEntry* e = manifest.find(t[1]);
         const QImage image = e ? images.value(e->outputPath()) : QImage();
@@ -164,8 +154,7 @@ void drawMockupItem(QPainter& painter, const QStringList& t, const QString& text
         const int y2 = t[4].toInt();
         const int rh = t[5].toInt();
         painter.setPen(QColor(t[6]));
-        for (int y = y1 + rh; y < y2; y += rh)
-            painter.drawLine(QPointF(x1, y + 0.5), QPointF(x2 - 1, y + 0.5));
+        for (int y = y1 + rh; y < y2; y += rh) painter.drawLine(QPointF(x1, y + 0.5), QPointF(x2 - 1, y + 0.5));
     } else if (t[0] == "text" && t.size() >= 7) {
         drawMockupText(painter, t, text);
     } else {
@@ -173,11 +162,10 @@ void drawMockupItem(QPainter& painter, const QStringList& t, const QString& text
     }
 }
 
-} // namespace
+}  // namespace
 
 void writeMockups(const QString& mockupFile, const Manifest& manifest, const QMap<QString, QImage>& images,
-                  const QString& folder, QStringList& warnings)
-{
+                  const QString& folder, QStringList& warnings) {
     QFile file(mockupFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         warnings << "no mockup list " + mockupFile;
@@ -200,8 +188,7 @@ void writeMockups(const QString& mockupFile, const Manifest& manifest, const QMa
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         ++lineNo;
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
+        if (line.isEmpty() || line.startsWith('#')) continue;
         QString text;
         QString rest = line;
         const auto m = quoted.match(line);
@@ -210,8 +197,7 @@ void writeMockups(const QString& mockupFile, const Manifest& manifest, const QMa
             rest = line.left(m.capturedStart());
         }
         const QStringList t = rest.split(' ', Qt::SkipEmptyParts);
-        if (t.isEmpty())
-            continue;
+        if (t.isEmpty()) continue;
         if (t[0] == "screen" && t.size() >= 3) {
             finish();
             name = t[1];
@@ -232,4 +218,4 @@ void writeMockups(const QString& mockupFile, const Manifest& manifest, const QMa
     finish();
 }
 
-} // namespace sheet
+}  // namespace sheet

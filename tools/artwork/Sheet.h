@@ -20,4 +20,4 @@ void writeContactSheets(const Manifest& manifest, const QMap<QString, QImage>& i
 void writeMockups(const QString& mockupFile, const Manifest& manifest, const QMap<QString, QImage>& images,
                   const QString& folder, QStringList& warnings);
 
-} // namespace sheet
+}  // namespace sheet

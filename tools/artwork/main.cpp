@@ -22,21 +22,17 @@
 
 namespace {
 
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
+bool writeWhole(const QString& path, const QByteArray& bytes) {
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
-        return true;
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return true;
     existing.close();
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    if (!out.open(QIODevice::WriteOnly)) return false;
     out.write(bytes);
     return out.commit();
 }
 
-QByteArray encode(const QImage& image, const char* format, int quality = -1)
-{
+QByteArray encode(const QImage& image, const char* format, int quality = -1) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -44,13 +40,11 @@ QByteArray encode(const QImage& image, const char* format, int quality = -1)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Rendering needs fonts but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -66,14 +60,12 @@ int main(int argc, char** argv)
     const QString out = parser.value("out");
 
     const Manifest manifest = Manifest::read(src + "/artwork.txt");
-    for (const QString& e : manifest.errors)
-        std::fprintf(stderr, "pravello-artwork: warning: %s\n", qPrintable(e));
+    for (const QString& e : manifest.errors) std::fprintf(stderr, "pravello-artwork: warning: %s\n", qPrintable(e));
 
-    for (const char* sub : {"bitmaps", "cursors", "icons", "backdrop"})
-        QDir().mkpath(out + '/' + sub);
+    for (const char* sub : {"bitmaps", "cursors", "icons", "backdrop"}) QDir().mkpath(out + '/' + sub);
 
     Renderer renderer(manifest, src + "/svg");
-    QMap<QString, QImage> images; // by output path
+    QMap<QString, QImage> images;  // by output path
     QStringList resources;
     QString hotSpots;
     int failures = 0;
@@ -92,7 +84,8 @@ int main(int argc, char** argv)
             image.setText("HotspotY", QString::number(entry.hotSpot.y()));
         }
         const QString rel = entry.outputPath();
-        const QByteArray bytes = entry.kind == ArtworkEntry::Kind::Backdrop ? encode(image, "JPG", 92) : encode(image, "PNG");
+        const QByteArray bytes = entry.kind == ArtworkEntry::Kind::Backdrop ? encode(image, "JPG", 92)
+                                                                            : encode(image, "PNG");
         if (!writeWhole(out + '/' + rel, bytes)) {
             std::fprintf(stderr, "pravello-artwork: cannot write %s\n", qPrintable(out + '/' + rel));
             return 1;
@@ -112,8 +105,7 @@ int main(int argc, char** argv)
     QString qrc;
     QTextStream qs(&qrc);
     qs << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const QString& rel : resources)
-        qs << "  <file alias=\"" << rel << "\">" << rel << "</file>\n";
+    for (const QString& rel : resources) qs << "  <file alias=\"" << rel << "\">" << rel << "</file>\n";
     qs << "</qresource>\n</RCC>\n";
     qs.flush();
     // Written every run, even unchanged: its time stamp tells the build that the pictures are new.
@@ -128,9 +120,9 @@ int main(int argc, char** argv)
         sheet::writeContactSheets(manifest, images, sheets);
         QStringList warnings;
         sheet::writeMockups(src + "/mockups.txt", manifest, images, sheets, warnings);
-        for (const QString& w : warnings)
-            std::fprintf(stderr, "pravello-artwork: mockup: %s\n", qPrintable(w));
+        for (const QString& w : warnings) std::fprintf(stderr, "pravello-artwork: mockup: %s\n", qPrintable(w));
     }
-    std::printf("pravello-artwork: %lld pictures written, %d left out\n", static_cast<long long>(images.size()), failures);
+    std::printf("pravello-artwork: %lld pictures written, %d left out\n", static_cast<long long>(images.size()),
+                failures);
     return 0;
 }

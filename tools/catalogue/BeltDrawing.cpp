@@ -15,8 +15,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 using Kind = DrawingSubject::Kind;
 
-QPainterPath stadium(const QPointF& centre, double halfLength, double radius)
-{
+QPainterPath stadium(const QPointF& centre, double halfLength, double radius) {
     QPainterPath path;
     path.addRoundedRect(QRectF(centre.x() - halfLength - radius, centre.y() - radius, 2 * (halfLength + radius),
                                2 * radius),
@@ -26,18 +25,16 @@ QPainterPath stadium(const QPointF& centre, double halfLength, double radius)
 
 QPointF perpendicular(const QPointF& v) { return QPointF(-v.y(), v.x()); }
 
-} // namespace
+}  // namespace
 
 BeltDrawing::BeltDrawing(QPainter& painter, const DrawingStyle& style, Kind kind, const std::string& code)
-    : m_painter(painter), m_style(style), m_kind(kind)
-{
+    : m_painter(painter), m_style(style), m_kind(kind) {
     Rng rng(PartShape::seedOf(code));
     m_thickness = kind == Kind::RawBelt ? 14 : kind == Kind::TimingBelt ? 12 : 11;
     m_aspect = 0.5 + rng.below(60) / 100.0;
 }
 
-BeltDrawing::Loop BeltDrawing::fit(const QRectF& box, double thickness, double aspect)
-{
+BeltDrawing::Loop BeltDrawing::fit(const QRectF& box, double thickness, double aspect) {
     // Outer size: 2 (halfLength + radius) + thickness wide, 2 radius + thickness high.
     const double byWidth = (box.width() - thickness) / (2 * (aspect + 1));
     const double byHeight = (box.height() - thickness) / 2;
@@ -49,8 +46,7 @@ BeltDrawing::Loop BeltDrawing::fit(const QRectF& box, double thickness, double a
     return shape;
 }
 
-void BeltDrawing::drawSheet(const QRectF& area)
-{
+void BeltDrawing::drawSheet(const QRectF& area) {
     const double margin = area.height() * 0.1;
     const QRectF loopBox(area.left() + margin, area.top() + margin, area.width() * 0.6 - margin,
                          area.height() - 2 * margin);
@@ -65,13 +61,13 @@ void BeltDrawing::drawSheet(const QRectF& area)
     const QPointF toward = detailCentre - anchor.point;
     const double distance = std::hypot(toward.x(), toward.y());
     m_painter.drawEllipse(anchor.point, shape.thickness * 0.9, shape.thickness * 0.9);
-    m_painter.drawLine(anchor.point + toward * (shape.thickness * 0.9 / distance), detailCentre - toward * (r / distance));
+    m_painter.drawLine(anchor.point + toward * (shape.thickness * 0.9 / distance),
+                       detailCentre - toward * (r / distance));
     m_painter.restore();
     detail(detailCentre, r);
 }
 
-void BeltDrawing::drawLoop(const QRectF& box)
-{
+void BeltDrawing::drawLoop(const QRectF& box) {
     const Loop shape = fit(box, m_thickness, m_aspect);
     const double outer = shape.radius + shape.thickness / 2;
     m_style.shadow(m_painter, QRectF(shape.centre.x() - shape.halfLength - outer, shape.centre.y() - outer,
@@ -79,13 +75,9 @@ void BeltDrawing::drawLoop(const QRectF& box)
     loop(shape);
 }
 
-double BeltDrawing::perimeter(const Loop& shape)
-{
-    return 4 * shape.halfLength + 2 * kPi * shape.radius;
-}
+double BeltDrawing::perimeter(const Loop& shape) { return 4 * shape.halfLength + 2 * kPi * shape.radius; }
 
-BeltDrawing::Station BeltDrawing::stationAt(const Loop& shape, double s)
-{
+BeltDrawing::Station BeltDrawing::stationAt(const Loop& shape, double s) {
     // Along the belt's middle, clockwise from the left end of the upper run.
     const double r = shape.radius;
     const double run = 2 * shape.halfLength;
@@ -94,8 +86,7 @@ BeltDrawing::Station BeltDrawing::stationAt(const Loop& shape, double s)
     s = std::fmod(std::fmod(s, total) + total, total);
     const QPointF left(shape.centre.x() - shape.halfLength, shape.centre.y());
     const QPointF right(shape.centre.x() + shape.halfLength, shape.centre.y());
-    if (s < run)
-        return {QPointF(left.x() + s, shape.centre.y() - r), QPointF(0, -1)};
+    if (s < run) return {QPointF(left.x() + s, shape.centre.y() - r), QPointF(0, -1)};
     s -= run;
     if (s < bend) {
         const double a = -kPi / 2 + s / r;
@@ -103,22 +94,19 @@ BeltDrawing::Station BeltDrawing::stationAt(const Loop& shape, double s)
         return {right + n * r, n};
     }
     s -= bend;
-    if (s < run)
-        return {QPointF(right.x() - s, shape.centre.y() + r), QPointF(0, 1)};
+    if (s < run) return {QPointF(right.x() - s, shape.centre.y() + r), QPointF(0, 1)};
     s -= run;
     const double a = kPi / 2 + s / r;
     const QPointF n(std::cos(a), std::sin(a));
     return {left + n * r, n};
 }
 
-QPointF BeltDrawing::offsetAt(const Loop& shape, double s, double offset)
-{
+QPointF BeltDrawing::offsetAt(const Loop& shape, double s, double offset) {
     const Station station = stationAt(shape, s);
     return station.point + station.normal * offset;
 }
 
-void BeltDrawing::loop(const Loop& shape)
-{
+void BeltDrawing::loop(const Loop& shape) {
     QPainter& p = m_painter;
     const double half = shape.thickness / 2;
     QPainterPath ring = stadium(shape.centre, shape.halfLength, shape.radius + half);
@@ -169,8 +157,7 @@ void BeltDrawing::loop(const Loop& shape)
     p.restore();
 }
 
-void BeltDrawing::detail(const QPointF& centre, double r)
-{
+void BeltDrawing::detail(const QPointF& centre, double r) {
     QPainter& p = m_painter;
     p.save();
     p.setPen(QPen(QColor(0x7C, 0x93, 0xAD), std::max(1.0, m_style.detail().widthF())));
@@ -181,15 +168,20 @@ void BeltDrawing::detail(const QPointF& centre, double r)
     p.setClipPath(clip);
     const QRectF box(centre.x() - r * 0.8, centre.y() - r * 0.45, r * 1.6, r * 0.9);
     switch (m_kind) {
-    case Kind::TimingBelt: timingSection(box); break;
-    case Kind::RibbedBelt: ribbedSection(box); break;
-    default: rawSection(box); break;
+    case Kind::TimingBelt:
+        timingSection(box);
+        break;
+    case Kind::RibbedBelt:
+        ribbedSection(box);
+        break;
+    default:
+        rawSection(box);
+        break;
     }
     p.restore();
 }
 
-void BeltDrawing::timingSection(const QRectF& box)
-{
+void BeltDrawing::timingSection(const QRectF& box) {
     // Lengthwise section: the back, the cords, and trapezoid teeth below.
     QPainter& p = m_painter;
     const double back = box.height() * 0.45;
@@ -199,8 +191,8 @@ void BeltDrawing::timingSection(const QRectF& box)
     profile << QPointF(box.left() - pitch, box.top()) << QPointF(box.right() + pitch, box.top());
     for (double x = box.right() + pitch; x > box.left() - 2 * pitch; x -= pitch) {
         profile << QPointF(x, box.top() + back) << QPointF(x - pitch * 0.18, box.top() + back)
-                << QPointF(x - pitch * 0.3, box.top() + back + tooth) << QPointF(x - pitch * 0.7, box.top() + back + tooth)
-                << QPointF(x - pitch * 0.82, box.top() + back);
+                << QPointF(x - pitch * 0.3, box.top() + back + tooth)
+                << QPointF(x - pitch * 0.7, box.top() + back + tooth) << QPointF(x - pitch * 0.82, box.top() + back);
     }
     p.setPen(m_style.outline());
     p.setBrush(m_style.rubber(box));
@@ -208,11 +200,11 @@ void BeltDrawing::timingSection(const QRectF& box)
     QPen cord(QColor(0xC9, 0xD2, 0xDC), std::max(1.0, box.height() * 0.05));
     cord.setDashPattern({1.5, 1.5});
     p.setPen(cord);
-    p.drawLine(QPointF(box.left() - pitch, box.top() + back * 0.6), QPointF(box.right() + pitch, box.top() + back * 0.6));
+    p.drawLine(QPointF(box.left() - pitch, box.top() + back * 0.6),
+               QPointF(box.right() + pitch, box.top() + back * 0.6));
 }
 
-void BeltDrawing::ribbedSection(const QRectF& box)
-{
+void BeltDrawing::ribbedSection(const QRectF& box) {
     // Cross-section: a flat back over a row of V ribs.
     QPainter& p = m_painter;
     const int ribs = 5;
@@ -224,7 +216,8 @@ void BeltDrawing::ribbedSection(const QRectF& box)
     for (int k = ribs; k > 0; --k) {
         const double right = left + width * k / ribs;
         const double step = width / ribs;
-        profile << QPointF(right - step * 0.5, box.top() + back + box.height() * 0.36) << QPointF(right - step, box.top() + back);
+        profile << QPointF(right - step * 0.5, box.top() + back + box.height() * 0.36)
+                << QPointF(right - step, box.top() + back);
     }
     p.setPen(m_style.outline());
     p.setBrush(m_style.rubber(box));
@@ -236,8 +229,7 @@ void BeltDrawing::ribbedSection(const QRectF& box)
         p.drawEllipse(QPointF(x, box.top() + back * 0.62), cordR, cordR);
 }
 
-void BeltDrawing::rawSection(const QRectF& box)
-{
+void BeltDrawing::rawSection(const QRectF& box) {
     // Cross-section of a raw-edge V belt: a trapezoid with the cord line and the bare flanks.
     QPainter& p = m_painter;
     const double top = box.width() * 0.8;
@@ -257,8 +249,7 @@ void BeltDrawing::rawSection(const QRectF& box)
         const QPointF bottom = profile[side == 0 ? 3 : 2];
         const QPointF along = (bottom - top) / std::hypot(bottom.x() - top.x(), bottom.y() - top.y());
         QPointF inward = perpendicular(along) * box.height() * 0.08;
-        if (QPointF::dotProduct(inward, c - top) < 0)
-            inward = -inward;
+        if (QPointF::dotProduct(inward, c - top) < 0) inward = -inward;
         p.drawLine(top + inward + along * box.height() * 0.05, bottom + inward - along * box.height() * 0.05);
     }
     p.setPen(Qt::NoPen);

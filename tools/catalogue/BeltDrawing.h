@@ -23,13 +23,13 @@ public:
 private:
     struct Loop {
         QPointF centre;
-        double halfLength = 0; // from the centre to each bend's centre
-        double radius = 0;     // of the bends, to the belt's middle
+        double halfLength = 0;  // from the centre to each bend's centre
+        double radius = 0;      // of the bends, to the belt's middle
         double thickness = 0;
     };
     struct Station {
         QPointF point;
-        QPointF normal; // outwards
+        QPointF normal;  // outwards
     };
 
     void loop(const Loop& shape);
@@ -46,5 +46,5 @@ private:
     const DrawingStyle& m_style;
     DrawingSubject::Kind m_kind;
     double m_thickness;
-    double m_aspect; // half length over bend radius
+    double m_aspect;  // half length over bend radius
 };

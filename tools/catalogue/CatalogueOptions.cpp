@@ -1,7 +1,6 @@
 #include "CatalogueOptions.h"
 
-CatalogueOptions CatalogueOptions::parse(const QStringList& arguments)
-{
+CatalogueOptions CatalogueOptions::parse(const QStringList& arguments) {
     CatalogueOptions options;
     for (int i = 0; i < arguments.size() && options.error.isEmpty(); ++i) {
         const QString& argument = arguments[i];
@@ -11,8 +10,7 @@ CatalogueOptions CatalogueOptions::parse(const QStringList& arguments)
             else if (!options.takeSize(arguments[++i]))
                 options.error = QStringLiteral("unknown size: ") + arguments[i];
         } else if (argument.startsWith(QStringLiteral("--size="))) {
-            if (!options.takeSize(argument.mid(7)))
-                options.error = QStringLiteral("unknown size: ") + argument.mid(7);
+            if (!options.takeSize(argument.mid(7))) options.error = QStringLiteral("unknown size: ") + argument.mid(7);
         } else if (argument.startsWith(QStringLiteral("-"))) {
             options.error = QStringLiteral("unknown option: ") + argument;
         } else if (options.outDir.isEmpty()) {
@@ -26,13 +24,11 @@ CatalogueOptions CatalogueOptions::parse(const QStringList& arguments)
     return options;
 }
 
-QString CatalogueOptions::usage()
-{
+QString CatalogueOptions::usage() {
     return QStringLiteral("usage: pravello-catalogue OUTDIR [--size small|full|double]");
 }
 
-bool CatalogueOptions::takeSize(const QString& value)
-{
+bool CatalogueOptions::takeSize(const QString& value) {
     if (value == QStringLiteral("small"))
         size = CatalogueSize::Small;
     else if (value == QStringLiteral("full"))

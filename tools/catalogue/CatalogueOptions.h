@@ -10,7 +10,7 @@ class CatalogueOptions {
 public:
     QString outDir;
     CatalogueSize size = CatalogueSize::Small;
-    QString error; // empty when the arguments were understood
+    QString error;  // empty when the arguments were understood
 
     // The arguments after the program name.
     static CatalogueOptions parse(const QStringList& arguments);

@@ -7,30 +7,43 @@
 
 namespace {
 
-std::vector<std::string> withSymbol(const std::array<std::string, 8>& languages)
-{
+std::vector<std::string> withSymbol(const std::array<std::string, 8>& languages) {
     std::vector<std::string> columns{"Simbologia"};
     columns.insert(columns.end(), languages.begin(), languages.end());
     return columns;
 }
 
-std::string bracketed(const std::string& name)
-{
-    return "[" + name + "]";
-}
+std::string bracketed(const std::string& name) { return "[" + name + "]"; }
 
-} // namespace
+}  // namespace
 
-const std::vector<CatalogueSchema::Table>& CatalogueSchema::tables()
-{
+const std::vector<CatalogueSchema::Table>& CatalogueSchema::tables() {
     static const std::vector<Table> all{
         {"Casa", {"Casa", "Tipo Veicolo", "Nazione"}},
         {"Veicolo", {"ID", "Casa", "Modello", "Motore", "Data", "Tipo Veicolo", "Modello Completo"}},
         {"Nazione", {CountryNames::columns().begin(), CountryNames::columns().end()}},
         {"Componente",
-         {"Veicolo", "Funzione", "Note", "Modello", "Data", "Codice Zelvo", "Tipo Componente", "Dimensioni Zelvo",
-          "Tooth or Rib", "Size Zelvo", "Length Zelvo", "ProfiloIS", "ProfiloZE", "BarcodeIS", "BarcodeZE", "Kit", "TZWP",
-          "KZTWP", "Esiste OE Componente", "Esiste OE Kit", "Disegno"}},
+         {"Veicolo",
+          "Funzione",
+          "Note",
+          "Modello",
+          "Data",
+          "Codice Zelvo",
+          "Tipo Componente",
+          "Dimensioni Zelvo",
+          "Tooth or Rib",
+          "Size Zelvo",
+          "Length Zelvo",
+          "ProfiloIS",
+          "ProfiloZE",
+          "BarcodeIS",
+          "BarcodeZE",
+          "Kit",
+          "TZWP",
+          "KZTWP",
+          "Esiste OE Componente",
+          "Esiste OE Kit",
+          "Disegno"}},
         {"Corrispondenza Tutta", {"Casa", "Codice", "Tipo", "Tipo Componente", "Codice Zelvo"}},
         {"Componente Kit",
          {"Codice Zelvo", "Tipo Kit", "Image", "Image a", "Image b", "Image c", "Cinghia 1", "Cinghia 2", "Barcode"}},
@@ -42,17 +55,14 @@ const std::vector<CatalogueSchema::Table>& CatalogueSchema::tables()
     return all;
 }
 
-const CatalogueSchema::Table& CatalogueSchema::table(const std::string& name)
-{
+const CatalogueSchema::Table& CatalogueSchema::table(const std::string& name) {
     for (const Table& table : tables()) {
-        if (table.name == name)
-            return table;
+        if (table.name == name) return table;
     }
     throw std::logic_error("no table " + name);
 }
 
-const std::vector<CatalogueSchema::Index>& CatalogueSchema::indexes()
-{
+const std::vector<CatalogueSchema::Index>& CatalogueSchema::indexes() {
     // Composite indexes follow the queries that filter on several columns; the
     // legend tables have none, so nothing disturbs their rowid order.
     static const std::vector<Index> all{
@@ -112,16 +122,14 @@ const std::vector<CatalogueSchema::Index>& CatalogueSchema::indexes()
     return all;
 }
 
-std::string CatalogueSchema::createTableSql(const Table& table)
-{
+std::string CatalogueSchema::createTableSql(const Table& table) {
     std::string sql = "CREATE TABLE " + bracketed(table.name) + " (";
     for (size_t i = 0; i < table.columns.size(); ++i)
         sql += (i ? ", " : "") + bracketed(table.columns[i]) + " TEXT COLLATE NOCASE";
     return sql + ")";
 }
 
-std::string CatalogueSchema::createIndexSql(const Index& index)
-{
+std::string CatalogueSchema::createIndexSql(const Index& index) {
     std::string name = "idx_" + index.table;
     std::string columns;
     for (const std::string& column : index.columns) {
@@ -129,16 +137,13 @@ std::string CatalogueSchema::createIndexSql(const Index& index)
         columns += (columns.empty() ? "" : ", ") + bracketed(column);
     }
     for (char& c : name) {
-        if (c == ' ')
-            c = '_';
+        if (c == ' ') c = '_';
     }
     return "CREATE INDEX " + bracketed(name) + " ON " + bracketed(index.table) + " (" + columns + ")";
 }
 
-std::string CatalogueSchema::insertSql(const Table& table)
-{
+std::string CatalogueSchema::insertSql(const Table& table) {
     std::string sql = "INSERT INTO " + bracketed(table.name) + " VALUES (";
-    for (size_t i = 0; i < table.columns.size(); ++i)
-        sql += i ? ", ?" : "?";
+    for (size_t i = 0; i < table.columns.size(); ++i) sql += i ? ", ?" : "?";
     return sql + ")";
 }

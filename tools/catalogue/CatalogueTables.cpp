@@ -12,12 +12,9 @@
 #include <vector>
 
 CatalogueTables::CatalogueTables(SqliteDatabase& db, const SampleCatalogue& catalogue)
-    : m_db(db), m_catalogue(catalogue)
-{
-}
+    : m_db(db), m_catalogue(catalogue) {}
 
-void CatalogueTables::writeAll()
-{
+void CatalogueTables::writeAll() {
     writeCasa();
     writeVeicolo();
     writeNazione();
@@ -30,17 +27,14 @@ void CatalogueTables::writeAll()
     writeLegendaIcona();
 }
 
-std::string CatalogueTables::insertSql(const std::string& table) const
-{
+std::string CatalogueTables::insertSql(const std::string& table) const {
     return CatalogueSchema::insertSql(CatalogueSchema::table(table));
 }
 
-void CatalogueTables::writeCasa()
-{
+void CatalogueTables::writeCasa() {
     std::vector<std::pair<std::string, const SampleCatalogue::Maker*>> rows;
     for (const SampleCatalogue::Maker& maker : m_catalogue.makers) {
-        for (const std::string& type : maker.vehicleTypes)
-            rows.emplace_back(type, &maker);
+        for (const std::string& type : maker.vehicleTypes) rows.emplace_back(type, &maker);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return a.second->name != b.second->name ? a.second->name < b.second->name : a.first < b.first;
@@ -52,8 +46,7 @@ void CatalogueTables::writeCasa()
     }
 }
 
-void CatalogueTables::writeVeicolo()
-{
+void CatalogueTables::writeVeicolo() {
     auto insert = m_db.prepare(insertSql("Veicolo"));
     for (size_t i = 0; i < m_catalogue.vehicles.size(); ++i) {
         const SampleCatalogue::Vehicle& v = m_catalogue.vehicles[i];
@@ -62,8 +55,7 @@ void CatalogueTables::writeVeicolo()
     }
 }
 
-void CatalogueTables::writeNazione()
-{
+void CatalogueTables::writeNazione() {
     auto insert = m_db.prepare(insertSql("Nazione"));
     for (const SampleCatalogue::Country& country : m_catalogue.countries) {
         const auto& n = country.names;
@@ -71,24 +63,21 @@ void CatalogueTables::writeNazione()
     }
 }
 
-void CatalogueTables::writeComponente()
-{
+void CatalogueTables::writeComponente() {
     auto insert = m_db.prepare(insertSql("Componente"));
     ApplicationRows rows(m_catalogue);
     // A column that the row leaves NULL is bound as NULL rather than as its empty text.
     const auto write = [&insert](const ApplicationRows::Row& r, const auto& isNull) {
         std::vector<SqlText> values(r.begin(), r.end());
         for (size_t column = 0; column < values.size(); ++column) {
-            if (isNull(column))
-                values[column] = SqlText::null();
+            if (isNull(column)) values[column] = SqlText::null();
         }
         insert->run(values);
     };
     // Rows without a vehicle come first: the table is in vehicle order, and NULL sorts before "".
     for (SampleCatalogue::BareRow kind : {SampleCatalogue::BareRow::Null, SampleCatalogue::BareRow::Empty}) {
         for (size_t p = 0; p < m_catalogue.parts.size(); ++p) {
-            if (m_catalogue.parts[p].bareRow != kind)
-                continue;
+            if (m_catalogue.parts[p].bareRow != kind) continue;
             write(rows.bareRowFor(p), [kind](size_t column) {
                 return kind == SampleCatalogue::BareRow::Null && ApplicationRows::isBareColumn(column);
             });
@@ -104,8 +93,7 @@ void CatalogueTables::writeComponente()
     }
 }
 
-void CatalogueTables::writeCorrispondenze()
-{
+void CatalogueTables::writeCorrispondenze() {
     auto insert = m_db.prepare(insertSql("Corrispondenza Tutta"));
     const CrossReferences references(m_catalogue);
     for (const CrossReferences::Owner& owner : references.owners()) {
@@ -115,11 +103,9 @@ void CatalogueTables::writeCorrispondenze()
     }
 }
 
-void CatalogueTables::writeComponenteKit()
-{
+void CatalogueTables::writeComponenteKit() {
     std::vector<const SampleCatalogue::Kit*> kits;
-    for (const SampleCatalogue::Kit& kit : m_catalogue.kits)
-        kits.push_back(&kit);
+    for (const SampleCatalogue::Kit& kit : m_catalogue.kits) kits.push_back(&kit);
     std::sort(kits.begin(), kits.end(), [](const auto* a, const auto* b) { return a->code < b->code; });
     auto insert = m_db.prepare(insertSql("Componente Kit"));
     for (const SampleCatalogue::Kit* kit : kits) {
@@ -128,11 +114,9 @@ void CatalogueTables::writeComponenteKit()
     }
 }
 
-void CatalogueTables::writeKitDetails()
-{
+void CatalogueTables::writeKitDetails() {
     std::vector<const SampleCatalogue::Kit*> kits;
-    for (const SampleCatalogue::Kit& kit : m_catalogue.kits)
-        kits.push_back(&kit);
+    for (const SampleCatalogue::Kit& kit : m_catalogue.kits) kits.push_back(&kit);
     std::sort(kits.begin(), kits.end(), [](const auto* a, const auto* b) { return a->code < b->code; });
     auto insert = m_db.prepare(insertSql("ComponenteKitDettaglio"));
     for (const SampleCatalogue::Kit* kit : kits) {
@@ -141,27 +125,21 @@ void CatalogueTables::writeKitDetails()
     }
 }
 
-void CatalogueTables::writeWaterPmp()
-{
+void CatalogueTables::writeWaterPmp() {
     std::vector<const SampleCatalogue::PumpKit*> kits;
-    for (const SampleCatalogue::PumpKit& kit : m_catalogue.pumpKits)
-        kits.push_back(&kit);
+    for (const SampleCatalogue::PumpKit& kit : m_catalogue.pumpKits) kits.push_back(&kit);
     std::sort(kits.begin(), kits.end(), [](const auto* a, const auto* b) { return a->code < b->code; });
     auto insert = m_db.prepare(insertSql("WaterPmp"));
     for (const SampleCatalogue::PumpKit* kit : kits)
         insert->run({kit->code, kit->kind, kit->base, kit->barcode, kit->pumpImage});
 }
 
-void CatalogueTables::writeLegenda()
-{
+void CatalogueTables::writeLegenda() {
     auto insert = m_db.prepare(insertSql("Legenda"));
-    for (const auto& r : LegendTexts::symbols())
-        insert->run({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]});
+    for (const auto& r : LegendTexts::symbols()) insert->run({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]});
 }
 
-void CatalogueTables::writeLegendaIcona()
-{
+void CatalogueTables::writeLegendaIcona() {
     auto insert = m_db.prepare(insertSql("Legenda Icona"));
-    for (const auto& r : LegendTexts::icons())
-        insert->run({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]});
+    for (const auto& r : LegendTexts::icons()) insert->run({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]});
 }

@@ -10,42 +10,34 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kViewGap = 0.55; // between the front and the side view, in radii
+constexpr double kViewGap = 0.55;  // between the front and the side view, in radii
 using Kind = DrawingSubject::Kind;
 
-QRectF around(const QPointF& centre, double r)
-{
-    return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-}
+QRectF around(const QPointF& centre, double r) { return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r); }
 
-QPointF polar(const QPointF& centre, double r, double degrees)
-{
+QPointF polar(const QPointF& centre, double r, double degrees) {
     const double radians = degrees * kPi / 180.0;
     return centre + QPointF(r * std::cos(radians), r * std::sin(radians));
 }
 
 // A ring of trapezoid teeth, as on a timing-belt sprocket.
-QPolygonF sprocket(const QPointF& centre, double outer, double root, int teeth)
-{
+QPolygonF sprocket(const QPointF& centre, double outer, double root, int teeth) {
     QPolygonF polygon;
     const double step = 360.0 / teeth;
     for (int i = 0; i < teeth; ++i) {
         const double a = i * step;
-        polygon << polar(centre, root, a) << polar(centre, outer, a + step * 0.2) << polar(centre, outer, a + step * 0.5)
-                << polar(centre, root, a + step * 0.7);
+        polygon << polar(centre, root, a) << polar(centre, outer, a + step * 0.2)
+                << polar(centre, outer, a + step * 0.5) << polar(centre, root, a + step * 0.7);
     }
     return polygon;
 }
 
-} // namespace
+}  // namespace
 
 ComponentDrawing::ComponentDrawing(QPainter& painter, const DrawingStyle& style, const PartShape& shape)
-    : m_painter(painter), m_style(style), m_shape(shape)
-{
-}
+    : m_painter(painter), m_style(style), m_shape(shape) {}
 
-void ComponentDrawing::drawSheet(const QRectF& area)
-{
+void ComponentDrawing::drawSheet(const QRectF& area) {
     const QRectF frontView = m_shape.frontBounds();
     const QRectF sideView = m_shape.sideBounds();
     const double top = std::min(frontView.top(), sideView.top());
@@ -65,8 +57,7 @@ void ComponentDrawing::drawSheet(const QRectF& area)
     side(QPointF(sideX, centre.y()), r);
 }
 
-void ComponentDrawing::drawFront(const QRectF& box)
-{
+void ComponentDrawing::drawFront(const QRectF& box) {
     const QRectF bounds = m_shape.frontBounds();
     const double r = std::min(box.width() / bounds.width(), box.height() / bounds.height());
     const QPointF centre = box.center() - bounds.center() * r;
@@ -75,8 +66,7 @@ void ComponentDrawing::drawFront(const QRectF& box)
     front(centre, r);
 }
 
-void ComponentDrawing::front(const QPointF& c, double r)
-{
+void ComponentDrawing::front(const QPointF& c, double r) {
     switch (m_shape.kind) {
     case Kind::Tensioner:
         tensionerPlate(c, r);
@@ -86,19 +76,32 @@ void ComponentDrawing::front(const QPointF& c, double r)
         springHousing(c, r);
         pulleyFront(c, r);
         break;
-    case Kind::Damper: damperFront(c, r); break;
-    case Kind::WaterPump: pumpFront(c, r); break;
-    default: pulleyFront(c, r); break;
+    case Kind::Damper:
+        damperFront(c, r);
+        break;
+    case Kind::WaterPump:
+        pumpFront(c, r);
+        break;
+    default:
+        pulleyFront(c, r);
+        break;
     }
 }
 
-void ComponentDrawing::side(const QPointF& axis, double r)
-{
+void ComponentDrawing::side(const QPointF& axis, double r) {
     switch (m_shape.kind) {
-    case Kind::Tensioner: tensionerSide(axis.x(), axis.y(), r); break;
-    case Kind::AutoTensioner: autoTensionerSide(axis.x(), axis.y(), r); break;
-    case Kind::Damper: damperSide(axis.x(), axis.y(), r); break;
-    case Kind::WaterPump: pumpSide(axis.x(), axis.y(), r); break;
+    case Kind::Tensioner:
+        tensionerSide(axis.x(), axis.y(), r);
+        break;
+    case Kind::AutoTensioner:
+        autoTensionerSide(axis.x(), axis.y(), r);
+        break;
+    case Kind::Damper:
+        damperSide(axis.x(), axis.y(), r);
+        break;
+    case Kind::WaterPump:
+        pumpSide(axis.x(), axis.y(), r);
+        break;
     default:
         pulleySide(axis.x(), axis.y(), r);
         boltSide(axis.x(), axis.y(), r, m_shape.width * r);
@@ -106,18 +109,15 @@ void ComponentDrawing::side(const QPointF& axis, double r)
     }
 }
 
-void ComponentDrawing::pulleyFront(const QPointF& c, double r)
-{
+void ComponentDrawing::pulleyFront(const QPointF& c, double r) {
     QPainter& p = m_painter;
     m_style.disc(p, c, r, m_style.steel(around(c, r)), m_style.outline());
     p.setBrush(Qt::NoBrush);
     p.setPen(m_style.fine());
     p.drawEllipse(c, r * 0.9, r * 0.9);
-    if (m_shape.flanged)
-        p.drawEllipse(c, r * 0.95, r * 0.95);
+    if (m_shape.flanged) p.drawEllipse(c, r * 0.95, r * 0.95);
     m_style.disc(p, c, r * 0.68, m_style.recess(around(c, r * 0.68)), m_style.detail());
-    if (!m_shape.flanged)
-        m_style.boltCircle(p, c, r * 0.53, 5, r * 0.075, -90);
+    if (!m_shape.flanged) m_style.boltCircle(p, c, r * 0.53, 5, r * 0.075, -90);
     m_style.disc(p, c, r * 0.36, m_style.darkSteel(around(c, r * 0.36)), m_style.detail());
     p.setBrush(Qt::NoBrush);
     p.setPen(m_style.fine());
@@ -127,8 +127,7 @@ void ComponentDrawing::pulleyFront(const QPointF& c, double r)
     m_style.centreCross(p, c, r);
 }
 
-void ComponentDrawing::tensionerPlate(const QPointF& c, double r)
-{
+void ComponentDrawing::tensionerPlate(const QPointF& c, double r) {
     QPainter& p = m_painter;
     const QPointF pivot = c + m_shape.armEnd() * r;
     const QPainterPath plate = DrawingStyle::capsule(c, r * 0.62, pivot, r * 0.4);
@@ -148,8 +147,7 @@ void ComponentDrawing::tensionerPlate(const QPointF& c, double r)
     m_style.centreCross(p, pivot, r * 0.27);
 }
 
-void ComponentDrawing::springHousing(const QPointF& c, double r)
-{
+void ComponentDrawing::springHousing(const QPointF& c, double r) {
     QPainter& p = m_painter;
     const QPointF housing = c + m_shape.armEnd() * r;
     const QPointF ear = polar(housing, r * 0.75, m_shape.armDegrees + 120);
@@ -182,14 +180,12 @@ void ComponentDrawing::springHousing(const QPointF& c, double r)
     m_style.centreCross(p, housing, r * 0.8);
 }
 
-void ComponentDrawing::damperFront(const QPointF& c, double r)
-{
+void ComponentDrawing::damperFront(const QPointF& c, double r) {
     QPainter& p = m_painter;
     m_style.disc(p, c, r, m_style.steel(around(c, r)), m_style.outline());
     p.setBrush(Qt::NoBrush);
     p.setPen(m_style.fine());
-    for (double groove : {0.96, 0.92, 0.88, 0.84})
-        p.drawEllipse(c, r * groove, r * groove);
+    for (double groove : {0.96, 0.92, 0.88, 0.84}) p.drawEllipse(c, r * groove, r * groove);
     m_style.disc(p, c, r * 0.77, m_style.rubber(around(c, r * 0.77)), m_style.detail());
     m_style.disc(p, c, r * 0.7, m_style.steel(around(c, r * 0.7)), m_style.detail());
     m_style.boltCircle(p, c, r * 0.48, m_shape.bolts + 1, r * 0.1, -90);
@@ -202,8 +198,7 @@ void ComponentDrawing::damperFront(const QPointF& c, double r)
     m_style.centreCross(p, c, r);
 }
 
-void ComponentDrawing::pumpFront(const QPointF& c, double r)
-{
+void ComponentDrawing::pumpFront(const QPointF& c, double r) {
     QPainter& p = m_painter;
     const int lugs = std::clamp(m_shape.bolts, 3, 5);
     QPainterPath body;
@@ -220,8 +215,7 @@ void ComponentDrawing::pumpFront(const QPointF& c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(m_style.fine());
     p.drawEllipse(c, r * 0.88, r * 0.88);
-    for (const QPointF& lug : lugCentres)
-        m_style.disc(p, lug, r * 0.085, QColor(0x2B, 0x36, 0x43), m_style.detail());
+    for (const QPointF& lug : lugCentres) m_style.disc(p, lug, r * 0.085, QColor(0x2B, 0x36, 0x43), m_style.detail());
     if (m_shape.sprocket) {
         const QPolygonF teeth = sprocket(c, r * 0.74, r * 0.67, 26);
         p.setPen(m_style.detail());
@@ -239,8 +233,7 @@ void ComponentDrawing::pumpFront(const QPointF& c, double r)
     m_style.centreCross(p, c, r * 1.1);
 }
 
-void ComponentDrawing::pulleySide(double x, double y, double r)
-{
+void ComponentDrawing::pulleySide(double x, double y, double r) {
     QPainter& p = m_painter;
     const double w = m_shape.width * r;
     const QRectF body(x, y - r, w, 2 * r);
@@ -262,8 +255,7 @@ void ComponentDrawing::pulleySide(double x, double y, double r)
     p.drawLine(QPointF(x, y + r * 0.2), QPointF(x + w, y + r * 0.2));
 }
 
-void ComponentDrawing::boltSide(double x, double y, double r, double length)
-{
+void ComponentDrawing::boltSide(double x, double y, double r, double length) {
     QPainter& p = m_painter;
     const QRectF head(x - r * 0.14, y - r * 0.13, r * 0.14, r * 0.26);
     p.setPen(m_style.detail());
@@ -281,8 +273,7 @@ void ComponentDrawing::boltSide(double x, double y, double r, double length)
         p.drawLine(QPointF(t, thread.top()), QPointF(t - r * 0.02, thread.bottom()));
 }
 
-void ComponentDrawing::tensionerSide(double x, double y, double r)
-{
+void ComponentDrawing::tensionerSide(double x, double y, double r) {
     QPainter& p = m_painter;
     const double w = m_shape.width * r;
     const double pivotY = y + m_shape.armEnd().y() * r;
@@ -303,8 +294,7 @@ void ComponentDrawing::tensionerSide(double x, double y, double r)
     p.restore();
 }
 
-void ComponentDrawing::autoTensionerSide(double x, double y, double r)
-{
+void ComponentDrawing::autoTensionerSide(double x, double y, double r) {
     QPainter& p = m_painter;
     const double w = m_shape.width * r;
     const double housingY = y + m_shape.armEnd().y() * r;
@@ -330,16 +320,13 @@ void ComponentDrawing::autoTensionerSide(double x, double y, double r)
     p.restore();
 }
 
-void ComponentDrawing::damperSide(double x, double y, double r)
-{
+void ComponentDrawing::damperSide(double x, double y, double r) {
     QPainter& p = m_painter;
     const double w = r * 0.58;
     const int ribs = 6;
     QPolygonF outline;
-    for (int k = 0; k <= 2 * ribs; ++k)
-        outline << QPointF(x + w * k / (2 * ribs), y - (k % 2 == 0 ? r * 0.92 : r));
-    for (int k = 2 * ribs; k >= 0; --k)
-        outline << QPointF(x + w * k / (2 * ribs), y + (k % 2 == 0 ? r * 0.92 : r));
+    for (int k = 0; k <= 2 * ribs; ++k) outline << QPointF(x + w * k / (2 * ribs), y - (k % 2 == 0 ? r * 0.92 : r));
+    for (int k = 2 * ribs; k >= 0; --k) outline << QPointF(x + w * k / (2 * ribs), y + (k % 2 == 0 ? r * 0.92 : r));
     const QRectF hub(x + w, y - r * 0.42, r * 0.42, r * 0.84);
     p.setPen(m_style.outline());
     p.setBrush(m_style.steelSide(hub));
@@ -347,16 +334,13 @@ void ComponentDrawing::damperSide(double x, double y, double r)
     p.setBrush(m_style.steelSide(outline.boundingRect()));
     p.drawPolygon(outline);
     p.setPen(m_style.hidden());
-    for (double level : {-0.77, -0.7, 0.7, 0.77})
-        p.drawLine(QPointF(x, y + level * r), QPointF(x + w, y + level * r));
-    for (double level : {-0.13, 0.13})
-        p.drawLine(QPointF(x, y + level * r), QPointF(hub.right(), y + level * r));
+    for (double level : {-0.77, -0.7, 0.7, 0.77}) p.drawLine(QPointF(x, y + level * r), QPointF(x + w, y + level * r));
+    for (double level : {-0.13, 0.13}) p.drawLine(QPointF(x, y + level * r), QPointF(hub.right(), y + level * r));
     p.setPen(m_style.fine());
     p.drawLine(QPointF(x + w * 0.5 / ribs, y - r * 0.92), QPointF(x + w * 0.5 / ribs, y + r * 0.92));
 }
 
-void ComponentDrawing::pumpSide(double x, double y, double r)
-{
+void ComponentDrawing::pumpSide(double x, double y, double r) {
     QPainter& p = m_painter;
     const QRectF impeller(x + r * 0.46, y - r * 0.78, r * 0.1, r * 1.56);
     p.setPen(m_style.detail());
@@ -369,8 +353,8 @@ void ComponentDrawing::pumpSide(double x, double y, double r)
     p.setBrush(m_style.steelSide(impeller));
     p.drawRect(impeller);
     QPolygonF nose;
-    nose << QPointF(x - r * 0.02, y - r * 0.3) << QPointF(x + r * 0.32, y - r * 0.42) << QPointF(x + r * 0.32, y + r * 0.42)
-         << QPointF(x - r * 0.02, y + r * 0.3);
+    nose << QPointF(x - r * 0.02, y - r * 0.3) << QPointF(x + r * 0.32, y - r * 0.42)
+         << QPointF(x + r * 0.32, y + r * 0.42) << QPointF(x - r * 0.02, y + r * 0.3);
     p.setBrush(m_style.darkSteel(nose.boundingRect()));
     p.drawPolygon(nose);
     const QRectF flange(x + r * 0.32, y - r * 1.28, r * 0.14, r * 2.56);

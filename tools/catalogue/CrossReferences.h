@@ -16,15 +16,15 @@ public:
     struct Reference {
         std::string maker;
         std::string code;
-        const char* tipo = nullptr; // nullptr = NULL
+        const char* tipo = nullptr;  // nullptr = NULL
     };
     struct Owner {
         std::string zelvoCode;
-        std::string partType; // [Tipo Componente]
+        std::string partType;  // [Tipo Componente]
         bool hasOe = false;
         const std::vector<int>* oeMakers = nullptr;
-        int ownerClass = 0;   // 0 belt, 1 component, 2 kit of any kind: shapes the competitor codes
-        bool generated = true; // false for a code that only hand-made references name
+        int ownerClass = 0;     // 0 belt, 1 component, 2 kit of any kind: shapes the competitor codes
+        bool generated = true;  // false for a code that only hand-made references name
     };
 
     explicit CrossReferences(const SampleCatalogue& catalogue);

@@ -11,17 +11,14 @@
 
 #include <stdexcept>
 
-const QByteArray& DatabaseStep::signature()
-{
+const QByteArray& DatabaseStep::signature() {
     static const QByteArray bytes("PRAVDATI\x01\x1a", 10);
     return bytes;
 }
 
-QString DatabaseStep::write(const CatalogueContext& context)
-{
+QString DatabaseStep::write(const CatalogueContext& context) {
     QTemporaryFile scratch(context.outDir.filePath(QStringLiteral(".dati-XXXXXX.sqlite")));
-    if (!scratch.open())
-        return QStringLiteral("cannot create a temporary file: ") + scratch.errorString();
+    if (!scratch.open()) return QStringLiteral("cannot create a temporary file: ") + scratch.errorString();
     scratch.close();
     try {
         buildDatabase(QFile::encodeName(scratch.fileName()).toStdString(), context.catalogue);
@@ -31,12 +28,12 @@ QString DatabaseStep::write(const CatalogueContext& context)
     return writeWithSignature(scratch.fileName(), context.outDir.filePath(fileName()));
 }
 
-void DatabaseStep::buildDatabase(const std::string& path, const SampleCatalogue& catalogue)
-{
+void DatabaseStep::buildDatabase(const std::string& path, const SampleCatalogue& catalogue) {
     SqliteDatabase db(path);
     // A scratch file: no journal, no syncing; it is thrown away if anything fails.
-    db.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE;"
-            "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-262144");
+    db.exec(
+        "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE;"
+        "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-262144");
     db.exec("BEGIN");
     for (const CatalogueSchema::Table& table : CatalogueSchema::tables())
         db.exec(CatalogueSchema::createTableSql(table));
@@ -51,14 +48,11 @@ void DatabaseStep::buildDatabase(const std::string& path, const SampleCatalogue&
     db.close();
 }
 
-QString DatabaseStep::writeWithSignature(const QString& databasePath, const QString& targetPath)
-{
+QString DatabaseStep::writeWithSignature(const QString& databasePath, const QString& targetPath) {
     QFile source(databasePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return source.errorString();
+    if (!source.open(QIODevice::ReadOnly)) return source.errorString();
     QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        return target.errorString();
+    if (!target.open(QIODevice::WriteOnly)) return target.errorString();
     target.write(signature());
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(4 << 20);
@@ -67,7 +61,6 @@ QString DatabaseStep::writeWithSignature(const QString& databasePath, const QStr
             return QStringLiteral("copy failed: ") + (chunk.isEmpty() ? source.errorString() : target.errorString());
         }
     }
-    if (!target.commit())
-        return target.errorString();
+    if (!target.commit()) return target.errorString();
     return QString();
 }

@@ -16,5 +16,5 @@ struct DrawingSubject {
 
     Kind kind = Kind::Idler;
     std::string code;
-    std::vector<Item> items; // a kit's contents, belts first
+    std::vector<Item> items;  // a kit's contents, belts first
 };

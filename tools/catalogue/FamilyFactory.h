@@ -45,7 +45,8 @@ private:
     void addFarmDrive(std::vector<Fitting>& rows, Rng& rng);
     void addScooterDrive(std::vector<Fitting>& rows, Rng& rng);
     Fitting fit(const char* function, int part, const std::string& note = std::string()) const;
-    int makeKit(const std::string& kitType, const std::vector<int>& belts, const std::vector<int>& components, Rng& rng);
+    int makeKit(const std::string& kitType, const std::vector<int>& belts, const std::vector<int>& components,
+                Rng& rng);
     void giveKitPictures(SampleCatalogue::Kit& kit, const std::vector<std::string>& shown, Rng& rng);
     int makePumpKit(int kit, int pump, Rng& rng);
     int makeMiniKit(int belt, int pump, Rng& rng);

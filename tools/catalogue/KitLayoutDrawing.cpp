@@ -15,15 +15,12 @@ using Kind = DrawingSubject::Kind;
 
 bool isBelt(Kind kind) { return kind == Kind::TimingBelt || kind == Kind::RibbedBelt || kind == Kind::RawBelt; }
 
-} // namespace
+}  // namespace
 
 KitLayoutDrawing::KitLayoutDrawing(QPainter& painter, const DrawingStyle& style, const DrawingSubject& kit)
-    : m_painter(painter), m_style(style), m_kit(kit)
-{
-}
+    : m_painter(painter), m_style(style), m_kit(kit) {}
 
-void KitLayoutDrawing::draw(const QRectF& area)
-{
+void KitLayoutDrawing::draw(const QRectF& area) {
     const QRectF tray = area.adjusted(area.width() * 0.03, area.height() * 0.06, -area.width() * 0.03,
                                       -area.height() * 0.06);
     m_painter.save();
@@ -34,8 +31,7 @@ void KitLayoutDrawing::draw(const QRectF& area)
 
     bool hasBelt = false;
     bool hasComponent = false;
-    for (const DrawingSubject::Item& item : m_kit.items)
-        (isBelt(item.kind) ? hasBelt : hasComponent) = true;
+    for (const DrawingSubject::Item& item : m_kit.items) (isBelt(item.kind) ? hasBelt : hasComponent) = true;
     const QRectF inner = tray.adjusted(tray.height() * 0.06, tray.height() * 0.06, -tray.height() * 0.06,
                                        -tray.height() * 0.08);
     if (hasBelt && hasComponent) {
@@ -49,12 +45,10 @@ void KitLayoutDrawing::draw(const QRectF& area)
     }
 }
 
-void KitLayoutDrawing::drawBelts(const QRectF& box)
-{
+void KitLayoutDrawing::drawBelts(const QRectF& box) {
     std::vector<const DrawingSubject::Item*> belts;
     for (const DrawingSubject::Item& item : m_kit.items) {
-        if (isBelt(item.kind))
-            belts.push_back(&item);
+        if (isBelt(item.kind)) belts.push_back(&item);
     }
     // A second belt lies inside the first one, smaller and shifted down.
     for (size_t i = 0; i < belts.size() && i < 2; ++i) {
@@ -65,16 +59,13 @@ void KitLayoutDrawing::drawBelts(const QRectF& box)
     }
 }
 
-void KitLayoutDrawing::drawComponents(const QRectF& box)
-{
+void KitLayoutDrawing::drawComponents(const QRectF& box) {
     std::vector<const DrawingSubject::Item*> parts;
     for (const DrawingSubject::Item& item : m_kit.items) {
-        if (!isBelt(item.kind))
-            parts.push_back(&item);
+        if (!isBelt(item.kind)) parts.push_back(&item);
     }
     const int count = static_cast<int>(std::min<size_t>(parts.size(), 6));
-    if (count == 0)
-        return;
+    if (count == 0) return;
     const int columns = count <= 2 ? count : (count <= 4 ? 2 : 3);
     const int rows = (count + columns - 1) / columns;
     const double cellW = box.width() / columns;

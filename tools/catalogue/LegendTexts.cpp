@@ -1,15 +1,13 @@
 #include "LegendTexts.h"
 
-const std::array<std::string, 8>& LegendTexts::languageColumns()
-{
+const std::array<std::string, 8>& LegendTexts::languageColumns() {
     static const std::array<std::string, 8> names{
         {"German", "English", "Spanish", "French", "Italian", "Polish", "Portuguese", "Russian"}};
     return names;
 }
 
 // Columns: German, English, Spanish, French, Italian, Polish, Portuguese, Russian.
-std::vector<std::array<std::string, 9>> LegendTexts::symbols()
-{
+std::vector<std::array<std::string, 9>> LegendTexts::symbols() {
     return {
         {{"A/C", "Klimaanlage", "Air conditioning", "Aire acondicionado", "Climatisation", "Aria condizionata",
           "Klimatyzacja", "Ar condicionado", "Кондиционер"}},
@@ -21,14 +19,14 @@ std::vector<std::array<std::string, 9>> LegendTexts::symbols()
         {{"KZP", "Keilrippenriemen-Satz", "Poly-V belt kit", "Kit de correa Poly-V", "Kit courroie Poly-V",
           "Kit cinghia Poly-V", "Zestaw paska wieloklinowego", "Kit de correia Poly-V",
           "Комплект поликлинового ремня"}},
-        {{"KZT", "Zahnriemensatz", "Timing belt kit", "Kit de distribución", "Kit de distribution",
-          "Kit distribuzione", "Zestaw rozrządu", "Kit de distribuição", "Комплект ГРМ"}},
+        {{"KZT", "Zahnriemensatz", "Timing belt kit", "Kit de distribución", "Kit de distribution", "Kit distribuzione",
+          "Zestaw rozrządu", "Kit de distribuição", "Комплект ГРМ"}},
         {{"KZTWP", "Zahnriemensatz mit Wasserpumpe", "Timing belt kit with water pump",
           "Kit de distribución con bomba de agua", "Kit de distribution avec pompe à eau",
           "Kit distribuzione con pompa acqua", "Zestaw rozrządu z pompą wody", "Kit de distribuição com bomba de água",
           "Комплект ГРМ с водяным насосом"}},
-        {{"OE", "Erstausrüstung", "Original equipment", "Equipo original", "Première monte",
-          "Primo equipaggiamento", "Pierwszy montaż", "Equipamento original", "Оригинальная комплектация"}},
+        {{"OE", "Erstausrüstung", "Original equipment", "Equipo original", "Première monte", "Primo equipaggiamento",
+          "Pierwszy montaż", "Equipamento original", "Оригинальная комплектация"}},
         {{"P/S", "Servolenkung", "Power steering", "Dirección asistida", "Direction assistée", "Servosterzo",
           "Wspomaganie kierownicy", "Direção assistida", "Гидроусилитель руля"}},
         {{"PV", "Keilrippenriemen", "Poly-V belt", "Correa Poly-V", "Courroie Poly-V", "Cinghia Poly-V",
@@ -38,17 +36,16 @@ std::vector<std::array<std::string, 9>> LegendTexts::symbols()
           "Correia trapezoidal de flancos abertos", "Клиновой ремень с открытыми боковинами"}},
         {{"TB", "Zahnriemen", "Timing belt", "Correa de distribución", "Courroie de distribution",
           "Cinghia distribuzione", "Pasek rozrządu", "Correia de distribuição", "Ремень ГРМ"}},
-        {{"TZWP", "Wasserpumpen-Minisatz", "Water pump mini kit", "Mini kit con bomba de agua",
-          "Mini kit pompe à eau", "Mini kit pompa acqua", "Mini zestaw z pompą wody", "Mini kit com bomba de água",
+        {{"TZWP", "Wasserpumpen-Minisatz", "Water pump mini kit", "Mini kit con bomba de agua", "Mini kit pompe à eau",
+          "Mini kit pompa acqua", "Mini zestaw z pompą wody", "Mini kit com bomba de água",
           "Мини-комплект с водяным насосом"}},
     };
 }
 
-std::vector<std::array<std::string, 8>> LegendTexts::icons()
-{
+std::vector<std::array<std::string, 8>> LegendTexts::icons() {
     return {
-        {{"OE-Nummern", "OE references", "Referencias OE", "Références OE", "Codici OE", "Numery OE",
-          "Referências OE", "Номера OE"}},
+        {{"OE-Nummern", "OE references", "Referencias OE", "Références OE", "Codici OE", "Numery OE", "Referências OE",
+          "Номера OE"}},
         {{"Zeichnung", "Drawing", "Dibujo", "Dessin", "Disegno", "Rysunek", "Desenho", "Чертёж"}},
         {{"Keine OE-Nummern", "No OE references", "Sin referencias OE", "Pas de références OE", "Nessun codice OE",
           "Brak numerów OE", "Sem referências OE", "Нет номеров OE"}},

@@ -1,7 +1,6 @@
 #include "NameBank.h"
 
-const std::vector<NameBank::MakerEntry>& NameBank::makers()
-{
+const std::vector<NameBank::MakerEntry>& NameBank::makers() {
     static const std::vector<MakerEntry> entries{
         {"Baylock", "Stati Uniti", 54, {{"A", 3}, {"C", 2}}},
         {"Cortesa", "Italia", 0, {{"M", 5}}},
@@ -38,9 +37,8 @@ const std::vector<NameBank::MakerEntry>& NameBank::makers()
 
 namespace {
 
-std::vector<std::string> combineSyllables(const std::vector<const char*>& heads,
-                                          const std::vector<const char*>& tails, int count, size_t step)
-{
+std::vector<std::string> combineSyllables(const std::vector<const char*>& heads, const std::vector<const char*>& tails,
+                                          int count, size_t step) {
     std::vector<std::string> names;
     const size_t total = heads.size() * tails.size();
     for (size_t i = 0; static_cast<int>(names.size()) < count && i < total; ++i) {
@@ -50,76 +48,56 @@ std::vector<std::string> combineSyllables(const std::vector<const char*>& heads,
     return names;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> NameBank::generatedMakers(int count)
-{
+std::vector<std::string> NameBank::generatedMakers(int count) {
     static const std::vector<const char*> heads{"Bral", "Cerv", "Dorm", "Essk", "Farn", "Grel", "Hurv",
                                                 "Jesk", "Kolv", "Lenn", "Murv", "Nesk", "Pold", "Rusk",
-                                                "Sarv", "Tolk", "Urv", "Veld", "Wirk", "Zolt"};
+                                                "Sarv", "Tolk", "Urv",  "Veld", "Wirk", "Zolt"};
     static const std::vector<const char*> tails{"avon", "ellik", "imar", "odane", "usta", "erbo"};
     return combineSyllables(heads, tails, count, 7);
 }
 
-const std::vector<NameBank::BrandEntry>& NameBank::brands()
-{
+const std::vector<NameBank::BrandEntry>& NameBank::brands() {
     static const std::vector<BrandEntry> entries{
-        {"Cinturex", "AM", "CX", 2},
-        {"Cordafix", nullptr, "CF", 2},
-        {"Dentafil", nullptr, "DF", 1},
-        {"Girotec", "AM", "GT", 2},
-        {"Kordana", "AM", "KD", 0},
-        {"Nastrix", "AM", "NX", 0},
-        {"Polvent", nullptr, "PL", 1},
-        {"Ricambi dell'Adda", "AM", "RA", 2},
-        {"Rotavia", "AM", "RV", 0},
-        {"Synchrona", "AM", "SY", 1},
-        {"Trasvalle", "AM", "TV", 2},
-        {"Velmotek", "AM", "VM", 0},
+        {"Cinturex", "AM", "CX", 2},   {"Cordafix", nullptr, "CF", 2},       {"Dentafil", nullptr, "DF", 1},
+        {"Girotec", "AM", "GT", 2},    {"Kordana", "AM", "KD", 0},           {"Nastrix", "AM", "NX", 0},
+        {"Polvent", nullptr, "PL", 1}, {"Ricambi dell'Adda", "AM", "RA", 2}, {"Rotavia", "AM", "RV", 0},
+        {"Synchrona", "AM", "SY", 1},  {"Trasvalle", "AM", "TV", 2},         {"Velmotek", "AM", "VM", 0},
     };
     return entries;
 }
 
-std::vector<std::string> NameBank::generatedBrands(int count)
-{
-    static const std::vector<const char*> heads{"Acro", "Belto", "Cingo", "Drivo", "Flexo", "Giro",
-                                                "Moto", "Nastro", "Ponto", "Rulo", "Tenso", "Volto"};
+std::vector<std::string> NameBank::generatedBrands(int count) {
+    static const std::vector<const char*> heads{"Acro", "Belto",  "Cingo", "Drivo", "Flexo", "Giro",
+                                                "Moto", "Nastro", "Ponto", "Rulo",  "Tenso", "Volto"};
     static const std::vector<const char*> tails{"line", "mek", "parts", "flex", "dyn", "tech", "ric"};
     return combineSyllables(heads, tails, count, 5);
 }
 
-const std::vector<std::string>& NameBank::modelNames()
-{
+const std::vector<std::string>& NameBank::modelNames() {
     static const std::vector<std::string> names{
-        "Aletta",  "Brisca",  "Pavena",  "Tessa",    "Orsola",  "Varena",   "Calvera", "Dorina",
-        "Esmera",  "Fiorda",  "Galena",  "Helvia",   "Jarvena", "Kelda",    "Lutra",   "Mirabo",
-        "Nerina",  "Quarzo",  "Rivola",  "Ulmara",   "Zorina",  "Corvina",  "Lumen",   "Solenne",
-        "Tavola",  "Cinzia",  "Delfa",   "Ermeta",   "Falca",   "Gorgona",  "Ilvana",  "Larima",
-        "Mosella", "Nuvola",  "Olmeta",  "Risana",   "Tirsa",   "Ursina",   "Velina",  "Zefira",
-        "Cantera", "Sorolla", "Albera",  "Aurin",    "Strahl",  "Talweg",   "Birkau",  "Hikaru",
-        "Sorano",  "Kaede",   "Minato",  "Yuzora",   "Sejin",   "Dalbit",   "Harbor",  "Ridgeback",
-        "Kestrel", "Lindow",  "Marlo",   "Pikwa",    "Sosna",   "Rubin",    "Zarya",   "Borea",
-        "Lianhua", "Baiyun",  "Sagar",   "Tarang",   "Abidon",  "Savane",   "Polder",  "Ossel",
+        "Aletta", "Brisca",    "Pavena",  "Tessa",   "Orsola",  "Varena",  "Calvera", "Dorina", "Esmera",
+        "Fiorda", "Galena",    "Helvia",  "Jarvena", "Kelda",   "Lutra",   "Mirabo",  "Nerina", "Quarzo",
+        "Rivola", "Ulmara",    "Zorina",  "Corvina", "Lumen",   "Solenne", "Tavola",  "Cinzia", "Delfa",
+        "Ermeta", "Falca",     "Gorgona", "Ilvana",  "Larima",  "Mosella", "Nuvola",  "Olmeta", "Risana",
+        "Tirsa",  "Ursina",    "Velina",  "Zefira",  "Cantera", "Sorolla", "Albera",  "Aurin",  "Strahl",
+        "Talweg", "Birkau",    "Hikaru",  "Sorano",  "Kaede",   "Minato",  "Yuzora",  "Sejin",  "Dalbit",
+        "Harbor", "Ridgeback", "Kestrel", "Lindow",  "Marlo",   "Pikwa",   "Sosna",   "Rubin",  "Zarya",
+        "Borea",  "Lianhua",   "Baiyun",  "Sagar",   "Tarang",  "Abidon",  "Savane",  "Polder", "Ossel",
     };
     return names;
 }
 
-const std::vector<std::string>& NameBank::modelSuffixes()
-{
-    static const std::vector<std::string> suffixes{"", " II", " SW", " Coupé", " III", " Cabrio", " 4x4",
-                                                   " Sport", " Break", " Plus", " IV", " City"};
+const std::vector<std::string>& NameBank::modelSuffixes() {
+    static const std::vector<std::string> suffixes{"",     " II",    " SW",    " Coupé", " III", " Cabrio",
+                                                   " 4x4", " Sport", " Break", " Plus",  " IV",  " City"};
     return suffixes;
 }
 
-const std::vector<std::string>& NameBank::notes()
-{
-    static const std::vector<std::string> texts{"",
-                                                "",
-                                                "",
-                                                "From engine no. 0412876",
-                                                "Up to chassis no. ZV305118",
-                                                "Heavy duty",
-                                                "Left-hand drive",
-                                                "With P/S"};
+const std::vector<std::string>& NameBank::notes() {
+    static const std::vector<std::string> texts{
+        "",        "", "", "From engine no. 0412876", "Up to chassis no. ZV305118", "Heavy duty", "Left-hand drive",
+        "With P/S"};
     return texts;
 }

@@ -9,17 +9,17 @@ class NameBank {
 public:
     struct TypeWeight {
         const char* type;
-        int models; // models of this vehicle type in the small catalogue; 0 = no vehicles
+        int models;  // models of this vehicle type in the small catalogue; 0 = no vehicles
     };
     struct MakerEntry {
         const char* name;
-        const char* country; // Italian country name, "" for none, nullptr for a NULL country
-        int firstModel;      // where its model names start in modelNames()
+        const char* country;  // Italian country name, "" for none, nullptr for a NULL country
+        int firstModel;       // where its model names start in modelNames()
         std::vector<TypeWeight> types;
     };
     struct BrandEntry {
         const char* name;
-        const char* tipo; // "AM" or nullptr (NULL)
+        const char* tipo;  // "AM" or nullptr (NULL)
         const char* prefix;
         int style;
     };

@@ -13,7 +13,18 @@
 // draw from, popular parts first.
 class PartFactory {
 public:
-    enum class Pool { CarTiming, CarRibbed, HeavyRibbed, ScooterRaw, FarmRaw, Tensioner, Idler, AutoTensioner, Damper, WaterPump };
+    enum class Pool {
+        CarTiming,
+        CarRibbed,
+        HeavyRibbed,
+        ScooterRaw,
+        FarmRaw,
+        Tensioner,
+        Idler,
+        AutoTensioner,
+        Damper,
+        WaterPump
+    };
     // In the order of Pool.
     struct PoolSizes {
         int carTiming, carRibbed, heavyRibbed, scooterRaw, farmRaw, tensioner, idler, autoTensioner, damper, waterPump;

@@ -10,15 +10,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 using Kind = DrawingSubject::Kind;
 
-QRectF around(const QPointF& centre, double r)
-{
-    return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-}
+QRectF around(const QPointF& centre, double r) { return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r); }
 
-} // namespace
+}  // namespace
 
-std::uint64_t PartShape::seedOf(const std::string& code)
-{
+std::uint64_t PartShape::seedOf(const std::string& code) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
     for (unsigned char c : code) {
         hash ^= c;
@@ -27,8 +23,7 @@ std::uint64_t PartShape::seedOf(const std::string& code)
     return hash;
 }
 
-PartShape PartShape::of(Kind kind, const std::string& code)
-{
+PartShape PartShape::of(Kind kind, const std::string& code) {
     Rng rng(seedOf(code));
     PartShape shape;
     shape.kind = kind;
@@ -41,31 +36,36 @@ PartShape PartShape::of(Kind kind, const std::string& code)
     return shape;
 }
 
-QPointF PartShape::armEnd() const
-{
+QPointF PartShape::armEnd() const {
     const double radians = armDegrees * kPi / 180.0;
     return QPointF(armLength * std::cos(radians), armLength * std::sin(radians));
 }
 
-QRectF PartShape::frontBounds() const
-{
+QRectF PartShape::frontBounds() const {
     QRectF bounds = around(QPointF(0, 0), 1.08);
     switch (kind) {
-    case Kind::Tensioner: return bounds.united(around(armEnd(), 0.46));
-    case Kind::AutoTensioner: return bounds.united(around(armEnd(), 0.98));
-    case Kind::WaterPump: return around(QPointF(0, 0), 1.32);
-    default: return bounds;
+    case Kind::Tensioner:
+        return bounds.united(around(armEnd(), 0.46));
+    case Kind::AutoTensioner:
+        return bounds.united(around(armEnd(), 0.98));
+    case Kind::WaterPump:
+        return around(QPointF(0, 0), 1.32);
+    default:
+        return bounds;
     }
 }
 
-QRectF PartShape::sideBounds() const
-{
+QRectF PartShape::sideBounds() const {
     switch (kind) {
-    case Kind::Tensioner: return QRectF(-0.25, -1.05, width + 0.75, 1.05 + armEnd().y() + 0.46);
+    case Kind::Tensioner:
+        return QRectF(-0.25, -1.05, width + 0.75, 1.05 + armEnd().y() + 0.46);
     case Kind::AutoTensioner:
         return QRectF(-0.25, -1.05, width + 1.5, 1.05 + std::max(1.05, armEnd().y() + 0.98));
-    case Kind::Damper: return QRectF(0, -1.05, 1.05, 2.1);
-    case Kind::WaterPump: return QRectF(-0.7, -1.32, 1.65, 2.64);
-    default: return QRectF(-0.25, -1.05, width + 0.6, 2.1);
+    case Kind::Damper:
+        return QRectF(0, -1.05, 1.05, 2.1);
+    case Kind::WaterPump:
+        return QRectF(-0.7, -1.32, 1.65, 2.64);
+    default:
+        return QRectF(-0.25, -1.05, width + 0.6, 2.1);
     }
 }

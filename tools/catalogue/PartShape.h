@@ -12,12 +12,12 @@
 // code, so each part keeps its own look in every picture that shows it.
 struct PartShape {
     DrawingSubject::Kind kind = DrawingSubject::Kind::Idler;
-    double armDegrees = 40;   // direction from the pulley to the pivot or spring housing
+    double armDegrees = 40;  // direction from the pulley to the pivot or spring housing
     double armLength = 1.4;
     int bolts = 4;
-    double width = 0.5;       // the pulley's width seen from the side
-    bool sprocket = false;    // a water pump driven by the timing belt
-    bool flanged = false;     // an idler with guiding flanges
+    double width = 0.5;     // the pulley's width seen from the side
+    bool sprocket = false;  // a water pump driven by the timing belt
+    bool flanged = false;   // an idler with guiding flanges
 
     static PartShape of(DrawingSubject::Kind kind, const std::string& code);
     static std::uint64_t seedOf(const std::string& code);

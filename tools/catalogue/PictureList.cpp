@@ -10,23 +10,22 @@ namespace {
 
 using Kind = DrawingSubject::Kind;
 
-Kind kindOf(const SampleCatalogue::Part& part)
-{
+Kind kindOf(const SampleCatalogue::Part& part) {
     switch (part.type) {
-    case SampleCatalogue::PartType::TB: return Kind::TimingBelt;
-    case SampleCatalogue::PartType::PV: return Kind::RibbedBelt;
-    case SampleCatalogue::PartType::RE: return Kind::RawBelt;
-    default: break;
+    case SampleCatalogue::PartType::TB:
+        return Kind::TimingBelt;
+    case SampleCatalogue::PartType::PV:
+        return Kind::RibbedBelt;
+    case SampleCatalogue::PartType::RE:
+        return Kind::RawBelt;
+    default:
+        break;
     }
     const std::string prefix = part.code.substr(0, 2);
-    if (prefix == "ZT")
-        return Kind::Tensioner;
-    if (prefix == "ZA")
-        return Kind::AutoTensioner;
-    if (prefix == "ZD")
-        return Kind::Damper;
-    if (prefix == "ZW")
-        return Kind::WaterPump;
+    if (prefix == "ZT") return Kind::Tensioner;
+    if (prefix == "ZA") return Kind::AutoTensioner;
+    if (prefix == "ZD") return Kind::Damper;
+    if (prefix == "ZW") return Kind::WaterPump;
     return Kind::Idler;
 }
 
@@ -34,18 +33,14 @@ bool isBelt(Kind kind) { return kind == Kind::TimingBelt || kind == Kind::Ribbed
 
 class Pictures {
 public:
-    explicit Pictures(const SampleCatalogue& catalogue) : m_catalogue(catalogue)
-    {
-        for (const SampleCatalogue::Part& part : catalogue.parts)
-            m_parts.emplace(part.code, &part);
+    explicit Pictures(const SampleCatalogue& catalogue) : m_catalogue(catalogue) {
+        for (const SampleCatalogue::Part& part : catalogue.parts) m_parts.emplace(part.code, &part);
     }
 
-    void addComponentDrawings()
-    {
+    void addComponentDrawings() {
         int flagged = 0;
         for (const SampleCatalogue::Part& part : m_catalogue.parts) {
-            if (part.type != SampleCatalogue::PartType::CO || !part.drawing)
-                continue;
+            if (part.type != SampleCatalogue::PartType::CO || !part.drawing) continue;
             // A file named apart from its code is there to be found in spite of its letter case.
             const bool named = !part.drawingFile.empty();
             if (named || !PictureList::leftWithoutDrawing(flagged++))
@@ -56,12 +51,10 @@ public:
         }
     }
 
-    void addKitPictures()
-    {
+    void addKitPictures() {
         for (const SampleCatalogue::Kit& kit : m_catalogue.kits) {
             for (const std::string& image : kit.images) {
-                if (image != "0")
-                    addKitPicture(image, subjectOf(kit, image), PictureList::kitThumbnailBox());
+                if (image != "0") addKitPicture(image, subjectOf(kit, image), PictureList::kitThumbnailBox());
             }
         }
         for (const SampleCatalogue::PumpKit& pumpKit : m_catalogue.pumpKits) {
@@ -74,27 +67,23 @@ public:
     std::vector<PictureList::Entry> take() { return std::move(m_entries); }
 
 private:
-    DrawingSubject::Item itemOf(const std::string& code) const
-    {
+    DrawingSubject::Item itemOf(const std::string& code) const {
         const auto found = m_parts.find(code);
         return {found == m_parts.end() ? Kind::Idler : kindOf(*found->second), code};
     }
 
     // A picture that shows one part draws that part; one that shows several lays the kit out.
-    DrawingSubject subjectOf(const SampleCatalogue::Kit& kit, const std::string& image) const
-    {
+    DrawingSubject subjectOf(const SampleCatalogue::Kit& kit, const std::string& image) const {
         std::vector<DrawingSubject::Item> belts;
         std::vector<DrawingSubject::Item> others;
         for (const SampleCatalogue::KitDetail& detail : kit.details) {
-            if (detail.image != image)
-                continue;
+            if (detail.image != image) continue;
             const DrawingSubject::Item item = itemOf(detail.component);
             (isBelt(item.kind) ? belts : others).push_back(item);
         }
         if (belts.empty() && others.empty()) {
             for (const std::string& belt : {kit.belt1, kit.belt2}) {
-                if (!belt.empty())
-                    belts.push_back(itemOf(belt));
+                if (!belt.empty()) belts.push_back(itemOf(belt));
             }
         }
         if (belts.size() + others.size() == 1) {
@@ -106,10 +95,8 @@ private:
         return subject;
     }
 
-    void addKitPicture(const std::string& name, const DrawingSubject& subject, const QSize& thumbnailBox)
-    {
-        if (!m_kitNames.insert(name).second)
-            return;
+    void addKitPicture(const std::string& name, const DrawingSubject& subject, const QSize& thumbnailBox) {
+        if (!m_kitNames.insert(name).second) return;
         const QString base = QStringLiteral("immagine kit ") + QString::fromStdString(name);
         const QSize thumbnail = TechnicalDrawing::fitted(PictureList::kitPictureSize(), thumbnailBox);
         add(QStringLiteral("Immagini Kit/") + base + QStringLiteral(".jpg"), subject, true,
@@ -119,8 +106,7 @@ private:
     }
 
     void add(const QString& path, const DrawingSubject& subject, bool kitPicture, const QSize& size,
-             PictureList::Format format)
-    {
+             PictureList::Format format) {
         m_entries.push_back({path, subject, kitPicture, size, format});
     }
 
@@ -130,41 +116,32 @@ private:
     std::vector<PictureList::Entry> m_entries;
 };
 
-} // namespace
+}  // namespace
 
-const QSize& PictureList::componentDrawingSize()
-{
+const QSize& PictureList::componentDrawingSize() {
     static const QSize size(480, 340);
     return size;
 }
 
-const QSize& PictureList::kitPictureSize()
-{
+const QSize& PictureList::kitPictureSize() {
     static const QSize size(600, 340);
     return size;
 }
 
-const QSize& PictureList::kitThumbnailBox()
-{
+const QSize& PictureList::kitThumbnailBox() {
     static const QSize size(170, 96);
     return size;
 }
 
-const QSize& PictureList::pumpThumbnailBox()
-{
+const QSize& PictureList::pumpThumbnailBox() {
     static const QSize size(130, 76);
     return size;
 }
 
-bool PictureList::leftWithoutDrawing(int flaggedIndex)
-{
-    return flaggedIndex % 9 == 8;
-}
+bool PictureList::leftWithoutDrawing(int flaggedIndex) { return flaggedIndex % 9 == 8; }
 
-std::vector<PictureList::Entry> PictureList::of(const SampleCatalogue& catalogue, CatalogueSize size)
-{
-    if (size != CatalogueSize::Small)
-        return {};
+std::vector<PictureList::Entry> PictureList::of(const SampleCatalogue& catalogue, CatalogueSize size) {
+    if (size != CatalogueSize::Small) return {};
     Pictures pictures(catalogue);
     pictures.addComponentDrawings();
     pictures.addKitPictures();

@@ -21,7 +21,7 @@ public:
     enum class Format { Jpeg, Bmp };
 
     struct Entry {
-        QString path; // relative to the catalogue folder, '/' separated
+        QString path;  // relative to the catalogue folder, '/' separated
         DrawingSubject subject;
         bool kitPicture = false;
         QSize size;

@@ -13,25 +13,22 @@ namespace {
 
 constexpr std::uint64_t kSeed = 0x5A3E1C0FFEE2007ull;
 
-int compareNoCase(const std::string& a, const std::string& b)
-{
+int compareNoCase(const std::string& a, const std::string& b) {
     // The database compares with NOCASE, which folds ASCII letters only.
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         const int ca = std::tolower(static_cast<unsigned char>(a[i]));
         const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
+        if (ca != cb) return ca < cb ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-} // namespace
+}  // namespace
 
 SampleCatalogueBuilder::SampleCatalogueBuilder(CatalogueSize size) : m_volumes(volumesFor(size)) {}
 
-SampleCatalogueBuilder::Volumes SampleCatalogueBuilder::volumesFor(CatalogueSize size)
-{
+SampleCatalogueBuilder::Volumes SampleCatalogueBuilder::volumesFor(CatalogueSize size) {
     Volumes v;
     if (size == CatalogueSize::Full) {
         v.modelScale = 90;
@@ -72,8 +69,7 @@ SampleCatalogueBuilder::Volumes SampleCatalogueBuilder::volumesFor(CatalogueSize
     return v;
 }
 
-SampleCatalogue SampleCatalogueBuilder::build()
-{
+SampleCatalogue SampleCatalogueBuilder::build() {
     m_catalogue.seed = kSeed;
     addCountries();
     addBrands();
@@ -97,14 +93,11 @@ SampleCatalogue SampleCatalogueBuilder::build()
     return std::move(m_catalogue);
 }
 
-void SampleCatalogueBuilder::addCountries()
-{
-    for (const auto& names : CountryNames::rows())
-        m_catalogue.countries.push_back({names});
+void SampleCatalogueBuilder::addCountries() {
+    for (const auto& names : CountryNames::rows()) m_catalogue.countries.push_back({names});
 }
 
-void SampleCatalogueBuilder::addBrands()
-{
+void SampleCatalogueBuilder::addBrands() {
     for (const NameBank::BrandEntry& entry : NameBank::brands())
         m_catalogue.brands.push_back({entry.name, entry.tipo, entry.prefix, entry.style});
     int n = 0;
@@ -116,16 +109,14 @@ void SampleCatalogueBuilder::addBrands()
     }
 }
 
-void SampleCatalogueBuilder::addMakers(VehicleFactory& vehicles)
-{
+void SampleCatalogueBuilder::addMakers(VehicleFactory& vehicles) {
     for (const NameBank::MakerEntry& entry : NameBank::makers()) {
         SampleCatalogue::Maker maker;
         maker.name = entry.name;
         maker.country = entry.country ? entry.country : "";
         maker.countryNull = entry.country == nullptr;
         maker.firstModel = entry.firstModel;
-        for (const NameBank::TypeWeight& weight : entry.types)
-            maker.vehicleTypes.push_back(weight.type);
+        for (const NameBank::TypeWeight& weight : entry.types) maker.vehicleTypes.push_back(weight.type);
         m_catalogue.makers.push_back(maker);
         const int index = static_cast<int>(m_catalogue.makers.size()) - 1;
         for (const NameBank::TypeWeight& weight : entry.types)
@@ -146,8 +137,7 @@ void SampleCatalogueBuilder::addMakers(VehicleFactory& vehicles)
     }
 }
 
-void SampleCatalogueBuilder::addFixedVehicles(VehicleFactory& vehicles, FamilyFactory& families, PartFactory& parts)
-{
+void SampleCatalogueBuilder::addFixedVehicles(VehicleFactory& vehicles, FamilyFactory& families, PartFactory& parts) {
     using Class = FamilyFactory::VehicleClass;
     const int vellani = makerIndex("Vellani");
     FamilyFactory::Options allKits;
@@ -159,14 +149,14 @@ void SampleCatalogueBuilder::addFixedVehicles(VehicleFactory& vehicles, FamilyFa
     vehicles.addVehicle(vellani, "A", "Aletta", "1.4 (VL140)", "01/2001 - 12/2005", aletta);
     // Its kit row has a drawing: the last icon still leads to the kit screen.
     for (SampleCatalogue::Fitting& row : m_catalogue.families[static_cast<size_t>(aletta)].fittings) {
-        if (row.function == "TIMING BELT KIT")
-            row.drawingOverride = "1";
+        if (row.function == "TIMING BELT KIT") row.drawingOverride = "1";
     }
 
     vehicles.addVehicle(vellani, "A", "Aletta EV", "EV 60 kW", "05/2020 -", families.makeEmptyFamily());
     vehicles.addVehicle(vellani, "A", "Pavena Grand Tourer Panorama Executive Long Wheelbase", "2.4 D (VL2401)",
                         "02/2009 - 11/2015", families.makeFamily(Class::Car));
-    vehicles.addVehicle(vellani, "A", "Spider '78", "2.0 (VL2003)", "01/1978 - 12/1985", families.makeFamily(Class::Car));
+    vehicles.addVehicle(vellani, "A", "Spider '78", "2.0 (VL2003)", "01/1978 - 12/1985",
+                        families.makeFamily(Class::Car));
 
     // The same model, engine and years as a car and as a light commercial vehicle.
     const int pavena = families.makeFamily(Class::Car, allKits);
@@ -197,14 +187,14 @@ void SampleCatalogueBuilder::addFixedVehicles(VehicleFactory& vehicles, FamilyFa
     vehicles.addVehicle(makerIndex("Lumerac"), "A", "Corvina", "1.8 T (KS1805)", "03/2004 - 12/2010", corvina);
 
     vehicles.addVehicle(makerIndex("Cortesa"), "M", "Zefiro", "", "", families.makeFamily(Class::Scooter));
-    vehicles.addVehicle(makerIndex("Trebbio"), "T", "4085 Vigneto", "4.0 D (TRB40)", "", families.makeFamily(Class::Farm));
+    vehicles.addVehicle(makerIndex("Trebbio"), "T", "4085 Vigneto", "4.0 D (TRB40)", "",
+                        families.makeFamily(Class::Farm));
     vehicles.addVehicle(makerIndex("Hallenberg"), "C", "HLX 40.640 Service Chassis", "16.0 D (HL1609)", "01/2015 -",
                         families.makeLargeFamily(m_volumes.largeFamilyRows));
     addKitPictureCases(families, vehicles);
 }
 
-void SampleCatalogueBuilder::addKitPictureCases(FamilyFactory& families, VehicleFactory& vehicles)
-{
+void SampleCatalogueBuilder::addKitPictureCases(FamilyFactory& families, VehicleFactory& vehicles) {
     using Class = FamilyFactory::VehicleClass;
     const int vellani = makerIndex("Vellani");
     FamilyFactory::Options withPumpKit;
@@ -215,7 +205,9 @@ void SampleCatalogueBuilder::addKitPictureCases(FamilyFactory& families, Vehicle
     SampleCatalogue::Kit& gapped = m_catalogue.kits[static_cast<size_t>(lastKitOf(orsola))];
     const std::string component = gapped.details.empty() ? gapped.belt1 : gapped.details.back().component;
     gapped.images = {{gapped.code + "-1", "0", gapped.code + "-3", "0"}};
-    gapped.details = {{gapped.code + "-1", gapped.belt1}, {gapped.code + "-1", component}, {gapped.code + "-3", component}};
+    gapped.details = {{gapped.code + "-1", gapped.belt1},
+                      {gapped.code + "-1", component},
+                      {gapped.code + "-3", component}};
     vehicles.addVehicle(vellani, "A", "Orsola", "1.2 8V (VL1206)", "04/2006 - 10/2012", orsola);
 
     // A kit without any picture, and a kit with water pump built on it.
@@ -229,8 +221,7 @@ void SampleCatalogueBuilder::addKitPictureCases(FamilyFactory& families, Vehicle
     vehicles.addVehicle(vellani, "A", "Tessa", "1.3 D (VL1307)", "09/2011 - 06/2018", tessa);
 }
 
-void SampleCatalogueBuilder::topUp(VehicleFactory& vehicles)
-{
+void SampleCatalogueBuilder::topUp(VehicleFactory& vehicles) {
     // The full catalogue promises volumes; the biggest maker grows until they are met.
     const int vellani = makerIndex("Vellani");
     while (m_catalogue.vehicles.size() < m_volumes.minVehicles ||
@@ -239,8 +230,7 @@ void SampleCatalogueBuilder::topUp(VehicleFactory& vehicles)
 }
 
 // Made after every generated part, so that the generated data stay as they were.
-void SampleCatalogueBuilder::addPartScreenCases(PartFactory& parts)
-{
+void SampleCatalogueBuilder::addPartScreenCases(PartFactory& parts) {
     // A belt and a component that the catalogue lists without any vehicle.
     SampleCatalogue::Part bareBelt;
     bareBelt.code = "84RH16";
@@ -259,8 +249,7 @@ void SampleCatalogueBuilder::addPartScreenCases(PartFactory& parts)
     // On the Brisca with the reinforced belt: a pulley whose drawing file is named in small
     // letters with a capital extension, and the power-steering belt's code in small letters.
     const int brisca = familyOf("Vellani", "Brisca", "1.6 16V (VL1604)");
-    if (brisca < 0)
-        return;
+    if (brisca < 0) return;
     SampleCatalogue::Part pulley;
     pulley.code = "ZT19901";
     pulley.dimensions = "70 x 26";
@@ -272,31 +261,26 @@ void SampleCatalogueBuilder::addPartScreenCases(PartFactory& parts)
     std::vector<SampleCatalogue::Fitting>& rows = m_catalogue.families[static_cast<size_t>(brisca)].fittings;
     rows.push_back(row);
     for (SampleCatalogue::Fitting& fitting : rows) {
-        if (fitting.function == "POWER STEERING BELT" && fitting.part >= 0)
-            fitting.codeInSmallLetters = true;
+        if (fitting.function == "POWER STEERING BELT" && fitting.part >= 0) fitting.codeInSmallLetters = true;
     }
 }
 
 int SampleCatalogueBuilder::familyOf(const std::string& maker, const std::string& model,
-                                     const std::string& engine) const
-{
+                                     const std::string& engine) const {
     const int makerIndexOf = makerIndex(maker);
     for (const SampleCatalogue::Vehicle& vehicle : m_catalogue.vehicles) {
-        if (vehicle.maker == makerIndexOf && vehicle.model == model && vehicle.engine == engine)
-            return vehicle.family;
+        if (vehicle.maker == makerIndexOf && vehicle.model == model && vehicle.engine == engine) return vehicle.family;
     }
     return -1;
 }
 
-void SampleCatalogueBuilder::sortVehicles()
-{
+void SampleCatalogueBuilder::sortVehicles() {
     auto compare = [this](const SampleCatalogue::Vehicle& a, const SampleCatalogue::Vehicle& b) {
         const std::string& makerA = m_catalogue.makers[static_cast<size_t>(a.maker)].name;
         const std::string& makerB = m_catalogue.makers[static_cast<size_t>(b.maker)].name;
         for (int c : {compareNoCase(makerA, makerB), compareNoCase(a.type, b.type), compareNoCase(a.model, b.model),
                       compareNoCase(a.engine, b.engine), compareNoCase(a.years, b.years)}) {
-            if (c != 0)
-                return c;
+            if (c != 0) return c;
         }
         return 0;
     };
@@ -307,8 +291,7 @@ void SampleCatalogueBuilder::sortVehicles()
                list.end());
 }
 
-void SampleCatalogueBuilder::collectUses()
-{
+void SampleCatalogueBuilder::collectUses() {
     m_partUses.assign(m_catalogue.parts.size(), 0);
     m_kitUses.assign(m_catalogue.kits.size(), 0);
     std::vector<std::set<int>> partMakers(m_catalogue.parts.size());
@@ -325,8 +308,7 @@ void SampleCatalogueBuilder::collectUses()
                 kitMakers[static_cast<size_t>(row.kit)].insert(vehicle.maker);
             }
             for (int kit : {row.pumpKit, row.miniKit}) {
-                if (kit >= 0)
-                    pumpMakers[static_cast<size_t>(kit)].insert(vehicle.maker);
+                if (kit >= 0) pumpMakers[static_cast<size_t>(kit)].insert(vehicle.maker);
             }
         }
     }
@@ -340,8 +322,7 @@ void SampleCatalogueBuilder::collectUses()
         m_catalogue.pumpKits[i].oeMakers.assign(pumpMakers[i].begin(), pumpMakers[i].end());
 }
 
-void SampleCatalogueBuilder::markMixedFlags()
-{
+void SampleCatalogueBuilder::markMixedFlags() {
     // One belt, one component and one kit whose first application row says "no
     // OE references" while the others say there are some.
     for (SampleCatalogue::PartType type : {SampleCatalogue::PartType::TB, SampleCatalogue::PartType::CO}) {
@@ -361,15 +342,12 @@ void SampleCatalogueBuilder::markMixedFlags()
     }
 }
 
-void SampleCatalogueBuilder::addExtraReferences()
-{
+void SampleCatalogueBuilder::addExtraReferences() {
     std::vector<const SampleCatalogue::Part*> ribbed;
     std::vector<const SampleCatalogue::Part*> timing;
     for (const SampleCatalogue::Part& part : m_catalogue.parts) {
-        if (part.fitted && part.type == SampleCatalogue::PartType::PV)
-            ribbed.push_back(&part);
-        if (part.fitted && part.type == SampleCatalogue::PartType::TB)
-            timing.push_back(&part);
+        if (part.fitted && part.type == SampleCatalogue::PartType::PV) ribbed.push_back(&part);
+        if (part.fitted && part.type == SampleCatalogue::PartType::TB) timing.push_back(&part);
     }
     std::vector<SampleCatalogue::ExtraReference>& extras = m_catalogue.extraReferences;
     // Two competitors that both use the belt's own size as their code.
@@ -383,8 +361,7 @@ void SampleCatalogueBuilder::addExtraReferences()
 
     std::vector<const SampleCatalogue::Part*> components;
     for (const SampleCatalogue::Part& part : m_catalogue.parts) {
-        if (part.fitted && part.type == SampleCatalogue::PartType::CO)
-            components.push_back(&part);
+        if (part.fitted && part.type == SampleCatalogue::PartType::CO) components.push_back(&part);
     }
     auto byCode = [](const SampleCatalogue::Part* a, const SampleCatalogue::Part* b) { return a->code < b->code; };
     std::sort(timing.begin(), timing.end(), byCode);
@@ -396,19 +373,15 @@ void SampleCatalogueBuilder::addExtraReferences()
 
 // Kit references that only the chosen maker or the screen's kind of kit tell apart, one that
 // names no kit, and a maker whose name SQL text must carry safely.
-void SampleCatalogueBuilder::addKitReferences()
-{
+void SampleCatalogueBuilder::addKitReferences() {
     std::vector<SampleCatalogue::ExtraReference>& extras = m_catalogue.extraReferences;
     const SampleCatalogue::PumpKit* pump = nullptr;
     const SampleCatalogue::PumpKit* mini = nullptr;
     for (const SampleCatalogue::PumpKit& kit : m_catalogue.pumpKits) {
-        if (!pump && kit.kind == "KZTWP")
-            pump = &kit;
-        if (!mini && kit.kind == "TZWP")
-            mini = &kit;
+        if (!pump && kit.kind == "KZTWP") pump = &kit;
+        if (!mini && kit.kind == "TZWP") mini = &kit;
     }
-    if (m_catalogue.kits.size() < 2 || !pump || !mini)
-        return;
+    if (m_catalogue.kits.size() < 2 || !pump || !mini) return;
     extras.push_back({m_catalogue.kits[1].code, "KIT", "Kordana", "XK-3030", "AM"});
     extras.push_back({m_catalogue.kits[0].code, "KIT", "Nastrix", "XK-3030", "AM"});
     extras.push_back({pump->code, "KITPUMP", "Kordana", "XK-3030", "AM"});
@@ -420,8 +393,7 @@ void SampleCatalogueBuilder::addKitReferences()
 // types tell apart, and makers and codes that SQL text must carry safely.
 void SampleCatalogueBuilder::addSharedReferences(const std::vector<const SampleCatalogue::Part*>& timing,
                                                  const std::vector<const SampleCatalogue::Part*>& ribbed,
-                                                 const std::vector<const SampleCatalogue::Part*>& components)
-{
+                                                 const std::vector<const SampleCatalogue::Part*>& components) {
     std::vector<SampleCatalogue::ExtraReference>& extras = m_catalogue.extraReferences;
     // One code of two competitors for two belts; the second maker's belt comes first by code.
     extras.push_back({timing[3]->code, "TB", "Kordana", "XS-2020", "AM"});
@@ -438,29 +410,23 @@ void SampleCatalogueBuilder::addSharedReferences(const std::vector<const SampleC
     extras.push_back({ribbed[2]->code, "PV", "Kordana", "KD\"7", "AM"});
 }
 
-void SampleCatalogueBuilder::sizeCompetitorReferences()
-{
+void SampleCatalogueBuilder::sizeCompetitorReferences() {
     m_catalogue.competitorReferencesPerCode = m_volumes.competitorsPerCode;
     const CrossReferences references(m_catalogue);
-    while (references.total() < m_volumes.minReferences)
-        ++m_catalogue.competitorReferencesPerCode;
+    while (references.total() < m_volumes.minReferences) ++m_catalogue.competitorReferencesPerCode;
 }
 
-int SampleCatalogueBuilder::makerIndex(const std::string& name) const
-{
+int SampleCatalogueBuilder::makerIndex(const std::string& name) const {
     for (size_t i = 0; i < m_catalogue.makers.size(); ++i) {
-        if (m_catalogue.makers[i].name == name)
-            return static_cast<int>(i);
+        if (m_catalogue.makers[i].name == name) return static_cast<int>(i);
     }
     return 0;
 }
 
-int SampleCatalogueBuilder::lastKitOf(int family) const
-{
+int SampleCatalogueBuilder::lastKitOf(int family) const {
     int kit = -1;
     for (const SampleCatalogue::Fitting& row : m_catalogue.families[static_cast<size_t>(family)].fittings) {
-        if (row.kitRow >= 0 && m_catalogue.kits[static_cast<size_t>(row.kitRow)].kitType == "KZT")
-            kit = row.kitRow;
+        if (row.kitRow >= 0 && m_catalogue.kits[static_cast<size_t>(row.kitRow)].kitType == "KZT") kit = row.kitRow;
     }
     return kit;
 }

@@ -20,7 +20,7 @@ public:
 
 private:
     struct Volumes {
-        int modelScale = 1;          // models per maker type = the small count times this
+        int modelScale = 1;  // models per maker type = the small count times this
         int generatedMakers = 0;
         int generatedBrands = 0;
         size_t minVehicles = 0;

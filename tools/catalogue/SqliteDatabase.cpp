@@ -6,8 +6,7 @@
 
 #include <stdexcept>
 
-SqliteDatabase::SqliteDatabase(const std::string& path)
-{
+SqliteDatabase::SqliteDatabase(const std::string& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
@@ -17,13 +16,9 @@ SqliteDatabase::SqliteDatabase(const std::string& path)
     }
 }
 
-SqliteDatabase::~SqliteDatabase()
-{
-    sqlite3_close(m_db);
-}
+SqliteDatabase::~SqliteDatabase() { sqlite3_close(m_db); }
 
-void SqliteDatabase::exec(const std::string& sql)
-{
+void SqliteDatabase::exec(const std::string& sql) {
     char* error = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : "unknown error";
@@ -32,14 +27,11 @@ void SqliteDatabase::exec(const std::string& sql)
     }
 }
 
-std::unique_ptr<SqliteStatement> SqliteDatabase::prepare(const std::string& sql)
-{
+std::unique_ptr<SqliteStatement> SqliteDatabase::prepare(const std::string& sql) {
     return std::make_unique<SqliteStatement>(m_db, sql);
 }
 
-void SqliteDatabase::close()
-{
-    if (m_db != nullptr && sqlite3_close(m_db) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(m_db));
+void SqliteDatabase::close() {
+    if (m_db != nullptr && sqlite3_close(m_db) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(m_db));
     m_db = nullptr;
 }

@@ -4,19 +4,14 @@
 
 #include <stdexcept>
 
-SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : m_db(db)
-{
+SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : m_db(db) {
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK)
         throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in: " + sql);
 }
 
-SqliteStatement::~SqliteStatement()
-{
-    sqlite3_finalize(m_statement);
-}
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_statement); }
 
-void SqliteStatement::run(const SqlText* begin, const SqlText* end)
-{
+void SqliteStatement::run(const SqlText* begin, const SqlText* end) {
     int column = 1;
     for (const SqlText* it = begin; it != end; ++it) {
         const SqlText& value = *it;
@@ -29,6 +24,5 @@ void SqliteStatement::run(const SqlText* begin, const SqlText* end)
     }
     const int result = sqlite3_step(m_statement);
     sqlite3_reset(m_statement);
-    if (result != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(m_db));
+    if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_db));
 }

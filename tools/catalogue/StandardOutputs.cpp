@@ -4,8 +4,7 @@
 #include "PictureStep.h"
 #include "ResourceCopyStep.h"
 
-std::vector<std::unique_ptr<CatalogueStep>> StandardOutputs::create()
-{
+std::vector<std::unique_ptr<CatalogueStep>> StandardOutputs::create() {
     std::vector<std::unique_ptr<CatalogueStep>> steps;
     steps.push_back(std::make_unique<DatabaseStep>());
     steps.push_back(ResourceCopyStep::helpDocuments());

@@ -17,20 +17,17 @@ const QSize kKitPicture(600, 340);
 
 bool isBelt(Kind kind) { return kind == Kind::TimingBelt || kind == Kind::RibbedBelt || kind == Kind::RawBelt; }
 
-} // namespace
+}  // namespace
 
-QSize TechnicalDrawing::designSize(const DrawingSubject& /*subject*/, bool kitPicture)
-{
+QSize TechnicalDrawing::designSize(const DrawingSubject& /*subject*/, bool kitPicture) {
     return kitPicture ? kKitPicture : kComponentSheet;
 }
 
-QSize TechnicalDrawing::fitted(const QSize& design, const QSize& box)
-{
+QSize TechnicalDrawing::fitted(const QSize& design, const QSize& box) {
     return design.scaled(box, Qt::KeepAspectRatio);
 }
 
-QImage TechnicalDrawing::render(const DrawingSubject& subject, bool kitPicture, const QSize& size)
-{
+QImage TechnicalDrawing::render(const DrawingSubject& subject, bool kitPicture, const QSize& size) {
     const QSize design = designSize(subject, kitPicture);
     QImage image(size, QImage::Format_RGB32);
     image.fill(DrawingStyle::paper());

@@ -30,7 +30,8 @@ private:
     };
     using Key = std::pair<int, std::string>;
 
-    void addGeneration(int maker, const std::string& type, const std::string& model, const std::string& years, Rng& rng);
+    void addGeneration(int maker, const std::string& type, const std::string& model, const std::string& years,
+                       Rng& rng);
     const Engine& engineFor(int maker, const std::string& type, Rng& rng);
     std::string modelName(int maker, const std::string& type, int index, Rng& rng) const;
     std::string engineText(int maker, const std::string& type, int index, Rng& rng) const;

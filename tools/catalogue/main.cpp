@@ -8,11 +8,9 @@
 #include <cstdio>
 
 // pravello-catalogue OUTDIR [--size small|full|double]: writes a complete sample catalogue folder.
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const CatalogueOptions options = CatalogueOptions::parse(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(options.error), qPrintable(CatalogueOptions::usage()));
@@ -20,8 +18,7 @@ int main(int argc, char* argv[])
     }
 
     CatalogueWriter writer;
-    for (std::unique_ptr<CatalogueStep>& step : StandardOutputs::create())
-        writer.add(std::move(step));
+    for (std::unique_ptr<CatalogueStep>& step : StandardOutputs::create()) writer.add(std::move(step));
     writer.setProgress([](const QString& stage, qint64 milliseconds) {
         std::printf("%-20s %8.2f s\n", qPrintable(stage), static_cast<double>(milliseconds) / 1000.0);
     });

@@ -30,9 +30,7 @@ constexpr int kMinimumRowHeight = 21;
 // A press that moves further than this before the release is no click that starts an edit.
 constexpr int kClickSlop = 4;
 
-QColor ColourOf(GridRgb rgb) {
-    return QColor::fromRgb(0xFF000000u | (rgb & 0xFFFFFFu));
-}
+QColor ColourOf(GridRgb rgb) { return QColor::fromRgb(0xFF000000u | (rgb & 0xFFFFFFu)); }
 
 std::optional<GridRgb> RgbOf(const QColor& colour) {
     if (!colour.isValid()) return std::nullopt;
@@ -56,11 +54,16 @@ GridCellLook ScreenLook(const GridStyle& style, const GridCell& cell, bool fixed
     const bool vertical = style.lines == GridLines::Vertical || style.lines == GridLines::Both;
     const bool selected = (cell.state & kCellSelected) && !fixed;
     GridCellLook look;
-    if (selected) look.background = style.selectionBackground;
-    else if (cell.background.isValid()) look.background = cell.background;
-    else look.background = fixed ? style.fixedBackground : style.cellBackground;
-    if (selected) look.text = style.selectionText;
-    else look.text = cell.foreground.isValid() ? cell.foreground : style.textColour;
+    if (selected)
+        look.background = style.selectionBackground;
+    else if (cell.background.isValid())
+        look.background = cell.background;
+    else
+        look.background = fixed ? style.fixedBackground : style.cellBackground;
+    if (selected)
+        look.text = style.selectionText;
+    else
+        look.text = cell.foreground.isValid() ? cell.foreground : style.textColour;
     look.line = fixed ? style.fixedLineColour : style.lineColour;
     look.lineRight = fixed || vertical;
     look.lineBottom = fixed || horizontal;
@@ -92,9 +95,7 @@ void RunHandler(const Grid::CellHandler& handler, GridCellRef cell) {
 }  // namespace
 
 Grid::Grid(QWidget* parent)
-    : QAbstractScrollArea(parent),
-      m_table(std::make_unique<GridTable>()),
-      m_style(std::make_unique<GridStyle>()) {
+    : QAbstractScrollArea(parent), m_table(std::make_unique<GridTable>()), m_style(std::make_unique<GridStyle>()) {
     m_style->font = QFont(QString::fromLatin1(kDefaultFamily));
     m_style->font.setPixelSize(kDefaultFontPixels);
     const QFontMetrics metrics(m_style->font);
@@ -173,8 +174,10 @@ bool Grid::DeleteRow(int row) {
     CancelEdit();
     m_table->DeleteRow(row);
     for (GridCellRef* cell : {&m_focus, &m_selectionAnchor}) {
-        if (cell->row == row) *cell = {};
-        else if (cell->row > row) --cell->row;
+        if (cell->row == row)
+            *cell = {};
+        else if (cell->row > row)
+            --cell->row;
     }
     StructureChanged();
     return true;
@@ -189,9 +192,7 @@ void Grid::Clear() {
     StructureChanged();
 }
 
-bool Grid::IsValidCell(int row, int column) const {
-    return m_table->IsValid(row, column);
-}
+bool Grid::IsValidCell(int row, int column) const { return m_table->IsValid(row, column); }
 
 // --- Sizes --------------------------------------------------------------------------------------
 
@@ -213,9 +214,7 @@ bool Grid::SetRowHeight(int row, int height) {
     return true;
 }
 
-int Grid::RowHeight(int row) const {
-    return row >= 0 && row < RowCount() ? m_table->RowHeight(row) : -1;
-}
+int Grid::RowHeight(int row) const { return row >= 0 && row < RowCount() ? m_table->RowHeight(row) : -1; }
 
 void Grid::SetDefaultRowHeight(int height) {
     if (height > 0) m_defaultRowHeight = height;
@@ -377,9 +376,7 @@ qint64 Grid::CellData(int row, int column) const {
     return cell ? cell->data : 0;
 }
 
-QFont Grid::FontOf(const GridCell& cell) const {
-    return cell.font ? *cell.font : m_style->font;
-}
+QFont Grid::FontOf(const GridCell& cell) const { return cell.font ? *cell.font : m_style->font; }
 
 // --- Look ---------------------------------------------------------------------------------------
 
@@ -429,18 +426,14 @@ void Grid::SetFocusFrame(bool show) {
     RequestRepaint();
 }
 
-void Grid::SetTitleTips(bool enabled) {
-    m_titleTips = enabled;
-}
+void Grid::SetTitleTips(bool enabled) { m_titleTips = enabled; }
 
 void Grid::SetLinkCursor(bool enabled) {
     m_linkCursor = enabled;
     if (!enabled) viewport()->unsetCursor();
 }
 
-void Grid::SetLinkTextMarkers(const QStringList& markers) {
-    m_linkMarkers = markers;
-}
+void Grid::SetLinkTextMarkers(const QStringList& markers) { m_linkMarkers = markers; }
 
 bool Grid::ShowsLinkCursor(int row, int column) const {
     const GridCell* cell = CellIfValid(row, column);
@@ -453,13 +446,9 @@ bool Grid::ShowsLinkCursor(int row, int column) const {
 
 // --- Selection and focus ------------------------------------------------------------------------
 
-void Grid::SetListMode(bool listMode) {
-    m_listMode = listMode;
-}
+void Grid::SetListMode(bool listMode) { m_listMode = listMode; }
 
-void Grid::SetSingleRowSelection(bool single) {
-    m_singleRowSelection = single;
-}
+void Grid::SetSingleRowSelection(bool single) { m_singleRowSelection = single; }
 
 void Grid::SetSelectionEnabled(bool enabled) {
     ClearSelection();
@@ -467,8 +456,7 @@ void Grid::SetSelectionEnabled(bool enabled) {
 }
 
 void Grid::SetFocusCell(int row, int column) {
-    if (GridCell* old = CellIfValid(m_focus.row, m_focus.column))
-        old->state &= ~static_cast<unsigned>(kCellFocused);
+    if (GridCell* old = CellIfValid(m_focus.row, m_focus.column)) old->state &= ~static_cast<unsigned>(kCellFocused);
     m_focus = IsValidCell(row, column) ? GridCellRef{row, column} : GridCellRef{};
     if (GridCell* cell = CellIfValid(m_focus.row, m_focus.column)) cell->state |= kCellFocused;
     RequestRepaint();
@@ -490,9 +478,7 @@ void Grid::SelectAll() {
     RequestRepaint();
 }
 
-bool Grid::IsCellSelected(int row, int column) const {
-    return CellState(row, column) & kCellSelected;
-}
+bool Grid::IsCellSelected(int row, int column) const { return CellState(row, column) & kCellSelected; }
 
 std::vector<int> Grid::SelectedRows() const {
     std::vector<int> rows;
@@ -515,8 +501,7 @@ void Grid::SelectCells(GridCellRef from, GridCellRef to, bool keepOthers) {
     const int firstColumn = m_listMode ? FixedColumnCount() : std::min(from.column, to.column);
     const int lastColumn = m_listMode ? ColumnCount() - 1 : std::max(from.column, to.column);
     for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            SetSelectedBit({row, column}, true);
+        for (int column = firstColumn; column <= lastColumn; ++column) SetSelectedBit({row, column}, true);
     }
     RequestRepaint();
 }
@@ -535,8 +520,10 @@ void Grid::ToggleCell(GridCellRef cell) {
 void Grid::SetSelectedBit(GridCellRef cell, bool selected) {
     GridCell* target = CellIfValid(cell.row, cell.column);
     if (!target || !m_selectionEnabled) return;
-    if (selected) target->state |= kCellSelected;
-    else target->state &= ~static_cast<unsigned>(kCellSelected);
+    if (selected)
+        target->state |= kCellSelected;
+    else
+        target->state &= ~static_cast<unsigned>(kCellSelected);
 }
 
 void Grid::MoveFocusTo(GridCellRef cell) {
@@ -586,8 +573,10 @@ void Grid::PressCell(GridCellRef cell, Qt::KeyboardModifiers modifiers) {
     if (extend) {
         SelectCells(m_selectionAnchor, cell, false);
     } else {
-        if (toggle) ToggleCell(cell);
-        else SelectCells(cell, cell, false);
+        if (toggle)
+            ToggleCell(cell);
+        else
+            SelectCells(cell, cell, false);
         m_selectionAnchor = cell;
     }
     MoveFocusTo(cell);
@@ -619,8 +608,10 @@ void Grid::mouseMoveEvent(QMouseEvent* event) {
 
 void Grid::UpdateCursor(const QPoint& viewportPoint) {
     const GridCellRef cell = CellAt(viewportPoint);
-    if (ShowsLinkCursor(cell.row, cell.column)) viewport()->setCursor(Qt::PointingHandCursor);
-    else viewport()->unsetCursor();
+    if (ShowsLinkCursor(cell.row, cell.column))
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        viewport()->unsetCursor();
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
@@ -651,8 +642,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     GridNavigation::Options options;
     options.listMode = m_listMode;
     options.pageRows = PageRowCount();
-    const GridCellRef target =
-        GridNavigation::Target(*m_table, m_focus, event->key(), event->modifiers(), options);
+    const GridCellRef target = GridNavigation::Target(*m_table, m_focus, event->key(), event->modifiers(), options);
     if (!target.IsSet()) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -730,8 +720,7 @@ void Grid::SetEditable(bool editable) {
 
 bool Grid::CanEdit(GridCellRef cell) const {
     const GridCell* target = CellIfValid(cell.row, cell.column);
-    return m_editable && target && !m_table->IsFixed(cell.row, cell.column) &&
-           !(target->state & kCellReadOnly);
+    return m_editable && target && !m_table->IsFixed(cell.row, cell.column) && !(target->state & kCellReadOnly);
 }
 
 bool Grid::HitsEditableText(GridCellRef cell, const QPoint& point) const {
@@ -775,9 +764,7 @@ bool Grid::EditCell(int row, int column) {
     return true;
 }
 
-void Grid::FinishEdit(bool keepText) {
-    EndEdit(keepText, false);
-}
+void Grid::FinishEdit(bool keepText) { EndEdit(keepText, false); }
 
 void Grid::EndEdit(bool keep, bool later) {
     GridCellEditor* editor = m_editor.data();
@@ -801,15 +788,14 @@ void Grid::EndEdit(bool keep, bool later) {
     target->state |= kCellModified;
     if (later) {
         // Queued on this grid: dropped when the grid is gone before the loop comes round.
-        QMetaObject::invokeMethod(this, [this, cell] { Notify(m_onEditEnded, cell); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, cell] { Notify(m_onEditEnded, cell); }, Qt::QueuedConnection);
         return;
     }
     Notify(m_onEditEnded, cell);
 }
 
-void Grid::CancelEdit() {
-    FinishEdit(false);
-}
+void Grid::CancelEdit() { FinishEdit(false); }
 
 // --- Sorting ------------------------------------------------------------------------------------
 
@@ -853,14 +839,11 @@ bool Grid::SortByColumn(int column, bool ascending, const Compare& compare) {
 // --- Geometry -----------------------------------------------------------------------------------
 
 GridViewGeometry Grid::Geometry() const {
-    return GridViewGeometry(*m_table,
-                            QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
+    return GridViewGeometry(*m_table, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
                             viewport()->size());
 }
 
-QRect Grid::CellRect(int row, int column) const {
-    return Geometry().VisibleCellRect(row, column);
-}
+QRect Grid::CellRect(int row, int column) const { return Geometry().VisibleCellRect(row, column); }
 
 QRect Grid::CellScreenRect(int row, int column) const {
     const QRect rect = CellRect(row, column);
@@ -868,9 +851,7 @@ QRect Grid::CellScreenRect(int row, int column) const {
     return QRect(viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
-GridCellRef Grid::CellAt(const QPoint& viewportPoint) const {
-    return Geometry().CellAt(viewportPoint);
-}
+GridCellRef Grid::CellAt(const QPoint& viewportPoint) const { return Geometry().CellAt(viewportPoint); }
 
 void Grid::EnsureVisible(int row, int column) {
     if (!IsValidCell(row, column)) return;
@@ -881,9 +862,7 @@ void Grid::EnsureVisible(int row, int column) {
     verticalScrollBar()->setValue(scroll.y());
 }
 
-void Grid::Refresh() {
-    RequestRepaint();
-}
+void Grid::Refresh() { RequestRepaint(); }
 
 void Grid::SuspendUpdates() { ++m_updateSuspensions; }
 
@@ -893,8 +872,10 @@ void Grid::ResumeUpdates() {
 }
 
 void Grid::RequestRepaint() {
-    if (m_updateSuspensions > 0) m_repaintPending = true;
-    else viewport()->update();
+    if (m_updateSuspensions > 0)
+        m_repaintPending = true;
+    else
+        viewport()->update();
 }
 
 void Grid::StructureChanged() {
@@ -961,8 +942,7 @@ void Grid::paintEvent(QPaintEvent* event) {
               QRect(fixedWidth, 0, scrolling.width(), fixedHeight).intersected(clip));
     PaintArea(painter, firstRow, endRow, 0, fixedColumns,
               QRect(0, fixedHeight, fixedWidth, scrolling.height()).intersected(clip));
-    PaintArea(painter, 0, fixedRows, 0, fixedColumns,
-              QRect(0, 0, fixedWidth, fixedHeight).intersected(clip));
+    PaintArea(painter, 0, fixedRows, 0, fixedColumns, QRect(0, 0, fixedWidth, fixedHeight).intersected(clip));
 }
 
 void Grid::PaintArea(QPainter& painter, int firstRow, int endRow, int firstColumn, int endColumn,

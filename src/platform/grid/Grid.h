@@ -66,7 +66,7 @@ public:
     bool SetColumnWidth(int column, int width);
     int ColumnWidth(int column) const;  // -1 for a column that does not exist
     bool SetRowHeight(int row, int height);
-    int RowHeight(int row) const;       // -1 for a row that does not exist
+    int RowHeight(int row) const;  // -1 for a row that does not exist
     // Sizes given to rows and columns made from now on.
     void SetDefaultRowHeight(int height);
     int DefaultRowHeight() const { return m_defaultRowHeight; }
@@ -78,7 +78,7 @@ public:
     bool SetCellText(int row, int column, const QString& text);
     QString CellText(int row, int column) const;  // empty for a cell that does not exist
     bool SetCellImage(int row, int column, int image);
-    int CellImage(int row, int column) const;     // -1 when none
+    int CellImage(int row, int column) const;  // -1 when none
     bool SetCellLink(int row, int column, bool link);
     bool IsCellLink(int row, int column) const;
     // Replaces the state bits (GridCellState); the selection follows the selected bit.
@@ -100,7 +100,7 @@ public:
     const ImageList& Images() const { return m_images; }
     void SetGridLines(GridLines lines);
     void SetGridLineColour(GridRgb colour);
-    void SetGridBackground(GridRgb colour);        // the area beyond the cells
+    void SetGridBackground(GridRgb colour);  // the area beyond the cells
     void SetDefaultCellBackground(GridRgb colour);
     void SetFixedCellBackground(GridRgb colour);
     void SetSelectionColours(GridRgb background, GridRgb text);
@@ -174,9 +174,7 @@ public:
     // Before the selection changes: once per press of the left button on a cell (not the press
     // that starts an edit), once per key that moves the focus cell to another cell, and once for
     // Select All with the cell last pressed. Never for a cell outside the grid.
-    void SetSelectionChangingHandler(CellHandler handler) {
-        m_onSelectionChanging = std::move(handler);
-    }
+    void SetSelectionChangingHandler(CellHandler handler) { m_onSelectionChanging = std::move(handler); }
     // The second press of a double click on a cell.
     void SetDoubleClickHandler(CellHandler handler) { m_onDoubleClick = std::move(handler); }
     // An in-place edit ended with a changed text, after the text was stored. When the edit ended

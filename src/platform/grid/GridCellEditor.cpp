@@ -5,9 +5,7 @@
 
 namespace platform {
 
-GridCellEditor::GridCellEditor(QWidget* parent) : QLineEdit(parent) {
-    setFrame(false);
-}
+GridCellEditor::GridCellEditor(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
 
 void GridCellEditor::AcceptDigitsOnly() {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell& cell,
-                            const GridCellLook& look, const ImageList& images) {
+void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell& cell, const GridCellLook& look,
+                            const ImageList& images) {
     painter.fillRect(rect, look.background);
     if (look.lineRight) painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), look.line);
     if (look.lineBottom) painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), look.line);
@@ -18,8 +18,7 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
     if (!image.isNull()) {
         // An icon alone is centred; beside a text it leads at the left margin.
         const QSize size = image.size();
-        const int x = cell.text.isEmpty() ? content.left() + (content.width() - size.width()) / 2
-                                          : content.left();
+        const int x = cell.text.isEmpty() ? content.left() + (content.width() - size.width()) / 2 : content.left();
         const int y = content.top() + (content.height() - size.height()) / 2;
         painter.drawPixmap(x, y, image);
         content.setLeft(x + size.width() + look.margin);
@@ -44,8 +43,8 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
     }
 }
 
-bool GridCellPainter::Overflows(const QRect& rect, const GridCell& cell, const QFont& font,
-                                int margin, const ImageList& images) {
+bool GridCellPainter::Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
+                                const ImageList& images) {
     if (cell.text.isEmpty()) return false;
     int needed = 2 * margin + QFontMetrics(font).horizontalAdvance(cell.text);
     const QPixmap image = images.Image(cell.image);

@@ -29,8 +29,8 @@ struct GridCellLook {
 // ellipsis when it does not fit. Shared by the screen and the printout so both look alike.
 class GridCellPainter {
 public:
-    static void Paint(QPainter& painter, const QRect& rect, const GridCell& cell,
-                      const GridCellLook& look, const ImageList& images);
+    static void Paint(QPainter& painter, const QRect& rect, const GridCell& cell, const GridCellLook& look,
+                      const ImageList& images);
     // True when the cell's image and text need more room than the rectangle offers.
     static bool Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
                           const ImageList& images);

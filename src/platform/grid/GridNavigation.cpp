@@ -6,13 +6,9 @@
 
 namespace platform {
 
-int GridNavigation::FirstColumn(const GridTable& table) {
-    return NextColumn(table, table.FixedColumnCount() - 1, 1);
-}
+int GridNavigation::FirstColumn(const GridTable& table) { return NextColumn(table, table.FixedColumnCount() - 1, 1); }
 
-int GridNavigation::LastColumn(const GridTable& table) {
-    return NextColumn(table, table.ColumnCount(), -1);
-}
+int GridNavigation::LastColumn(const GridTable& table) { return NextColumn(table, table.ColumnCount(), -1); }
 
 // The next column of non-zero width in the direction of `step`, or -1.
 int GridNavigation::NextColumn(const GridTable& table, int column, int step) {
@@ -22,8 +18,8 @@ int GridNavigation::NextColumn(const GridTable& table, int column, int step) {
     return -1;
 }
 
-GridCellRef GridNavigation::Target(const GridTable& table, GridCellRef focus, int key,
-                                   Qt::KeyboardModifiers modifiers, const Options& options) {
+GridCellRef GridNavigation::Target(const GridTable& table, GridCellRef focus, int key, Qt::KeyboardModifiers modifiers,
+                                   const Options& options) {
     if (!table.IsValid(focus.row, focus.column)) return {};
     const int firstRow = table.FixedRowCount();
     const int lastRow = table.RowCount() - 1;

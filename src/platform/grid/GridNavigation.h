@@ -18,8 +18,8 @@ public:
 
     // The new focus cell, or an unset cell when the key is no move for this grid. The result may
     // equal `focus` when the move is blocked by an edge.
-    static GridCellRef Target(const GridTable& table, GridCellRef focus, int key,
-                              Qt::KeyboardModifiers modifiers, const Options& options);
+    static GridCellRef Target(const GridTable& table, GridCellRef focus, int key, Qt::KeyboardModifiers modifiers,
+                              const Options& options);
 
 private:
     static int FirstColumn(const GridTable& table);

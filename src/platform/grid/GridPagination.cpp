@@ -29,8 +29,8 @@ private:
 
 }  // namespace
 
-std::vector<GridPage> GridPagination::Paginate(const std::vector<int>& rowHeights,
-                                               const std::vector<int>& blockHeights, int room) {
+std::vector<GridPage> GridPagination::Paginate(const std::vector<int>& rowHeights, const std::vector<int>& blockHeights,
+                                               int room) {
     PageFiller filler(room);
     const int rows = static_cast<int>(rowHeights.size());
     for (int row = 0; row < rows; ++row) {

@@ -16,8 +16,8 @@ struct GridPage {
 // than a whole page gets a page of its own. There is always at least one page.
 class GridPagination {
 public:
-    static std::vector<GridPage> Paginate(const std::vector<int>& rowHeights,
-                                          const std::vector<int>& blockHeights, int room);
+    static std::vector<GridPage> Paginate(const std::vector<int>& rowHeights, const std::vector<int>& blockHeights,
+                                          int room);
 };
 
 }  // namespace platform

@@ -13,11 +13,11 @@ struct GridPrintBlock {
 
     Kind kind = Kind::Text;
     QString text;
-    int indent = 0;          // from the left edge of the rows, in grid pixels
+    int indent = 0;  // from the left edge of the rows, in grid pixels
     bool bold = false;
-    int fontPixelSize = 0;   // 0: the printer font
-    int height = 0;          // 0: one line of the block's font; pictures: the tallest + 10
-    int spaceBefore = 0;     // in grid pixels
+    int fontPixelSize = 0;     // 0: the printer font
+    int height = 0;            // 0: one line of the block's font; pictures: the tallest + 10
+    int spaceBefore = 0;       // in grid pixels
     QStringList picturePaths;  // files that do not load are left out
     bool onEveryPage = false;
 

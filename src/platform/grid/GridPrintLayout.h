@@ -16,13 +16,13 @@ struct GridPrintLogo {
 
 // Everything a printout adds to the grid's own cells, given as data by the grid's owner.
 struct GridPrintLayout {
-    QStringList headerLines;      // bold, under the logos of every page (search values, user data)
-    QStringList columnCaptions;   // caption i above column i; surplus captions are not printed
+    QStringList headerLines;     // bold, under the logos of every page (search values, user data)
+    QStringList columnCaptions;  // caption i above column i; surplus captions are not printed
     GridPrintLogo leftLogo;
     GridPrintLogo rightLogo;
     std::vector<GridPrintBlock> blocks;  // after the rows
     QString footerFormat = QStringLiteral("Page %d of %d");
-    QString footerRightText;      // empty: the date and time of printing
+    QString footerRightText;  // empty: the date and time of printing
 };
 
 }  // namespace platform

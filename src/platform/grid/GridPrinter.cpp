@@ -37,9 +37,7 @@ QFont PrinterFont(int pixels, bool bold) {
     return font;
 }
 
-int LineHeight(const QFont& font) {
-    return static_cast<int>(std::ceil(QFontMetricsF(font).height()));
-}
+int LineHeight(const QFont& font) { return static_cast<int>(std::ceil(QFontMetricsF(font).height())); }
 
 // A character is the average width of the 52 letters, as the side margins are counted in them.
 int CharWidth(const QFont& font) {
@@ -59,8 +57,7 @@ QImage LoadLogo(const GridPrintLogo& logo) {
     return image.scaled(logo.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void DrawLine(QPainter& painter, const QRect& rect, const QFont& font, const QString& text,
-              Qt::Alignment alignment) {
+void DrawLine(QPainter& painter, const QRect& rect, const QFont& font, const QString& text, Qt::Alignment alignment) {
     if (text.isEmpty() || rect.width() <= 0) return;
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
@@ -94,8 +91,7 @@ bool GridPrinter::Print(QPagedPaintDevice& device) {
     std::vector<int> rowHeights(m_rowHeights.begin() + m_table.FixedRowCount(), m_rowHeights.end());
     std::vector<int> blockHeights;
     for (const PreparedBlock& block : m_flowing) blockHeights.push_back(block.height);
-    const std::vector<GridPage> pages =
-        GridPagination::Paginate(rowHeights, blockHeights, m_frame.room);
+    const std::vector<GridPage> pages = GridPagination::Paginate(rowHeights, blockHeights, m_frame.room);
 
     const int pageCount = static_cast<int>(pages.size());
     for (int i = 0; i < pageCount; ++i) {
@@ -117,13 +113,11 @@ void GridPrinter::PrepareBlocks() {
 GridPrinter::PreparedBlock GridPrinter::PrepareBlock(const GridPrintBlock& block) const {
     PreparedBlock prepared;
     prepared.block = &block;
-    prepared.font = PrinterFont(block.fontPixelSize > 0 ? block.fontPixelSize : kPrinterFontPixels,
-                                block.bold);
+    prepared.font = PrinterFont(block.fontPixelSize > 0 ? block.fontPixelSize : kPrinterFontPixels, block.bold);
     if (block.kind == GridPrintBlock::Kind::Pictures) {
         prepared.pictures = PlacePictures(block);
         int tallest = 0;
-        for (const PlacedPicture& picture : prepared.pictures)
-            tallest = std::max(tallest, picture.rect.bottom() + 1);
+        for (const PlacedPicture& picture : prepared.pictures) tallest = std::max(tallest, picture.rect.bottom() + 1);
         // A strip whose pictures all failed to load takes no room.
         prepared.height = prepared.pictures.empty() ? 0 : tallest + kPictureGap;
     } else {
@@ -253,8 +247,7 @@ int GridPrinter::CaptionRoom(int column) const { return m_table.ColumnWidth(colu
 
 int GridPrinter::WrappedHeight(const QString& text, const QFont& font, int room) {
     const QFontMetrics metrics(font);
-    return metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text)
-        .height();
+    return metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text).height();
 }
 
 // A text wider than its column takes as many lines as it needs; the row grows to hold them.
@@ -284,8 +277,7 @@ int GridPrinter::TallestCaption() const {
     return tallest;
 }
 
-void GridPrinter::PaintPage(QPainter& painter, const GridPage& page, int pageNumber,
-                            int pageCount) const {
+void GridPrinter::PaintPage(QPainter& painter, const GridPage& page, int pageNumber, int pageCount) const {
     painter.save();
     painter.scale(m_frame.scale, m_frame.scale);
     PaintHeader(painter);
@@ -294,12 +286,10 @@ void GridPrinter::PaintPage(QPainter& painter, const GridPage& page, int pageNum
 
     // Nothing of the rows or blocks may reach into the footer.
     painter.save();
-    painter.setClipRect(QRect(0, m_frame.rowsTop, m_frame.width,
-                              m_frame.footerTop - m_frame.line - m_frame.rowsTop));
+    painter.setClipRect(QRect(0, m_frame.rowsTop, m_frame.width, m_frame.footerTop - m_frame.line - m_frame.rowsTop));
     const int fixed = m_table.FixedRowCount();
     int y = PaintRows(painter, fixed + page.firstRow, fixed + page.endRow, m_frame.rowsTop);
-    for (int i = page.firstBlock; i < page.endBlock; ++i)
-        y = PaintBlock(painter, m_flowing[static_cast<size_t>(i)], y);
+    for (int i = page.firstBlock; i < page.endBlock; ++i) y = PaintBlock(painter, m_flowing[static_cast<size_t>(i)], y);
     for (const PreparedBlock& block : m_everyPage) y = PaintBlock(painter, block, y);
     painter.restore();
 
@@ -316,27 +306,25 @@ void GridPrinter::PaintHeader(QPainter& painter) const {
         painter.drawImage(QPoint(m_frame.left, top), m_leftLogo);
         textTop = top + m_leftLogo.height() + kLogoTextGap;
     }
-    if (!m_rightLogo.isNull())
-        painter.drawImage(QPoint(m_frame.right - m_rightLogo.width(), top), m_rightLogo);
+    if (!m_rightLogo.isNull()) painter.drawImage(QPoint(m_frame.right - m_rightLogo.width(), top), m_rightLogo);
 
     painter.setPen(Qt::black);
     const int line = LineHeight(m_headerFont);
     for (const QString& text : m_layout.headerLines) {
-        DrawLine(painter, QRect(m_frame.left, textTop, m_frame.right - m_frame.left, line),
-                 m_headerFont, text, Qt::AlignLeft | Qt::AlignVCenter);
+        DrawLine(painter, QRect(m_frame.left, textTop, m_frame.right - m_frame.left, line), m_headerFont, text,
+                 Qt::AlignLeft | Qt::AlignVCenter);
         textTop += line;
     }
     painter.restore();
-    painter.fillRect(QRect(m_frame.left, top + m_frame.headerHeight, m_frame.right - m_frame.left, 1),
-                     Qt::black);
+    painter.fillRect(QRect(m_frame.left, top + m_frame.headerHeight, m_frame.right - m_frame.left, 1), Qt::black);
 }
 
 void GridPrinter::PaintCaptions(QPainter& painter) const {
     painter.setPen(Qt::black);
     const int count = std::min(static_cast<int>(m_layout.columnCaptions.size()), m_table.ColumnCount());
     for (int column = 0; column < count; ++column) {
-        const QRect rect(m_frame.left + m_table.ColumnLeft(column), m_frame.captionTop,
-                         m_table.ColumnWidth(column) - 2, m_frame.captionHeight);
+        const QRect rect(m_frame.left + m_table.ColumnLeft(column), m_frame.captionTop, m_table.ColumnWidth(column) - 2,
+                         m_frame.captionHeight);
         painter.setFont(m_boldFont);
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_layout.columnCaptions[column]);
     }
@@ -364,8 +352,8 @@ GridCellLook GridPrinter::CellLook(int row, int column) const {
     const bool vertical = m_style.lines == GridLines::Vertical || m_style.lines == GridLines::Both;
     GridCellLook look;
     look.background = Grey(cell.background.isValid() ? cell.background
-                           : fixed                  ? m_style.fixedBackground
-                                                    : m_style.cellBackground);
+                           : fixed                   ? m_style.fixedBackground
+                                                     : m_style.cellBackground);
     look.text = cell.foreground.isValid() ? Grey(cell.foreground) : QColor(Qt::black);
     look.font = m_printerFont;
     if (cell.font) {
@@ -392,8 +380,8 @@ int GridPrinter::PaintBlock(QPainter& painter, const PreparedBlock& prepared, in
     } else {
         painter.setPen(Qt::black);
         const int x = m_frame.left + std::max(block.indent, 0);
-        DrawLine(painter, QRect(x, top, m_frame.right - x, y + prepared.height - top), prepared.font,
-                 block.text, Qt::AlignLeft | Qt::AlignVCenter);
+        DrawLine(painter, QRect(x, top, m_frame.right - x, y + prepared.height - top), prepared.font, block.text,
+                 Qt::AlignLeft | Qt::AlignVCenter);
     }
     return y + prepared.height;
 }
@@ -403,8 +391,7 @@ void GridPrinter::PaintFooter(QPainter& painter, int pageNumber, int pageCount) 
     painter.fillRect(QRect(m_frame.left, m_frame.footerTop, width, 1), Qt::black);
     const QRect rect(m_frame.left, m_frame.footerTop + 1, width, m_frame.footerHeight - 1);
     const QString right = m_layout.footerRightText.isEmpty()
-                              ? QLocale::system().toString(QDateTime::currentDateTime(),
-                                                           QLocale::ShortFormat)
+                              ? QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)
                               : m_layout.footerRightText;
     painter.setPen(Qt::black);
     painter.setFont(m_boldFont);

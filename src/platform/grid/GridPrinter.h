@@ -24,8 +24,7 @@ struct GridStyle;
 // blocks are kept above the footer: what does not fit goes on to the next page.
 class GridPrinter {
 public:
-    GridPrinter(const GridTable& table, const GridStyle& style, const ImageList& images,
-                const GridPrintLayout& layout);
+    GridPrinter(const GridTable& table, const GridStyle& style, const ImageList& images, const GridPrintLayout& layout);
 
     // False when nothing could be painted on the device.
     bool Print(QPagedPaintDevice& device);

@@ -8,8 +8,8 @@ namespace platform {
 namespace {
 
 // Merges the sorted runs [from, middle) and [middle, to) of `source` into `target`.
-void MergeRuns(const std::vector<int>& source, std::vector<int>& target, size_t from,
-               size_t middle, size_t to, const GridSort::Less& less) {
+void MergeRuns(const std::vector<int>& source, std::vector<int>& target, size_t from, size_t middle, size_t to,
+               const GridSort::Less& less) {
     size_t left = from;
     size_t right = middle;
     size_t out = from;

@@ -20,13 +20,9 @@ void GridTable::SetColumnCount(int columns, int width) {
     Invalidate();
 }
 
-void GridTable::SetFixedRowCount(int rows) {
-    m_fixedRows = std::clamp(rows, 0, RowCount());
-}
+void GridTable::SetFixedRowCount(int rows) { m_fixedRows = std::clamp(rows, 0, RowCount()); }
 
-void GridTable::SetFixedColumnCount(int columns) {
-    m_fixedColumns = std::clamp(columns, 0, ColumnCount());
-}
+void GridTable::SetFixedColumnCount(int columns) { m_fixedColumns = std::clamp(columns, 0, ColumnCount()); }
 
 void GridTable::InsertRows(int before, int count, int height) {
     if (count <= 0) return;

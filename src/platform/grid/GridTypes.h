@@ -31,9 +31,7 @@ struct GridCellRef {
     int column = -1;
 
     bool IsSet() const { return row >= 0 && column >= 0; }
-    bool operator==(const GridCellRef& other) const {
-        return row == other.row && column == other.column;
-    }
+    bool operator==(const GridCellRef& other) const { return row == other.row && column == other.column; }
     bool operator!=(const GridCellRef& other) const { return !(*this == other); }
 };
 

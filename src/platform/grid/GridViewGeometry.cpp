@@ -17,17 +17,12 @@ int OffsetToShow(int start, int end, int offset, int size) {
 
 }  // namespace
 
-int GridViewGeometry::FixedHeight() const {
-    return m_table.RowTop(m_table.FixedRowCount());
-}
+int GridViewGeometry::FixedHeight() const { return m_table.RowTop(m_table.FixedRowCount()); }
 
-int GridViewGeometry::FixedWidth() const {
-    return m_table.ColumnLeft(m_table.FixedColumnCount());
-}
+int GridViewGeometry::FixedWidth() const { return m_table.ColumnLeft(m_table.FixedColumnCount()); }
 
 QRect GridViewGeometry::ScrollingArea() const {
-    return QRect(QPoint(FixedWidth(), FixedHeight()),
-                 QPoint(m_viewport.width() - 1, m_viewport.height() - 1));
+    return QRect(QPoint(FixedWidth(), FixedHeight()), QPoint(m_viewport.width() - 1, m_viewport.height() - 1));
 }
 
 int GridViewGeometry::RowY(int row) const {
@@ -55,8 +50,7 @@ QRect GridViewGeometry::VisibleCellRect(int row, int column) const {
 }
 
 GridCellRef GridViewGeometry::CellAt(const QPoint& point) const {
-    if (point.x() < 0 || point.y() < 0 || point.x() >= m_viewport.width() ||
-        point.y() >= m_viewport.height())
+    if (point.x() < 0 || point.y() < 0 || point.x() >= m_viewport.width() || point.y() >= m_viewport.height())
         return {};
     const int y = point.y() < FixedHeight() ? point.y() : point.y() + m_scroll.y();
     const int x = point.x() < FixedWidth() ? point.x() : point.x() + m_scroll.x();
@@ -107,13 +101,12 @@ QPoint GridViewGeometry::ScrollToShow(int row, int column) const {
     if (!m_table.IsValid(row, column)) return scroll;
     if (row >= m_table.FixedRowCount()) {
         const int top = m_table.RowTop(row) - FixedHeight();
-        scroll.setY(OffsetToShow(top, top + m_table.RowHeight(row), m_scroll.y(),
-                                 m_viewport.height() - FixedHeight()));
+        scroll.setY(OffsetToShow(top, top + m_table.RowHeight(row), m_scroll.y(), m_viewport.height() - FixedHeight()));
     }
     if (column >= m_table.FixedColumnCount()) {
         const int left = m_table.ColumnLeft(column) - FixedWidth();
-        scroll.setX(OffsetToShow(left, left + m_table.ColumnWidth(column), m_scroll.x(),
-                                 m_viewport.width() - FixedWidth()));
+        scroll.setX(
+            OffsetToShow(left, left + m_table.ColumnWidth(column), m_scroll.x(), m_viewport.width() - FixedWidth()));
     }
     return scroll;
 }

@@ -21,8 +21,7 @@ QImage WithColourKey(const QImage& image, GridRgb key) {
 
 }  // namespace
 
-ImageList ImageList::FromStrip(const QImage& strip, int imageWidth,
-                               std::optional<GridRgb> transparent) {
+ImageList ImageList::FromStrip(const QImage& strip, int imageWidth, std::optional<GridRgb> transparent) {
     ImageList list;
     if (strip.isNull() || imageWidth <= 0) return list;
     const QImage source = transparent ? WithColourKey(strip, *transparent) : strip;
@@ -32,8 +31,7 @@ ImageList ImageList::FromStrip(const QImage& strip, int imageWidth,
     return list;
 }
 
-ImageList ImageList::FromFile(const QString& path, int imageWidth,
-                              std::optional<GridRgb> transparent) {
+ImageList ImageList::FromFile(const QString& path, int imageWidth, std::optional<GridRgb> transparent) {
     return FromStrip(QImage(path), imageWidth, transparent);
 }
 

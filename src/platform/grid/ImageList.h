@@ -19,11 +19,9 @@ public:
 
     // Cuts the strip into images `imageSize` wide and as tall as the strip (a partial image at the
     // right end is left out); pixels of the colour `transparent`, when given, become transparent.
-    static ImageList FromStrip(const QImage& strip, int imageWidth,
-                               std::optional<GridRgb> transparent);
+    static ImageList FromStrip(const QImage& strip, int imageWidth, std::optional<GridRgb> transparent);
     // The same from an image file; a file that does not load gives an empty list.
-    static ImageList FromFile(const QString& path, int imageWidth,
-                              std::optional<GridRgb> transparent);
+    static ImageList FromFile(const QString& path, int imageWidth, std::optional<GridRgb> transparent);
 
     int Count() const { return static_cast<int>(m_images.size()); }
     bool IsEmpty() const { return m_images.empty(); }

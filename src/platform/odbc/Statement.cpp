@@ -30,8 +30,7 @@ SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(static
 
 }  // namespace
 
-Statement::Statement(Connection& connection)
-    : m_buffer(kBufferSize), m_handle(SQL_HANDLE_STMT, connection.Native()) {
+Statement::Statement(Connection& connection) : m_buffer(kBufferSize), m_handle(SQL_HANDLE_STMT, connection.Native()) {
     if (!m_handle.IsValid()) throw OdbcError(QStringLiteral("The connection gave no statement."));
 }
 
@@ -93,12 +92,12 @@ bool Statement::BindBlock() {
     m_rowStatus.assign(kBlockRows, SQL_ROW_NOROW);
     m_rowsFetched = 0;
     SQLULEN granted = 0;
-    bool bound = SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, AsPointer(SQL_BIND_BY_COLUMN), 0))
-                 && SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, AsPointer(kBlockRows), 0) == SQL_SUCCESS
-                 && SQL_SUCCEEDED(SQLGetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, &granted, 0, nullptr))
-                 && granted == kBlockRows
-                 && SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &m_rowsFetched, 0))
-                 && SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, m_rowStatus.data(), 0));
+    bool bound = SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, AsPointer(SQL_BIND_BY_COLUMN), 0)) &&
+                 SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, AsPointer(kBlockRows), 0) == SQL_SUCCESS &&
+                 SQL_SUCCEEDED(SQLGetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, &granted, 0, nullptr)) &&
+                 granted == kBlockRows &&
+                 SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &m_rowsFetched, 0)) &&
+                 SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, m_rowStatus.data(), 0));
     for (size_t column = 0; bound && column < columns; ++column) {
         bound = SQL_SUCCEEDED(SQLBindCol(h, static_cast<SQLUSMALLINT>(column + 1), SQL_C_CHAR,
                                          &m_cells[column * kBlockRows * kCellBytes], kCellBytes,

@@ -43,8 +43,8 @@ bool BreaksLine(const QString& text) {
 }
 
 bool IsValidName(const QString& name) {
-    return !name.trimmed().isEmpty() && !BreaksLine(name) && !name.contains(QLatin1Char('['))
-           && !name.contains(QLatin1Char(']'));
+    return !name.trimmed().isEmpty() && !BreaksLine(name) && !name.contains(QLatin1Char('[')) &&
+           !name.contains(QLatin1Char(']'));
 }
 
 bool IsValidKey(const QString& key) {
@@ -88,7 +88,8 @@ std::optional<QString> ReadValue(const QByteArray& dsn, const char* key) {
 
 // Every window registers the same data source: when the file holds it already, exactly, it is not
 // written again, so that a failing disk cannot cut short a file that was fine.
-bool HoldsExactly(const QByteArray& dsn, const QString& driver, const std::vector<UserDataSource::Attribute>& attributes) {
+bool HoldsExactly(const QByteArray& dsn, const QString& driver,
+                  const std::vector<UserDataSource::Attribute>& attributes) {
     std::vector<char> keys(16384);
     const int length = SQLGetPrivateProfileString(dsn.constData(), nullptr, "", keys.data(),
                                                   static_cast<int>(keys.size()), "odbc.ini");

@@ -13,11 +13,10 @@ struct RtfCharStyle {
     int colour = 0;       // index into the colour table; 0 is the automatic colour
     int highlight = 0;
 
-    bool operator==(const RtfCharStyle& other) const
-    {
-        return bold == other.bold && italic == other.italic && underline == other.underline &&
-               strike == other.strike && halfPoints == other.halfPoints && font == other.font &&
-               colour == other.colour && highlight == other.highlight;
+    bool operator==(const RtfCharStyle& other) const {
+        return bold == other.bold && italic == other.italic && underline == other.underline && strike == other.strike &&
+               halfPoints == other.halfPoints && font == other.font && colour == other.colour &&
+               highlight == other.highlight;
     }
     bool operator!=(const RtfCharStyle& other) const { return !(*this == other); }
 };

@@ -10,8 +10,7 @@ namespace platform {
 
 namespace {
 
-QTextTableFormat TableFormat(const QVector<double>& columnWidths, int columns)
-{
+QTextTableFormat TableFormat(const QVector<double>& columnWidths, int columns) {
     QTextTableFormat format;
     format.setCellPadding(4);
     format.setCellSpacing(0);
@@ -31,20 +30,17 @@ QTextTableFormat TableFormat(const QVector<double>& columnWidths, int columns)
 
 }  // namespace
 
-RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document) : m_cursor(&document)
-{
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document) : m_cursor(&document) {
     m_cursor.movePosition(QTextCursor::End);
 }
 
-void RtfDocumentBuilder::InsertText(const QString& text, const QTextCharFormat& format)
-{
+void RtfDocumentBuilder::InsertText(const QString& text, const QTextCharFormat& format) {
     EnterPendingCell();
     m_cursor.insertText(text, format);
     m_paragraphEnded = false;
 }
 
-void RtfDocumentBuilder::EndParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark)
-{
+void RtfDocumentBuilder::EndParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark) {
     EnterPendingCell();
     SpaceBelowTable(block);
     m_cursor.setBlockFormat(block);
@@ -53,8 +49,7 @@ void RtfDocumentBuilder::EndParagraph(const QTextBlockFormat& block, const QText
     m_paragraphEnded = !InTable();
 }
 
-void RtfDocumentBuilder::Finish(const QTextBlockFormat& block, const QTextCharFormat& mark)
-{
+void RtfDocumentBuilder::Finish(const QTextBlockFormat& block, const QTextCharFormat& mark) {
     EndTable();
     if (m_paragraphEnded) {
         m_cursor.deletePreviousChar();
@@ -65,13 +60,11 @@ void RtfDocumentBuilder::Finish(const QTextBlockFormat& block, const QTextCharFo
     m_cursor.setBlockCharFormat(mark);
 }
 
-void RtfDocumentBuilder::StartTable(const QVector<double>& columnWidths)
-{
+void RtfDocumentBuilder::StartTable(const QVector<double>& columnWidths) {
     EndTable();
     // Qt starts a table after the paragraph it is inserted into; the empty one that the last
     // \par began would stand as a blank line above the table.
-    if (m_paragraphEnded)
-        m_cursor.deletePreviousChar();
+    if (m_paragraphEnded) m_cursor.deletePreviousChar();
     const int columns = std::clamp(static_cast<int>(columnWidths.size()), 1, kMaxColumns);
     m_table = m_cursor.insertTable(1, columns, TableFormat(columnWidths, columns));
     m_row = 0;
@@ -81,8 +74,7 @@ void RtfDocumentBuilder::StartTable(const QVector<double>& columnWidths)
     m_paragraphEnded = false;
 }
 
-void RtfDocumentBuilder::EndCell(const QTextBlockFormat& block, const QTextCharFormat& mark)
-{
+void RtfDocumentBuilder::EndCell(const QTextBlockFormat& block, const QTextCharFormat& mark) {
     EnterPendingCell();
     m_cursor.setBlockFormat(block);
     m_cursor.setBlockCharFormat(mark);
@@ -90,21 +82,17 @@ void RtfDocumentBuilder::EndCell(const QTextBlockFormat& block, const QTextCharF
     m_cellPending = true;
 }
 
-void RtfDocumentBuilder::EndRow()
-{
+void RtfDocumentBuilder::EndRow() {
     ++m_row;
     m_column = 0;
     m_cellPending = true;
 }
 
-void RtfDocumentBuilder::EndTable()
-{
-    if (!m_table)
-        return;
+void RtfDocumentBuilder::EndTable() {
+    if (!m_table) return;
     // Rows are entered only when something is written into them.
     const int usedRows = m_cellPending && m_column == 0 ? m_row : m_row + 1;
-    if (usedRows < m_reservedRows)
-        m_table->removeRows(usedRows, m_reservedRows - usedRows);
+    if (usedRows < m_reservedRows) m_table->removeRows(usedRows, m_reservedRows - usedRows);
     m_tableAbove = m_table;
     m_table = nullptr;
     m_cellPending = false;
@@ -114,20 +102,16 @@ void RtfDocumentBuilder::EndTable()
 
 // Qt's layout drops the top margin of the paragraph that follows a table; the table's own
 // bottom margin keeps the space the paragraph asks for.
-void RtfDocumentBuilder::SpaceBelowTable(const QTextBlockFormat& block)
-{
-    if (!m_tableAbove || InTable())
-        return;
+void RtfDocumentBuilder::SpaceBelowTable(const QTextBlockFormat& block) {
+    if (!m_tableAbove || InTable()) return;
     QTextTableFormat format = m_tableAbove->format();
     format.setBottomMargin(std::max(format.bottomMargin(), block.topMargin()));
     m_tableAbove->setFormat(format);
     m_tableAbove = nullptr;
 }
 
-void RtfDocumentBuilder::EnterPendingCell()
-{
-    if (!m_cellPending)
-        return;
+void RtfDocumentBuilder::EnterPendingCell() {
+    if (!m_cellPending) return;
     m_cellPending = false;
     if (m_column >= m_table->columns() && m_table->columns() < kMaxColumns)
         m_table->appendColumns(std::min(m_column + 1, kMaxColumns) - m_table->columns());
@@ -141,8 +125,7 @@ void RtfDocumentBuilder::EnterPendingCell()
     MoveToCell(m_row, m_column);
 }
 
-void RtfDocumentBuilder::MoveToCell(int row, int column)
-{
+void RtfDocumentBuilder::MoveToCell(int row, int column) {
     m_cursor = m_table->cellAt(row, column).lastCursorPosition();
 }
 

@@ -10,14 +10,10 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-int HexValue(char c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+int HexValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -28,14 +24,11 @@ constexpr std::size_t kMaxWordLength = 32;
 
 RtfLexer::RtfLexer(std::string_view input) : m_input(input) {}
 
-RtfToken RtfLexer::Next()
-{
+RtfToken RtfLexer::Next() {
     // Line ends carry no meaning in RTF text; they only break long lines of the file.
-    while (!AtEnd() && IsLineEnd(Peek()))
-        ++m_pos;
+    while (!AtEnd() && IsLineEnd(Peek())) ++m_pos;
     RtfToken token;
-    if (AtEnd())
-        return token;
+    if (AtEnd()) return token;
     switch (Peek()) {
     case '{':
         ++m_pos;
@@ -52,13 +45,11 @@ RtfToken RtfLexer::Next()
     }
 }
 
-RtfToken RtfLexer::ReadText()
-{
+RtfToken RtfLexer::ReadText() {
     const std::size_t start = m_pos;
     while (!AtEnd()) {
         const char c = Peek();
-        if (c == '{' || c == '}' || c == '\\' || IsLineEnd(c))
-            break;
+        if (c == '{' || c == '}' || c == '\\' || IsLineEnd(c)) break;
         ++m_pos;
     }
     RtfToken token;
@@ -67,17 +58,13 @@ RtfToken RtfLexer::ReadText()
     return token;
 }
 
-RtfToken RtfLexer::ReadBackslash()
-{
+RtfToken RtfLexer::ReadBackslash() {
     ++m_pos;
     RtfToken token;
-    if (AtEnd())
-        return token;
+    if (AtEnd()) return token;
     const char c = Peek();
-    if (IsLetter(c))
-        return ReadControlWord();
-    if (c == '\'')
-        return ReadHexByte();
+    if (IsLetter(c)) return ReadControlWord();
+    if (c == '\'') return ReadHexByte();
     ++m_pos;
     if (IsLineEnd(c)) {
         // A backslash before a line end is an old spelling of \par.
@@ -90,17 +77,14 @@ RtfToken RtfLexer::ReadBackslash()
     return token;
 }
 
-RtfToken RtfLexer::ReadControlWord()
-{
+RtfToken RtfLexer::ReadControlWord() {
     const std::size_t start = m_pos;
-    while (!AtEnd() && IsLetter(Peek()))
-        ++m_pos;
+    while (!AtEnd() && IsLetter(Peek())) ++m_pos;
     RtfToken token;
     token.kind = RtfToken::Kind::ControlWord;
     token.text = m_input.substr(start, std::min(m_pos - start, kMaxWordLength));
     token.parameter = ReadParameter(token.hasParameter);
-    if (!AtEnd() && Peek() == ' ')
-        ++m_pos;
+    if (!AtEnd() && Peek() == ' ') ++m_pos;
     if (token.text == "bin" && token.hasParameter && token.parameter > 0) {
         // Raw bytes follow that may hold braces and backslashes: they are never text.
         const std::size_t length = std::min<std::size_t>(token.parameter, m_input.size() - m_pos);
@@ -111,8 +95,7 @@ RtfToken RtfLexer::ReadControlWord()
     return token;
 }
 
-int RtfLexer::ReadParameter(bool& present)
-{
+int RtfLexer::ReadParameter(bool& present) {
     present = false;
     bool negative = false;
     if (!AtEnd() && Peek() == '-' && m_pos + 1 < m_input.size() && IsDigit(m_input[m_pos + 1])) {
@@ -128,8 +111,7 @@ int RtfLexer::ReadParameter(bool& present)
     return static_cast<int>(negative ? -value : value);
 }
 
-RtfToken RtfLexer::ReadHexByte()
-{
+RtfToken RtfLexer::ReadHexByte() {
     ++m_pos;  // the quote
     RtfToken token;
     const int high = AtEnd() ? -1 : HexValue(Peek());

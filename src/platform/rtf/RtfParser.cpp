@@ -26,21 +26,17 @@ constexpr int kMaxFallback = 64;
 constexpr int kFlushLength = 1 << 16;
 
 // Characters that would change the document's structure or are no text at all.
-QChar Printable(QChar c)
-{
+QChar Printable(QChar c) {
     const char16_t u = c.unicode();
-    if (u == '\t')
-        return c;
-    if (u < 0x20 || u == 0x7F || u == QChar::ParagraphSeparator)
-        return QChar();
+    if (u == '\t') return c;
+    if (u < 0x20 || u == 0x7F || u == QChar::ParagraphSeparator) return QChar();
     if ((u >= 0xFDD0 && u <= 0xFDEF) || u == 0xFFFE || u == 0xFFFF || u == QChar::ObjectReplacementCharacter)
         return QChar(QChar::ReplacementCharacter);
     return c;
 }
 
 // A surrogate without its partner cannot be shown; it reads as the replacement character.
-void RepairSurrogates(QString& text)
-{
+void RepairSurrogates(QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -50,8 +46,7 @@ void RepairSurrogates(QString& text)
     }
 }
 
-Qt::Alignment QtAlignment(RtfParagraphStyle::Alignment alignment)
-{
+Qt::Alignment QtAlignment(RtfParagraphStyle::Alignment alignment) {
     switch (alignment) {
     case RtfParagraphStyle::Alignment::Centre:
         return Qt::AlignHCenter;
@@ -67,24 +62,20 @@ Qt::Alignment QtAlignment(RtfParagraphStyle::Alignment alignment)
 }  // namespace
 
 RtfParser::RtfParser(std::string_view input, RtfDocumentBuilder& builder)
-    : m_lexer(input), m_builder(builder), m_ansiCodePage(RtfCodePage::kWestern)
-{
+    : m_lexer(input), m_builder(builder), m_ansiCodePage(RtfCodePage::kWestern) {
     m_stack.reserve(kMaxGroupDepth + 1);
     m_stack.emplace_back();
 }
 
-void RtfParser::Run()
-{
-    for (RtfToken token = m_lexer.Next(); token.kind != RtfToken::Kind::End; token = m_lexer.Next())
-        Dispatch(token);
+void RtfParser::Run() {
+    for (RtfToken token = m_lexer.Next(); token.kind != RtfToken::Kind::End; token = m_lexer.Next()) Dispatch(token);
     FlushText();
     // The last paragraph often ends with the document's group rather than with \par.
     const RtfGroupState& last = m_stack.size() == 1 && m_documentClosed ? m_documentEnd : State();
     m_builder.Finish(BlockFormat(last.paragraph), CharFormat(last.chars));
 }
 
-void RtfParser::Dispatch(const RtfToken& token)
-{
+void RtfParser::Dispatch(const RtfToken& token) {
     switch (token.kind) {
     case RtfToken::Kind::GroupOpen:
         OpenGroup();
@@ -95,20 +86,16 @@ void RtfParser::Dispatch(const RtfToken& token)
     default:
         break;
     }
-    if (m_overflowDepth > 0)
-        return;
+    if (m_overflowDepth > 0) return;
     switch (token.kind) {
     case RtfToken::Kind::ControlWord:
-        if (!SkipFallback())
-            HandleWord(token.text, token.hasParameter, token.parameter);
+        if (!SkipFallback()) HandleWord(token.text, token.hasParameter, token.parameter);
         return;
     case RtfToken::Kind::ControlSymbol:
-        if (!SkipFallback())
-            HandleSymbol(token.symbol);
+        if (!SkipFallback()) HandleSymbol(token.symbol);
         return;
     case RtfToken::Kind::HexByte:
-        if (!SkipFallback())
-            PutByte(token.byte, true);
+        if (!SkipFallback()) PutByte(token.byte, true);
         return;
     case RtfToken::Kind::Binary:
         SkipFallback();
@@ -121,8 +108,7 @@ void RtfParser::Dispatch(const RtfToken& token)
     }
 }
 
-void RtfParser::OpenGroup()
-{
+void RtfParser::OpenGroup() {
     m_pendingFallback = 0;
     if (m_overflowDepth > 0 || static_cast<int>(m_stack.size()) > kMaxGroupDepth) {
         ++m_overflowDepth;
@@ -131,15 +117,13 @@ void RtfParser::OpenGroup()
     m_stack.push_back(m_stack.back());
 }
 
-void RtfParser::CloseGroup()
-{
+void RtfParser::CloseGroup() {
     m_pendingFallback = 0;
     if (m_overflowDepth > 0) {
         --m_overflowDepth;
         return;
     }
-    if (m_stack.size() == 1)
-        return;  // a stray closing brace
+    if (m_stack.size() == 1) return;  // a stray closing brace
     const RtfGroupState closing = m_stack.back();
     m_stack.pop_back();
     if (m_stack.size() == 1) {
@@ -154,22 +138,17 @@ void RtfParser::CloseGroup()
 }
 
 // The characters after \uN that stand in for it are read past, each token counting as one.
-bool RtfParser::SkipFallback()
-{
-    if (m_pendingFallback == 0)
-        return false;
+bool RtfParser::SkipFallback() {
+    if (m_pendingFallback == 0) return false;
     --m_pendingFallback;
     return true;
 }
 
-void RtfParser::HandleWord(std::string_view word, bool hasParameter, int parameter)
-{
+void RtfParser::HandleWord(std::string_view word, bool hasParameter, int parameter) {
     const RtfGroupState::Destination destination = State().destination;
-    if (destination == RtfGroupState::Destination::Skip)
-        return;
+    if (destination == RtfGroupState::Destination::Skip) return;
     const Word id = RtfControlWords::Lookup(word);
-    if (HandleDestinationWord(id, parameter))
-        return;
+    if (HandleDestinationWord(id, parameter)) return;
     switch (destination) {
     case RtfGroupState::Destination::FontTable:
         HandleFontTableWord(id, parameter);
@@ -180,15 +159,14 @@ void RtfParser::HandleWord(std::string_view word, bool hasParameter, int paramet
     default:
         break;
     }
-    if (HandleCharacterWord(id, hasParameter, parameter) ||
-        HandleParagraphWord(id, hasParameter, parameter) || HandleTableWord(id, parameter))
+    if (HandleCharacterWord(id, hasParameter, parameter) || HandleParagraphWord(id, hasParameter, parameter) ||
+        HandleTableWord(id, parameter))
         return;
     HandleSpecialCharacter(id);  // any other word changes nothing
 }
 
 // Words that open a destination or set the document's defaults, wherever they appear.
-bool RtfParser::HandleDestinationWord(Word id, int parameter)
-{
+bool RtfParser::HandleDestinationWord(Word id, int parameter) {
     RtfGroupState& state = State();
     switch (id) {
     case Word::Skipped:
@@ -209,8 +187,7 @@ bool RtfParser::HandleDestinationWord(Word id, int parameter)
         state.chars.font = parameter;
         return true;
     case Word::DefaultTab:
-        if (parameter > 0)
-            m_defaultTab = Twips(parameter);
+        if (parameter > 0) m_defaultTab = Twips(parameter);
         return true;
     case Word::UnicodeFallback:
         state.unicodeFallback = std::clamp(parameter, 0, kMaxFallback);
@@ -223,16 +200,14 @@ bool RtfParser::HandleDestinationWord(Word id, int parameter)
     }
 }
 
-void RtfParser::HandleFontTableWord(Word id, int parameter)
-{
+void RtfParser::HandleFontTableWord(Word id, int parameter) {
     if (id == Word::Font)
         StartFont(parameter);
     else if (id == Word::Charset)
         m_font.charset = parameter;
 }
 
-void RtfParser::HandleColourTableWord(Word id, int parameter)
-{
+void RtfParser::HandleColourTableWord(Word id, int parameter) {
     const int value = std::clamp(parameter, 0, 255);
     switch (id) {
     case Word::Red:
@@ -250,8 +225,7 @@ void RtfParser::HandleColourTableWord(Word id, int parameter)
     m_colourGiven = true;
 }
 
-bool RtfParser::HandleCharacterWord(Word id, bool hasParameter, int parameter)
-{
+bool RtfParser::HandleCharacterWord(Word id, bool hasParameter, int parameter) {
     RtfCharStyle& chars = State().chars;
     switch (id) {
     case Word::Bold:
@@ -290,8 +264,7 @@ bool RtfParser::HandleCharacterWord(Word id, bool hasParameter, int parameter)
     }
 }
 
-bool RtfParser::HandleParagraphWord(Word id, bool hasParameter, int parameter)
-{
+bool RtfParser::HandleParagraphWord(Word id, bool hasParameter, int parameter) {
     RtfParagraphStyle& paragraph = State().paragraph;
     switch (id) {
     case Word::ParagraphDefault:
@@ -343,8 +316,7 @@ bool RtfParser::HandleParagraphWord(Word id, bool hasParameter, int parameter)
     }
 }
 
-bool RtfParser::HandleTableWord(Word id, int parameter)
-{
+bool RtfParser::HandleTableWord(Word id, int parameter) {
     switch (id) {
     case Word::InTable:
         FlushText();
@@ -368,8 +340,7 @@ bool RtfParser::HandleTableWord(Word id, int parameter)
     }
 }
 
-void RtfParser::HandleSpecialCharacter(Word id)
-{
+void RtfParser::HandleSpecialCharacter(Word id) {
     char16_t c = 0;
     switch (id) {
     case Word::Bullet:
@@ -405,8 +376,7 @@ void RtfParser::HandleSpecialCharacter(Word id)
     AppendToDocument(QChar(c));
 }
 
-void RtfParser::HandleSymbol(char symbol)
-{
+void RtfParser::HandleSymbol(char symbol) {
     switch (symbol) {
     case '*':
         // An ignorable destination: readers that do not know it leave it out, as we do.
@@ -431,24 +401,20 @@ void RtfParser::HandleSymbol(char symbol)
     }
 }
 
-void RtfParser::HandleText(std::string_view bytes)
-{
+void RtfParser::HandleText(std::string_view bytes) {
     const std::size_t skipped = std::min<std::size_t>(m_pendingFallback, bytes.size());
     m_pendingFallback -= static_cast<int>(skipped);
-    for (std::size_t i = skipped; i < bytes.size(); ++i)
-        PutByte(static_cast<unsigned char>(bytes[i]), false);
+    for (std::size_t i = skipped; i < bytes.size(); ++i) PutByte(static_cast<unsigned char>(bytes[i]), false);
 }
 
-void RtfParser::HandleUnicode(int value)
-{
+void RtfParser::HandleUnicode(int value) {
     const int unit = value < 0 ? value + 0x10000 : value;
     PutChar(unit >= 0 && unit <= 0xFFFF ? QChar(static_cast<char16_t>(unit)) : QChar(QChar::ReplacementCharacter));
     m_pendingFallback = State().unicodeFallback;
 }
 
 // literal: the byte came escaped, so a ';' in a table is a character and no separator.
-void RtfParser::PutByte(unsigned char byte, bool literal)
-{
+void RtfParser::PutByte(unsigned char byte, bool literal) {
     switch (State().destination) {
     case RtfGroupState::Destination::Document:
         AppendToDocument(RtfCodePage::Decode(CodePage(), byte));
@@ -460,92 +426,76 @@ void RtfParser::PutByte(unsigned char byte, bool literal)
             m_font.family.append(RtfCodePage::Decode(RtfCodePage::FromCharset(m_font.charset, m_ansiCodePage), byte));
         return;
     case RtfGroupState::Destination::ColourTable:
-        if (byte == ';' && !literal)
-            CommitColour();
+        if (byte == ';' && !literal) CommitColour();
         return;
     default:
         return;
     }
 }
 
-void RtfParser::PutChar(QChar c)
-{
+void RtfParser::PutChar(QChar c) {
     switch (State().destination) {
     case RtfGroupState::Destination::Document:
         AppendToDocument(c);
         return;
     case RtfGroupState::Destination::FontTable:
-        if (m_font.family.size() < kMaxFontName)
-            m_font.family.append(c);
+        if (m_font.family.size() < kMaxFontName) m_font.family.append(c);
         return;
     default:
         return;
     }
 }
 
-void RtfParser::AppendToDocument(QChar c)
-{
+void RtfParser::AppendToDocument(QChar c) {
     const QChar printable = Printable(c);
-    if (printable.isNull())
-        return;
-    if (State().chars != m_textStyle || m_text.size() >= kFlushLength)
-        FlushText();
+    if (printable.isNull()) return;
+    if (State().chars != m_textStyle || m_text.size() >= kFlushLength) FlushText();
     m_textStyle = State().chars;
     m_text.append(printable);
 }
 
 void RtfParser::FlushText() { FlushText(State().paragraph.inTable); }
 
-void RtfParser::FlushText(bool inTable)
-{
-    if (m_text.isEmpty())
-        return;
+void RtfParser::FlushText(bool inTable) {
+    if (m_text.isEmpty()) return;
     RepairSurrogates(m_text);
     MatchTableContext(inTable);
     m_builder.InsertText(m_text, CharFormat(m_textStyle));
     m_text.clear();
 }
 
-void RtfParser::EndParagraph()
-{
+void RtfParser::EndParagraph() {
     FlushText();
     MatchTableContext(State().paragraph.inTable);
     m_builder.EndParagraph(BlockFormat(State().paragraph), CharFormat(State().chars));
 }
 
-void RtfParser::EndCell()
-{
+void RtfParser::EndCell() {
     // A cell mark puts its text into the table even where the file forgot \intbl.
     FlushText(true);
-    if (!m_builder.InTable())
-        m_builder.StartTable(ColumnWidths());
+    if (!m_builder.InTable()) m_builder.StartTable(ColumnWidths());
     m_builder.EndCell(BlockFormat(State().paragraph), CharFormat(State().chars));
 }
 
-void RtfParser::EndRow()
-{
+void RtfParser::EndRow() {
     FlushText();
-    if (m_builder.InTable())
-        m_builder.EndRow();
+    if (m_builder.InTable()) m_builder.EndRow();
 }
 
 // Text goes into a table while its paragraph says \intbl; the first other paragraph ends it.
-void RtfParser::MatchTableContext(bool inTable)
-{
+void RtfParser::MatchTableContext(bool inTable) {
     if (inTable && !m_builder.InTable())
         m_builder.StartTable(ColumnWidths());
     else if (!inTable && m_builder.InTable())
         m_builder.EndTable();
 }
 
-void RtfParser::StartFont(int index)
-{
+void RtfParser::StartFont(int index) {
     CommitFont();
     m_fontIndex = index;
 }
 
-void RtfParser::CommitFont()
-{
+void RtfParser::CommitFont() {
     if (m_fontIndex >= 0 && (m_fonts.contains(m_fontIndex) || m_fonts.size() < kMaxTableEntries)) {
         m_font.family = m_font.family.trimmed();
         m_fonts.insert(m_fontIndex, m_font);
@@ -555,8 +505,7 @@ void RtfParser::CommitFont()
     m_font = FontEntry();
 }
 
-void RtfParser::CommitColour()
-{
+void RtfParser::CommitColour() {
     if (m_colours.size() < kMaxTableEntries)
         m_colours.append(m_colourGiven ? QColor(m_red, m_green, m_blue) : QColor());
     m_red = m_green = m_blue = 0;
@@ -566,30 +515,21 @@ void RtfParser::CommitColour()
 
 int RtfParser::CodePage() const { return FontCodePage(State().chars.font); }
 
-int RtfParser::FontCodePage(int font) const
-{
+int RtfParser::FontCodePage(int font) const {
     const auto entry = m_fonts.constFind(font);
-    return entry == m_fonts.constEnd() ? m_ansiCodePage
-                                       : RtfCodePage::FromCharset(entry->charset, m_ansiCodePage);
+    return entry == m_fonts.constEnd() ? m_ansiCodePage : RtfCodePage::FromCharset(entry->charset, m_ansiCodePage);
 }
 
-const QTextCharFormat& RtfParser::CharFormat(const RtfCharStyle& style)
-{
-    if (m_cacheValid && style == m_cachedStyle)
-        return m_cachedFormat;
+const QTextCharFormat& RtfParser::CharFormat(const RtfCharStyle& style) {
+    if (m_cacheValid && style == m_cachedStyle) return m_cachedFormat;
     QTextCharFormat format;
-    if (style.bold)
-        format.setFontWeight(QFont::Bold);
-    if (style.italic)
-        format.setFontItalic(true);
-    if (style.underline)
-        format.setFontUnderline(true);
-    if (style.strike)
-        format.setFontStrikeOut(true);
+    if (style.bold) format.setFontWeight(QFont::Bold);
+    if (style.italic) format.setFontItalic(true);
+    if (style.underline) format.setFontUnderline(true);
+    if (style.strike) format.setFontStrikeOut(true);
     format.setFontPointSize(style.halfPoints / 2.0);
     const auto font = m_fonts.constFind(style.font);
-    if (font != m_fonts.constEnd() && !font->family.isEmpty())
-        format.setFontFamilies({font->family});
+    if (font != m_fonts.constEnd() && !font->family.isEmpty()) format.setFontFamilies({font->family});
     if (style.colour < m_colours.size() && m_colours[style.colour].isValid())
         format.setForeground(m_colours[style.colour]);
     if (style.highlight > 0 && style.highlight < m_colours.size() && m_colours[style.highlight].isValid())
@@ -600,8 +540,7 @@ const QTextCharFormat& RtfParser::CharFormat(const RtfCharStyle& style)
     return m_cachedFormat;
 }
 
-QTextBlockFormat RtfParser::BlockFormat(const RtfParagraphStyle& style) const
-{
+QTextBlockFormat RtfParser::BlockFormat(const RtfParagraphStyle& style) const {
     QTextBlockFormat format;
     format.setAlignment(QtAlignment(style.alignment));
     const int left = std::max(style.leftIndent, 0);
@@ -614,20 +553,17 @@ QTextBlockFormat RtfParser::BlockFormat(const RtfParagraphStyle& style) const
     // Qt measures tab stops from where the first line starts; RTF from the margin. A hanging
     // first line has its implicit stop at the paragraph's indent, as word processors do.
     QList<QTextOption::Tab> tabs;
-    if (first < 0)
-        tabs.append(QTextOption::Tab(-first / kTwipsPerPixel, QTextOption::LeftTab));
+    if (first < 0) tabs.append(QTextOption::Tab(-first / kTwipsPerPixel, QTextOption::LeftTab));
     for (int i = 0; i < style.tabCount; ++i) {
         const int position = style.tabs[i] - left - first;
         if (position > 0 && (tabs.isEmpty() || position / kTwipsPerPixel > tabs.last().position))
             tabs.append(QTextOption::Tab(position / kTwipsPerPixel, QTextOption::LeftTab));
     }
-    if (!tabs.isEmpty())
-        format.setTabPositions(tabs);
+    if (!tabs.isEmpty()) format.setTabPositions(tabs);
     return format;
 }
 
-QVector<double> RtfParser::ColumnWidths() const
-{
+QVector<double> RtfParser::ColumnWidths() const {
     QVector<double> widths;
     int left = 0;
     for (int boundary : m_cellBoundaries) {

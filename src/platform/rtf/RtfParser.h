@@ -80,24 +80,24 @@ private:
     std::vector<RtfGroupState> m_stack;
     RtfGroupState m_documentEnd;  // the state in which the outermost group closed
     bool m_documentClosed = false;
-    int m_overflowDepth = 0;     // groups opened beyond kMaxGroupDepth, read past unseen
-    int m_pendingFallback = 0;   // characters after \uN still to skip
+    int m_overflowDepth = 0;    // groups opened beyond kMaxGroupDepth, read past unseen
+    int m_pendingFallback = 0;  // characters after \uN still to skip
 
     int m_ansiCodePage;
     int m_defaultFont = -1;
     int m_defaultTab = 720;
 
-    QString m_text;              // characters waiting to be written in m_textStyle
+    QString m_text;  // characters waiting to be written in m_textStyle
     RtfCharStyle m_textStyle;
     RtfCharStyle m_cachedStyle;
     QTextCharFormat m_cachedFormat;
     bool m_cacheValid = false;
 
     QHash<int, FontEntry> m_fonts;
-    int m_fontIndex = -1;        // the font-table entry being read
+    int m_fontIndex = -1;  // the font-table entry being read
     FontEntry m_font;
 
-    QVector<QColor> m_colours;   // an invalid colour is the automatic one
+    QVector<QColor> m_colours;  // an invalid colour is the automatic one
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colourGiven = false;
 

@@ -12,8 +12,7 @@
 
 namespace platform {
 
-void RtfReader::Read(const QByteArray& rtf, QTextDocument& document)
-{
+void RtfReader::Read(const QByteArray& rtf, QTextDocument& document) {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);  // a reload is no user edit to undo
     document.clear();
@@ -29,11 +28,9 @@ void RtfReader::Read(const QByteArray& rtf, QTextDocument& document)
     document.setUndoRedoEnabled(undo);
 }
 
-bool RtfReader::ReadFile(const QString& path, QTextDocument& document)
-{
+bool RtfReader::ReadFile(const QString& path, QTextDocument& document) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     Read(file.read(kMaxInputBytes), document);
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
 #include <deque>
 #include <initializer_list>
 #include <vector>

@@ -6,9 +6,9 @@
 #include "framework/CImageButton.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ButtonCommand.h"
-#include "platform/Dispatch.h"
 #include "platform/ChildControl.h"
 #include "platform/DialogTemplate.h"
+#include "platform/Dispatch.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureControl.h"
 #include "platform/Resources.h"
@@ -36,7 +36,10 @@ const QRect kBeltRect = CScreenHelper::Rect(700, 385, 838, 425);
 const struct {
     int id;
     QPoint corner;
-} kThumbnailPlaces[] = {{1041, {7, 251}}, {1043, {127, 251}}, {1046, {248, 251}}, {1047, {370, 251}},
+} kThumbnailPlaces[] = {{1041, {7, 251}},
+                        {1043, {127, 251}},
+                        {1046, {248, 251}},
+                        {1047, {370, 251}},
                         {CKitScreenCore::kWaterPumpThumbnail, {471, 263}}};
 const QSize kThumbnailTemplateSize(15, 13);
 
@@ -142,13 +145,15 @@ void CKitScreenCore::Show(const QString& code) {
 // A plain kit that cannot be found is none: nothing is asked for an empty code.
 QString CKitScreenCore::BaseKitOf(const QString& code) const {
     switch (m_profile.baseKit) {
-    case CKitScreenProfile::BaseKit::Code: return code;
+    case CKitScreenProfile::BaseKit::Code:
+        return code;
     case CKitScreenProfile::BaseKit::WaterPump: {
         const QString base = m_screen.GetHelper()->QueryValue(
             QStringLiteral("SELECT WPZEL FROM WaterPmp WHERE WPCOD = ") + Quoted(code), true);
         return base == kNoPicture ? QString() : base;
     }
-    case CKitScreenProfile::BaseKit::None: break;
+    case CKitScreenProfile::BaseKit::None:
+        break;
     }
     return QString();
 }
@@ -359,12 +364,12 @@ void CKitScreenCore::Print() {
 
 CImageButton* CKitScreenCore::GetZoomButton(int n) const {
     return n >= 0 && n < static_cast<int>(m_zoomButtons.size()) ? m_zoomButtons[static_cast<std::size_t>(n)].get()
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 platform::PictureControl* CKitScreenCore::GetThumbnail(int n) const {
     return n >= 0 && n < static_cast<int>(m_thumbnails.size()) ? m_thumbnails[static_cast<std::size_t>(n)].get()
-                                                                : nullptr;
+                                                               : nullptr;
 }
 
 bool CKitScreenCore::HasZoomPicture(int n) const {
@@ -373,7 +378,7 @@ bool CKitScreenCore::HasZoomPicture(int n) const {
 
 CDisegnoDlg* CKitScreenCore::GetZoomWindow(int n) const {
     return n >= 0 && n < static_cast<int>(m_zoomWindows.size()) ? m_zoomWindows[static_cast<std::size_t>(n)].get()
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 CComponentiKitDlg* CKitScreenCore::GetComponentWindow(int n) const {

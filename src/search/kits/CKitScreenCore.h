@@ -17,7 +17,7 @@ class CImageButton;
 namespace platform {
 class ImageList;
 class PictureControl;
-}
+}  // namespace platform
 
 // The part of the kit screens that the code-screen frame does not have: the thumbnails of the
 // kit's pictures with their zoom buttons and zoom windows (one per picture), the composition grid

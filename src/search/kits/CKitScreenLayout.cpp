@@ -24,7 +24,8 @@ std::vector<platform::ControlTemplate> LowerControls() {
 
 std::vector<CScrollDialog::RescaleItem> LowerRescaleItems(const CKitScreenProfile& kit) {
     std::vector<CScrollDialog::RescaleItem> items = {{CKitScreenCore::kLowerPanel, false, QPoint(-2, 3)}};
-    for (const CKitScreenProfile::Picture& picture : kit.pictures) items.push_back({picture.nThumbnailId, false, QPoint(0, 2)});
+    for (const CKitScreenProfile::Picture& picture : kit.pictures)
+        items.push_back({picture.nThumbnailId, false, QPoint(0, 2)});
     return items;
 }
 

@@ -4,8 +4,8 @@
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
-#include "framework/CPrintQuestion.h"
 #include "framework/CImageButton.h"
+#include "framework/CPrintQuestion.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ButtonCommand.h"
 #include "platform/Dialog.h"
@@ -20,9 +20,9 @@
 
 namespace {
 
-const int kIconWidth = 33;         // one image of bitmap 213
+const int kIconWidth = 33;  // one image of bitmap 213
 const int kIconColumnWidth = 35;
-const int kExtraColumns = 1;       // the note after model, year and function
+const int kExtraColumns = 1;  // the note after model, year and function
 const platform::ColorRef kWhite = 0xFFFFFF;
 const platform::ColorRef kHighlight = 0x00FFFF;
 const unsigned kFocusedAndSelected = platform::kCellFocused | platform::kCellSelected;
@@ -34,7 +34,7 @@ struct Destination {
     void (CAppContext::*go)(const QString& vehicleId);
 };
 const Destination kDestinations[] = {
-    {"A", &CAppContext::GoCars},    {"C", &CAppContext::GoTrucks},           {"AU", &CAppContext::GoBuses},
+    {"A", &CAppContext::GoCars},     {"C", &CAppContext::GoTrucks},           {"AU", &CAppContext::GoBuses},
     {"T", &CAppContext::GoTractors}, {"VC", &CAppContext::GoLightCommercial}, {"M", &CAppContext::GoScooters},
 };
 

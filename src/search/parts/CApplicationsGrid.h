@@ -40,16 +40,16 @@ public:
     };
     enum Bitmap { kIconBitmap = 213, kAscendingBitmap = 190, kDescendingBitmap = 191 };
     enum Column { kArrowColumn = 0, kModelColumn = 1, kYearColumn = 2, kFunctionColumn = 3, kNoteColumn = 4 };
-    static constexpr int kSortColumns = 4;  // model, year, function, note
-    static constexpr int kSortTooltip = 2036;  // "Listing by.."
+    static constexpr int kSortColumns = 4;       // model, year, function, note
+    static constexpr int kSortTooltip = 2036;    // "Listing by.."
     static constexpr int kPrintQuestion = 2061;  // "Do you want to print the first grid?"
 
     // What differs between the screens that show the grid.
     struct Profile {
-        QRect rcGrid;                  // client pixels; not moved by the screens' rescaling
-        int nNoteArrow = kNoteArrow;   // the note column's sort-indicator picture
-        bool bHighlight = true;        // the handed-over vehicle row is painted yellow
-        bool bCompareNote = false;     // the note is part of the handed-over row (kit screens)
+        QRect rcGrid;                 // client pixels; not moved by the screens' rescaling
+        int nNoteArrow = kNoteArrow;  // the note column's sort-indicator picture
+        bool bHighlight = true;       // the handed-over vehicle row is painted yellow
+        bool bCompareNote = false;    // the note is part of the handed-over row (kit screens)
     };
     // Belts and components by code; kits (note compared, smaller grid); belts by dimension.
     static Profile PartScreen();

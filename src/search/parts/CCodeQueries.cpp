@@ -22,9 +22,12 @@ QString CCodeQueries::TypeCondition(const QString& column, const QStringList& ty
 // A reference without Tipo is a competitor's.
 QString CCodeQueries::ReferenceCondition(References references) {
     switch (references) {
-    case References::Competitor: return QStringLiteral("(Tipo Is Null OR Tipo <> 'OE') AND ");
-    case References::OriginalEquipment: return QStringLiteral("Tipo = 'OE' AND ");
-    case References::Every: break;
+    case References::Competitor:
+        return QStringLiteral("(Tipo Is Null OR Tipo <> 'OE') AND ");
+    case References::OriginalEquipment:
+        return QStringLiteral("Tipo = 'OE' AND ");
+    case References::Every:
+        break;
     }
     return QString();
 }
@@ -40,8 +43,8 @@ QString CCodeQueries::Codes(const CodeTable& table, const QStringList& types) {
 }
 
 QString CCodeQueries::Makers(References references, const QStringList& types) {
-    return QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE ") +
-           ReferenceCondition(references) + TypeCondition(kReferenceType, types);
+    return QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE ") + ReferenceCondition(references) +
+           TypeCondition(kReferenceType, types);
 }
 
 QString CCodeQueries::MakerReferences(const QString& maker, References references, const QStringList& types) {
@@ -86,7 +89,8 @@ QString CCodeQueries::ValueOfCode(CCodeScreenProfile::Value value, const CodeTab
     case CCodeScreenProfile::Value::Profile:
         return QStringLiteral("SELECT Profilo") + suffix + QStringLiteral(" FROM Componente WHERE [Codice Zelvo] = ") +
                Quoted(code);
-    case CCodeScreenProfile::Value::Size: break;
+    case CCodeScreenProfile::Value::Size:
+        break;
     }
     return QStringLiteral("SELECT [Dimensioni Zelvo] FROM Componente WHERE [Codice Zelvo] = ") + Quoted(code);
 }

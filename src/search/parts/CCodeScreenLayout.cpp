@@ -18,11 +18,7 @@ const int kTitleHeight = 20;
 const QSize kDesignSize(566, 372);
 const int kMakerListTop = 10;
 const int kArrowLeft[Grid::kSortColumns] = {258, 354, 430, 502};
-const int kArrowIds[Grid::kSortColumns] = {Grid::kModelArrow, Grid::kYearArrow, Grid::kFunctionArrow,
-                                          Grid::kNoteArrow};
-
-
-
+const int kArrowIds[Grid::kSortColumns] = {Grid::kModelArrow, Grid::kYearArrow, Grid::kFunctionArrow, Grid::kNoteArrow};
 
 }  // namespace
 
@@ -69,29 +65,31 @@ std::vector<CCodeScreenLayout::Label> CCodeScreenLayout::Labels(const CCodeScree
         {profile.nTitleString, profile.rcTitle, kCaptionColour, kTitleHeight, false, false, false},
     };
     if (nMode == kByReference && profile.nReferenceTitleString != 0)
-        labels.front() = {profile.nReferenceTitleString, profile.rcReferenceTitle, kCaptionColour, kTitleHeight,
-                          false, false, false};
+        labels.front() = {
+            profile.nReferenceTitleString, profile.rcReferenceTitle, kCaptionColour, kTitleHeight, false, false, false};
     if (nMode == kByReference) {
         for (const CCodeScreenProfile::ReferenceChoice& choice : profile.referenceChoices)
             labels.push_back({choice.nCaption, choice.rcCaption, kCaptionColour, kCaptionHeight, false, false, false});
-        labels.push_back({kMakerCaptionString, R::Rect(535, 21, 673, 43), kCaptionColour, kCaptionHeight, true, true,
-                          false});
+        labels.push_back(
+            {kMakerCaptionString, R::Rect(535, 21, 673, 43), kCaptionColour, kCaptionHeight, true, true, false});
         labels.push_back({kCodeString, R::Rect(535, 50, 673, 73), kCaptionColour, kCaptionHeight, true, true, false});
     } else {
         for (const CCodeScreenProfile::TypeChoice& choice : profile.typeChoices)
             labels.push_back({choice.nCaption, choice.rcCaption, kCaptionColour, kCaptionHeight, true, false, false});
         labels.push_back({kCodeString, R::Rect(680, 26, 770, 48), kCaptionColour, kCaptionHeight, false, false, false});
     }
-    labels.push_back({kCodeString, profile.rcCodeCaption, kOnDarkColour, kCaptionHeight, profile.bCodeCaptionEllipsis,
-                      true, false});
+    labels.push_back(
+        {kCodeString, profile.rcCodeCaption, kOnDarkColour, kCaptionHeight, profile.bCodeCaptionEllipsis, true, false});
     labels.push_back({profile.nCodeValueId, profile.rcCodeValue, kValueColour, kValueHeight, false, false, true});
     for (const CCodeScreenProfile::ValueLabel& value : profile.values)
         labels.push_back({value.nId, value.rect, kValueColour, kValueHeight, value.bEllipsis, false, true});
     labels.push_back({kOeString, R::Rect(760, 96, 790, 116), kOnDarkColour, kCaptionHeight, false, false, false});
     if (profile.bDrawing)
         labels.push_back({kDrawingString, profile.rcDrawingCaption, kOnDarkColour, kCaptionHeight, true, false, false});
-    labels.push_back({kOpenCartString, R::Rect(240, 541, 345, 560), kCaptionColour, kCaptionHeight, false, true, false});
-    labels.push_back({kAddToCartString, R::Rect(390, 541, 530, 560), kCaptionColour, kCaptionHeight, true, true, false});
+    labels.push_back(
+        {kOpenCartString, R::Rect(240, 541, 345, 560), kCaptionColour, kCaptionHeight, false, true, false});
+    labels.push_back(
+        {kAddToCartString, R::Rect(390, 541, 530, 560), kCaptionColour, kCaptionHeight, true, true, false});
     return labels;
 }
 

@@ -54,12 +54,12 @@ struct CCodeScreenProfile {
     std::vector<TypeChoice> typeChoices;
     // Mode 1: one radio button per kind of reference; none when one maker list offers all.
     std::vector<ReferenceChoice> referenceChoices;
-    int nCodeList;        // the list of codes, barcodes or references
-    int nBeltSizeList;    // mode 0: the list of one type kept in belt-size order over nCodeList; 0 none
+    int nCodeList;      // the list of codes, barcodes or references
+    int nBeltSizeList;  // mode 0: the list of one type kept in belt-size order over nCodeList; 0 none
     QString strBeltSizeType;
-    QRect rcCodeList;     // dialog units, also of the belt-size list and, higher up, the maker list
-    int nValueStrip;      // bitmap of the dark strip behind the values
-    bool bSizeSymbols;    // the profile and size symbols on the strip
+    QRect rcCodeList;   // dialog units, also of the belt-size list and, higher up, the maker list
+    int nValueStrip;    // bitmap of the dark strip behind the values
+    bool bSizeSymbols;  // the profile and size symbols on the strip
     QRect rcCodeCaption;
     bool bCodeCaptionEllipsis;
     int nCodeValueId;

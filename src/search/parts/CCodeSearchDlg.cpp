@@ -74,7 +74,8 @@ void CCodeSearchDlg::CreateTemplateControls() {
     for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
         std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
         for (int i = 0; i < 3; ++i)
-            if (control.kind == platform::ControlKind::RadioButton && m_profile.radioIds[static_cast<std::size_t>(i)] == control.id)
+            if (control.kind == platform::ControlKind::RadioButton &&
+                m_profile.radioIds[static_cast<std::size_t>(i)] == control.id)
                 m_radios[i] = static_cast<platform::RadioButton*>(made.get());
         m_templateControls.push_back(std::move(made));
     }
@@ -136,12 +137,13 @@ void CCodeSearchDlg::CreateLabels() {
 bool CCodeSearchDlg::CreateButtons() {
     if (m_profile.bDrawing) {
         m_pBtnDrawing = std::make_unique<CImageButton>();
-        if (!m_pHelper->CreateButton(m_pBtnDrawing.get(), QStringLiteral("IDB_NO_DISEGNO"), kNoDrawingBitmap, 0,
-                                     kWhite, 0, true, Layout::kDrawingString))
+        if (!m_pHelper->CreateButton(m_pBtnDrawing.get(), QStringLiteral("IDB_NO_DISEGNO"), kNoDrawingBitmap, 0, kWhite,
+                                     0, true, Layout::kDrawingString))
             return false;
     }
-    m_pCart = std::make_unique<CCartButtons>(
-        this, [this] { return CCartButtons::LabelArticle(m_pCodeValue, GetValueLabel(Value::Barcode)); });
+    m_pCart = std::make_unique<CCartButtons>(this, [this] {
+        return CCartButtons::LabelArticle(m_pCodeValue, GetValueLabel(Value::Barcode));
+    });
     if (!m_pCart->CreateButtons(*m_pHelper)) return false;
     m_pCrossReference = std::make_unique<CCrossReferenceButton>(*m_pDetails);
     return m_pCrossReference->Create(*m_pHelper);
@@ -303,7 +305,8 @@ QString CCodeSearchDlg::Resolve(const QString& text) const {
     }
     case kByBarcode:
         return Lookup(CCodeQueries::CodeOfBarcode(m_profile.codeTable, BarcodeSuffix(), text, ChoiceTypes()));
-    default: return Lookup(CCodeQueries::CodeOfCode(m_profile.codeTable, text, m_profile.partTypes));
+    default:
+        return Lookup(CCodeQueries::CodeOfCode(m_profile.codeTable, text, m_profile.partTypes));
     }
 }
 

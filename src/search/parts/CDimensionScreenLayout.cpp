@@ -18,17 +18,13 @@ const int kCaptionHeight = 14;
 const int kValueHeight = 16;
 const int kTitleHeight = 20;
 const QSize kDesignSize(566, 372);
-const QRect kRadioRects[Layout::kBeltTypes] = {QRect(225, 12, 11, 8), QRect(225, 22, 11, 10),
-                                              QRect(225, 33, 11, 10)};
+const QRect kRadioRects[Layout::kBeltTypes] = {QRect(225, 12, 11, 8), QRect(225, 22, 11, 10), QRect(225, 33, 11, 10)};
 const int kArrowLeft[Grid::kSortColumns] = {258, 354, 430, 502};
 const int kArrowIds[Grid::kSortColumns] = {Grid::kModelArrow, Grid::kYearArrow, Grid::kFunctionArrow,
-                                          Grid::kDimensionNoteArrow};
+                                           Grid::kDimensionNoteArrow};
 const int kArrowTop = 87;
 const QSize kArrowSize(15, 13);
 const Layout::Captions kCaptions[Layout::kBeltTypes] = {{2041, 2042}, {2048, 2047}, {2046, 2047}};
-
-
-
 
 }  // namespace
 

@@ -28,7 +28,7 @@ public:
     };
     enum StringId {
         kTitleString = 2040,
-        kFirstCaption = 2041,   // of the timing belts; the other types change its text
+        kFirstCaption = 2041,  // of the timing belts; the other types change its text
         kSecondCaption = 2042,
         kProfileString = 2093,  // the profile list's caption, and the profile value until a belt is shown
         kCodeString = 2017,

@@ -1,8 +1,8 @@
 #include "search/parts/CRicercaCinghiePerDimensione.h"
 
 #include "cart/CCartButtons.h"
-#include "details/COwnerKind.h"
 #include "details/CDetailWindows.h"
+#include "details/COwnerKind.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
@@ -25,7 +25,7 @@ namespace {
 using Layout = CDimensionScreenLayout;
 using Cascade = CBeltDimensionCascade;
 
-const int kWindowTitle = 2018;    // "AUTOMOTIVE/AFTERMARKET Catalogue"
+const int kWindowTitle = 2018;  // "AUTOMOTIVE/AFTERMARKET Catalogue"
 
 QString HeaderLine(int nStringId, const QString& value) {
     return App().LoadString(nStringId) + QStringLiteral(": ") + value;
@@ -91,24 +91,36 @@ void CRicercaCinghiePerDimensione::CreateLabels() {
         std::unique_ptr<CLinkLabel> label = place.Create(*m_pHelper);
         CLinkLabel* made = label.get();
         switch (place.nId) {
-        case Layout::kFirstCaption: m_pFirstCaption = made; break;
-        case Layout::kSecondCaption: m_pSecondCaption = made; break;
-        case Layout::kCodeValue: m_pCodeValue = made; break;
-        case Layout::kBarcodeValue: m_pBarcodeValue = made; break;
-        case Layout::kSizeValue: m_pSizeValue = made; break;
+        case Layout::kFirstCaption:
+            m_pFirstCaption = made;
+            break;
+        case Layout::kSecondCaption:
+            m_pSecondCaption = made;
+            break;
+        case Layout::kCodeValue:
+            m_pCodeValue = made;
+            break;
+        case Layout::kBarcodeValue:
+            m_pBarcodeValue = made;
+            break;
+        case Layout::kSizeValue:
+            m_pSizeValue = made;
+            break;
         case Layout::kProfileString:
             // The second label of that string is the profile value, in the dark strip.
             if (place.rect.top() > Layout::Labels().front().rect.top()) m_pProfileValue = made;
             break;
-        default: break;
+        default:
+            break;
         }
         m_labels.push_back(std::move(label));
     }
 }
 
 bool CRicercaCinghiePerDimensione::CreateButtons() {
-    m_pCart = std::make_unique<CCartButtons>(
-        this, [this] { return CCartButtons::LabelArticle(m_pCodeValue, m_pBarcodeValue); });
+    m_pCart = std::make_unique<CCartButtons>(this, [this] {
+        return CCartButtons::LabelArticle(m_pCodeValue, m_pBarcodeValue);
+    });
     if (!m_pCart->CreateButtons(*m_pHelper)) return false;
     m_pCrossReference = std::make_unique<CCrossReferenceButton>(*m_pDetails);
     return m_pCrossReference->Create(*m_pHelper);
@@ -135,7 +147,8 @@ bool CRicercaCinghiePerDimensione::OnKeyDown(Key key) { return m_pCommands && m_
 
 void CRicercaCinghiePerDimensione::BindList(int nId, void (CRicercaCinghiePerDimensione::*handler)()) {
     if (platform::ComboBox* list = GetList(nId))
-        list->SetSelectionChangeHandler([this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); });
+        list->SetSelectionChangeHandler(
+            [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); });
 }
 
 void CRicercaCinghiePerDimensione::BindCommands() {
@@ -227,9 +240,9 @@ void CRicercaCinghiePerDimensione::ShowBelt() {
     m_pProfileValue->SetText(shown.strProfile);
     m_pBarcodeValue->SetText(shown.strBarcode);
     m_pCrossReference->Show(shown.strCode, shown.bOe);
-    SetHeaderLines({HeaderLine(Layout::kCodeString, shown.strCode), HeaderLine(Layout::kProfileString, shown.strProfile),
-                    HeaderLine(Layout::kSizeString, shown.strDimensions),
-                    HeaderLine(Layout::kBarcodeString, shown.strBarcode)});
+    SetHeaderLines(
+        {HeaderLine(Layout::kCodeString, shown.strCode), HeaderLine(Layout::kProfileString, shown.strProfile),
+         HeaderLine(Layout::kSizeString, shown.strDimensions), HeaderLine(Layout::kBarcodeString, shown.strBarcode)});
 }
 
 void CRicercaCinghiePerDimensione::SetHeaderLines(const QStringList& lines) {

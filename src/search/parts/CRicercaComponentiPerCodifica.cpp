@@ -10,8 +10,7 @@ using P = CCodeScreenProfile;
 
 }  // namespace
 
-CRicercaComponentiPerCodifica::CRicercaComponentiPerCodifica(QWidget* pParent)
-    : CCodeSearchDlg(Profile(), pParent) {}
+CRicercaComponentiPerCodifica::CRicercaComponentiPerCodifica(QWidget* pParent) : CCodeSearchDlg(Profile(), pParent) {}
 
 CRicercaComponentiPerCodifica::~CRicercaComponentiPerCodifica() = default;
 

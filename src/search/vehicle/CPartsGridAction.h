@@ -27,8 +27,8 @@ public:
 
     enum Kind {
         kNothing,
-        kOpenPartScreen,        // the belt or component screen, by the part's type
-        kPartCrossReferences,   // the part's OE references on the vehicle
+        kOpenPartScreen,       // the belt or component screen, by the part's type
+        kPartCrossReferences,  // the part's OE references on the vehicle
         kKitCrossReferences,
         kOpenDrawing,
         kOpenKitScreen,

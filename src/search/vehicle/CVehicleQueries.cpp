@@ -45,14 +45,22 @@ QString CVehicleQueries::ItalianCountryName(const QString& column, const QString
 
 QString CVehicleQueries::CountryColumn(int nLanguage) {
     switch (nLanguage) {
-    case kGerman: return QStringLiteral("Germania");
-    case kSpanish: return QStringLiteral("Spagna");
-    case kFrench: return QStringLiteral("Francia");
-    case kItalian: return QStringLiteral("Italia");
-    case kPolish: return QStringLiteral("Polonia");
-    case kPortuguese: return QStringLiteral("Portogallo");
-    case kRussian: return QStringLiteral("Russia");
-    default: return QStringLiteral("Inghilterra");
+    case kGerman:
+        return QStringLiteral("Germania");
+    case kSpanish:
+        return QStringLiteral("Spagna");
+    case kFrench:
+        return QStringLiteral("Francia");
+    case kItalian:
+        return QStringLiteral("Italia");
+    case kPolish:
+        return QStringLiteral("Polonia");
+    case kPortuguese:
+        return QStringLiteral("Portogallo");
+    case kRussian:
+        return QStringLiteral("Russia");
+    default:
+        return QStringLiteral("Inghilterra");
     }
 }
 
@@ -63,8 +71,7 @@ QString CVehicleQueries::VehicleRows(const QString& maker, const QString& vehicl
 
 // A missing engine or year may be stored as an empty text or as NULL; the grid shows both as "".
 QString CVehicleQueries::Matching(const QString& column, const QString& value) {
-    if (value.isEmpty())
-        return QStringLiteral("(%1 = '' OR %1 IS NULL)").arg(column);
+    if (value.isEmpty()) return QStringLiteral("(%1 = '' OR %1 IS NULL)").arg(column);
     return column + QStringLiteral(" = ") + Quoted(value);
 }
 
@@ -86,8 +93,9 @@ QString CVehicleQueries::FullModel(const VehicleRow& row) {
 QString CVehicleQueries::PartsOfVehicle(const QString& barcodeSuffix) {
     return QStringLiteral("SELECT [Funzione], [Note], [Codice Zelvo], [Dimensioni Zelvo], Profilo") + barcodeSuffix +
            QStringLiteral(", Barcode") + barcodeSuffix +
-           QStringLiteral(", [Kit], TZWP, KZTWP, [Esiste OE Componente], [Esiste OE Kit], Disegno "
-                          "FROM Componente WHERE Veicolo = '");
+           QStringLiteral(
+               ", [Kit], TZWP, KZTWP, [Esiste OE Componente], [Esiste OE Kit], Disegno "
+               "FROM Componente WHERE Veicolo = '");
 }
 
 QString CVehicleQueries::PartType(const QString& code) {

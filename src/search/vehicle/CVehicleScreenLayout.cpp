@@ -13,8 +13,6 @@ const int kLabelHeight = 14;
 const int kTitleHeight = 20;
 const QSize kDesignSize(566, 372);
 
-
-
 }  // namespace
 
 // In the order the controls are stacked: the background at the bottom, the vehicle picture over
@@ -54,8 +52,8 @@ std::vector<CVehicleScreenLayout::Label> CVehicleScreenLayout::Labels(const CVeh
         {kMakerCaptionString, profile.rcMakerCaption, kCaptionColour, kLabelHeight, false, false, false},
     };
     if (profile.HasCountryList())
-        labels.push_back({kCountryCaptionString, R::Rect(696, 22, 800, 45), kCaptionColour, kLabelHeight, false,
-                          false, false});
+        labels.push_back(
+            {kCountryCaptionString, R::Rect(696, 22, 800, 45), kCaptionColour, kLabelHeight, false, false, false});
     // A long model or engine is shortened with "..." and shown whole as the tooltip; the year
     // label is two lines high and wraps instead.
     const std::vector<Label> rest = {

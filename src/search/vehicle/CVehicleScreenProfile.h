@@ -11,15 +11,15 @@ struct CVehicleScreenProfile {
     // Which rows of table Nazione the country list shows, if the screen has one.
     enum class Countries { None, All, AllButSweden };
 
-    int nTemplateId;          // the dialog id, also the next-screen value that opens the screen
-    QString strVehicleType;   // [Tipo Veicolo] of the screen's vehicles
-    int nTitleString;         // string id of the screen's title
+    int nTemplateId;         // the dialog id, also the next-screen value that opens the screen
+    QString strVehicleType;  // [Tipo Veicolo] of the screen's vehicles
+    int nTitleString;        // string id of the screen's title
     QRect rcTitle;
-    int nModelSortButton;     // control id and bitmap of the model-sort button
+    int nModelSortButton;  // control id and bitmap of the model-sort button
     Countries countries;
     QRect rcMakerCaption;
     QRect rcModelValue;
-    int nVehiclePictureId;    // template picture over the parts panel; 0 for none
+    int nVehiclePictureId;  // template picture over the parts panel; 0 for none
     int nVehicleBitmap;
     int nCrossReferenceOwnerKind;  // COwnerKind of the screen's detail windows
     int nDrawingOwnerKind;

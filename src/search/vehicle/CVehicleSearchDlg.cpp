@@ -1,10 +1,10 @@
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 #include "cart/CCartButtons.h"
-#include "framework/CGridCtrl.h"
 #include "details/CDetailWindows.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CPrintQuestion.h"
@@ -78,8 +78,8 @@ void CVehicleSearchDlg::CreateTemplateControls() {
     for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
         std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
         if (control.kind == platform::ControlKind::ComboBox)
-            (control.id == Layout::kMakerList ? m_pMakerList : m_pCountryList) =
-                static_cast<platform::ComboBox*>(made.get());
+            (control.id == Layout::kMakerList ? m_pMakerList
+                                              : m_pCountryList) = static_cast<platform::ComboBox*>(made.get());
         m_templateControls.push_back(std::move(made));
     }
 }
@@ -130,11 +130,21 @@ void CVehicleSearchDlg::CreateLabels() {
     for (const Layout::Label& place : Layout::Labels(m_profile)) {
         std::unique_ptr<CLinkLabel> label = place.Create(*m_pHelper);
         switch (place.nId) {
-        case Layout::kMakerCaptionString: m_pMakerCaption = label.get(); break;
-        case Layout::kCountryCaptionString: m_pCountryCaption = label.get(); break;
-        case Layout::kModelValue: m_pModelValue = label.get(); break;
-        case Layout::kEngineValue: m_pEngineValue = label.get(); break;
-        case Layout::kYearValue: m_pYearValue = label.get(); break;
+        case Layout::kMakerCaptionString:
+            m_pMakerCaption = label.get();
+            break;
+        case Layout::kCountryCaptionString:
+            m_pCountryCaption = label.get();
+            break;
+        case Layout::kModelValue:
+            m_pModelValue = label.get();
+            break;
+        case Layout::kEngineValue:
+            m_pEngineValue = label.get();
+            break;
+        case Layout::kYearValue:
+            m_pYearValue = label.get();
+            break;
         default:
             if (place.nId == m_profile.nTitleString) m_pTitle = label.get();
         }
@@ -232,10 +242,9 @@ void CVehicleSearchDlg::OnCountryChanged() {
     const int selection = m_pCountryList->GetCurSel();
     if (selection < 0) return;
     m_strCountry = m_pCountryList->GetText(selection);
-    const QString sql = m_strCountry.isEmpty()
-                            ? CVehicleQueries::MakersWithVehicles(m_profile.strVehicleType)
-                            : CVehicleQueries::MakersOfCountry(GetItalianCountryName(m_strCountry),
-                                                               m_profile.strVehicleType);
+    const QString sql = m_strCountry.isEmpty() ? CVehicleQueries::MakersWithVehicles(m_profile.strVehicleType)
+                                               : CVehicleQueries::MakersOfCountry(GetItalianCountryName(m_strCountry),
+                                                                                  m_profile.strVehicleType);
     m_pHelper->FillCombo(Layout::kMakerList, sql, /*bFilter=*/true);
     m_pVehicleGrid->DeleteAllItems();
     m_pVehicleGrid->Refresh();
@@ -351,15 +360,23 @@ void CVehicleSearchDlg::OnPartsGridClick(int nRow, int nColumn) {
     CGridCtrl& grid = *m_pPartsGrid;
     if (!grid.IsValidCell(nRow, nColumn)) return;
     const QStringList row = PartsRowTexts(nRow);
-    const CPartsGridAction::RowFlags flags =
-        CPartsGridAction::FlagsOfRow(m_pPartFlags ? &*m_pPartFlags : nullptr, nRow, grid.RowCount());
+    const CPartsGridAction::RowFlags flags = CPartsGridAction::FlagsOfRow(m_pPartFlags ? &*m_pPartFlags : nullptr, nRow,
+                                                                          grid.RowCount());
     const CPartsGridAction action = CPartsGridAction::ForCell(nColumn, row, flags);
     switch (action.kind) {
-    case CPartsGridAction::kNothing: return;
-    case CPartsGridAction::kPartCrossReferences: ShowPartCrossReferences(action.strCode); return;
-    case CPartsGridAction::kKitCrossReferences: ShowKitCrossReferences(action.strCode); return;
-    case CPartsGridAction::kOpenDrawing: ShowDrawing(action.strCode); return;
-    default: Jump(action, row);
+    case CPartsGridAction::kNothing:
+        return;
+    case CPartsGridAction::kPartCrossReferences:
+        ShowPartCrossReferences(action.strCode);
+        return;
+    case CPartsGridAction::kKitCrossReferences:
+        ShowKitCrossReferences(action.strCode);
+        return;
+    case CPartsGridAction::kOpenDrawing:
+        ShowDrawing(action.strCode);
+        return;
+    default:
+        Jump(action, row);
     }
 }
 
@@ -407,7 +424,8 @@ void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& 
     case CPartsGridAction::kOpenKitWithPumpScreen:
         app.GoKitsWithPump(kCodeMode, action.strCode, model, m_strYear, function, note);
         break;
-    default: return;
+    default:
+        return;
     }
     OnCancel();
 }
@@ -478,10 +496,14 @@ CDisegnoDlg* CVehicleSearchDlg::GetDrawing() const { return m_pDetails ? m_pDeta
 
 CImageButton* CVehicleSearchDlg::GetSortButton(int nColumn) const {
     switch (nColumn) {
-    case 0: return m_pBtnSortModel.get();
-    case 1: return m_pBtnSortEngine.get();
-    case 2: return m_pBtnSortYear.get();
-    default: return nullptr;
+    case 0:
+        return m_pBtnSortModel.get();
+    case 1:
+        return m_pBtnSortEngine.get();
+    case 2:
+        return m_pBtnSortYear.get();
+    default:
+        return nullptr;
     }
 }
 

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <functional>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <functional>
 
 #include "GridWindow.h"
 
@@ -35,8 +35,7 @@ QPoint TextPoint(platform::Grid& grid, int row, int column) {
 // Clicks the cell twice: the first press selects it, the second, on its text, opens the editor.
 QLineEdit* OpenEditor(GridWindow& window, int row, int column) {
     window.Click(row, column);
-    QTest::mouseClick(window.Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
-                      TextPoint(window.Grid(), row, column));
+    QTest::mouseClick(window.Grid().viewport(), Qt::LeftButton, Qt::NoModifier, TextPoint(window.Grid(), row, column));
     return window.Grid().IsEditing() ? EditorOf(window.Grid()) : nullptr;
 }
 
@@ -203,13 +202,15 @@ TEST(GridEdit, EditEndHandlerMayDeleteTheWindow) {
     };
     const Case cases[] = {
         {"Enter in the editor", [](GridWindow&, QLineEdit* editor) { QTest::keyPress(editor, Qt::Key_Return); }},
-        {"focus taken by another window", [](GridWindow&, QLineEdit*) {
+        {"focus taken by another window",
+         [](GridWindow&, QLineEdit*) {
              QLineEdit other;
              other.show();
              other.activateWindow();
              (void)QTest::qWaitForWindowActive(&other);
          }},
-        {"a press on another row", [](GridWindow& window, QLineEdit*) {
+        {"a press on another row",
+         [](GridWindow& window, QLineEdit*) {
              QTest::mousePress(window.Grid().viewport(), Qt::LeftButton, Qt::NoModifier, window.CellCentre(2, 0));
          }},
         {"the owner finishing the edit", [](GridWindow& window, QLineEdit*) { window.Grid().FinishEdit(true); }},

@@ -1,19 +1,17 @@
+#include <gtest/gtest.h>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
-#include <gtest/gtest.h>
 
 #include "GridWindow.h"
 #include "platform/grid/ImageList.h"
 
 namespace {
 
-QImage Shot(platform::Grid& grid) {
-    return grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Shot(platform::Grid& grid) { return grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QRgb Rgb(platform::GridRgb rgb) { return 0xFF000000u | rgb; }
 
@@ -39,8 +37,8 @@ QString TitleTipAt(platform::Grid& grid, const QPoint& point) {
 }
 
 Qt::CursorShape CursorAt(platform::Grid& grid, const QPoint& point) {
-    QMouseEvent move(QEvent::MouseMove, point, grid.viewport()->mapToGlobal(point), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, point, grid.viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(grid.viewport(), &move);
     return grid.viewport()->cursor().shape();
 }
@@ -234,9 +232,9 @@ TEST(GridLook, RowsInsertedInBulkShiftTheRowsAfterThemAndTheFocus) {
         const char* name;
         int count;
         int before;
-        int firstNew;      // what InsertRows returns
-        int focusRowAfter; // the focus was on row 2
-        int oldRow2At;     // where the text of row 2 ends up
+        int firstNew;       // what InsertRows returns
+        int focusRowAfter;  // the focus was on row 2
+        int oldRow2At;      // where the text of row 2 ends up
     };
     const Case cases[] = {
         {"three in the middle", 3, 1, 1, 5, 5},
@@ -258,7 +256,8 @@ TEST(GridLook, RowsInsertedInBulkShiftTheRowsAfterThemAndTheFocus) {
         for (int row = c.firstNew; row < c.firstNew + std::max(c.count, 0); ++row) EXPECT_EQ(grid.CellText(row, 0), "");
         const int last = grid.RowCount() - 1;
         EXPECT_EQ(grid.CellRect(last, 0).bottom() - grid.CellRect(0, 0).top() + 1,
-                  grid.RowCount() * grid.DefaultRowHeight()) << "positions follow the new rows";
+                  grid.RowCount() * grid.DefaultRowHeight())
+            << "positions follow the new rows";
     }
 }
 
@@ -271,8 +270,7 @@ TEST(GridLook, AHundredThousandRowsInsertedInBulkAreAllReachable) {
     for (int row = 0; row < rows; ++row) grid.SetCellText(row, 0, QString::number(row));
     ASSERT_EQ(grid.RowCount(), rows);
     EXPECT_EQ(grid.CellText(rows - 1, 0), QString::number(rows - 1));
-    EXPECT_EQ(grid.verticalScrollBar()->maximum(),
-              rows * grid.DefaultRowHeight() - grid.viewport()->height());
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), rows * grid.DefaultRowHeight() - grid.viewport()->height());
     grid.EnsureVisible(rows - 1, 0);
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(rows - 1, 0)));
 }

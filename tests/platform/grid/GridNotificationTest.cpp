@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QPointer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "GridWindow.h"
 
@@ -23,9 +23,7 @@ Action Click(int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 }
 Action RightClick(int row, int column) { return {Act::RightClick, row, column}; }
 Action DoubleClick(int row, int column) { return {Act::DoubleClick, row, column}; }
-Action Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    return {Act::Key, 0, 0, key, modifiers};
-}
+Action Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return {Act::Key, 0, 0, key, modifiers}; }
 Action ClickBelowRows() { return {Act::ClickBelowRows}; }
 
 void Perform(GridWindow& window, const Action& action) {
@@ -79,14 +77,17 @@ TEST(GridNotification, SelectionChangingArrivesOncePerPressAndPerFocusMove) {
         {"up on the first row", 30, {Click(0, 1), Key(Qt::Key_Up)}, {{0, 1}}},
         {"down on the last row", 30, {Click(29, 1), Key(Qt::Key_Down)}, {{29, 1}}},
         {"left and right in list mode", 30, {Click(1, 1), Key(Qt::Key_Left), Key(Qt::Key_Right)}, {{1, 1}}},
-        {"page down and up", 30, {Click(0, 2), Key(Qt::Key_PageDown), Key(Qt::Key_PageUp)},
-         {{0, 2}, {10, 2}, {0, 2}}},
+        {"page down and up", 30, {Click(0, 2), Key(Qt::Key_PageDown), Key(Qt::Key_PageUp)}, {{0, 2}, {10, 2}, {0, 2}}},
         {"home and end", 30, {Click(4, 2), Key(Qt::Key_Home), Key(Qt::Key_End)}, {{4, 2}, {4, 0}, {4, 3}}},
-        {"ctrl+end and ctrl+home", 30, {Click(4, 2), Key(Qt::Key_End, ctrl), Key(Qt::Key_Home, ctrl)},
+        {"ctrl+end and ctrl+home",
+         30,
+         {Click(4, 2), Key(Qt::Key_End, ctrl), Key(Qt::Key_Home, ctrl)},
          {{4, 2}, {29, 3}, {0, 0}}},
         {"shift+down grows the selection silently", 30, {Click(1, 1), Key(Qt::Key_Down, shift)}, {{1, 1}}},
         {"ctrl+a before any press", 30, {Key(Qt::Key_A, ctrl)}, {}},
-        {"ctrl+a after a press and a move", 30, {Click(5, 2), Key(Qt::Key_Down), Key(Qt::Key_A, ctrl)},
+        {"ctrl+a after a press and a move",
+         30,
+         {Click(5, 2), Key(Qt::Key_Down), Key(Qt::Key_A, ctrl)},
          {{5, 2}, {6, 2}, {5, 2}}},
     };
     for (const TimingCase& c : cases) {
@@ -194,8 +195,10 @@ TEST(GridNotification, HandlerMayDeleteTheGridsWindow) {
         int calls = 0;
         window.Grid().SetSelectionChangingHandler([&calls, screen, deleteAtOnce = c.deleteAtOnce](int, int) {
             ++calls;
-            if (deleteAtOnce) delete screen;
-            else screen->deleteLater();
+            if (deleteAtOnce)
+                delete screen;
+            else
+                screen->deleteLater();
         });
         c.trigger(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

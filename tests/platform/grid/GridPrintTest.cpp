@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "GridWindow.h"
 #include "platform/grid/GridPagination.h"
@@ -103,8 +103,8 @@ TEST_F(GridPrint, TwoHundredRowsPrintOnPagesWithHeaderCaptionsAndFooter) {
         EXPECT_TRUE(lines[captions].contains(QRegularExpression("Code\\s+Barcode\\s+Quantity")));
         EXPECT_FALSE(lines[captions].contains("Surplus"));
         // The footer is the lowest text of the page: nothing was printed over or under it.
-        EXPECT_TRUE(lines.last().contains(QRegularExpression(
-            QStringLiteral("^Page %1 of %2\\s+01/02/2024 10:30$").arg(i + 1).arg(count))))
+        EXPECT_TRUE(lines.last().contains(
+            QRegularExpression(QStringLiteral("^Page %1 of %2\\s+01/02/2024 10:30$").arg(i + 1).arg(count))))
             << lines.last().toStdString();
         const std::vector<int> rows = RowNumbers(pages[static_cast<size_t>(i)]);
         EXPECT_FALSE(rows.empty());
@@ -120,7 +120,8 @@ TEST_F(GridPrint, BlocksAfterTheRowsContinueOnTheNextPage) {
     GridPrintLayout layout = Layout();
     layout.blocks.push_back(GridPrintBlock::Heading("Component  1"));
     for (int i = 1; i <= 120; ++i)
-        layout.blocks.push_back(GridPrintBlock::Line(QStringLiteral("Part line %1").arg(i, 3, 10, QLatin1Char('0')), 20));
+        layout.blocks.push_back(
+            GridPrintBlock::Line(QStringLiteral("Part line %1").arg(i, 3, 10, QLatin1Char('0')), 20));
     const std::vector<QString> pages = PrintPages(layout);
     ASSERT_GE(pages.size(), 3u);
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <numeric>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "GridWindow.h"
@@ -38,9 +38,16 @@ TEST(GridSort, DefaultComparisonIsByteWiseAndStable) {
         {"descending reverses", {"9", "10", "100"}, false, {"9", "100", "10"}, {"0", "2", "1"}},
         {"case counts: capitals first", {"b", "a", "B"}, true, {"B", "a", "b"}, {"2", "1", "0"}},
         {"equal texts keep their order", {"x", "a", "x", "a"}, true, {"a", "a", "x", "x"}, {"1", "3", "0", "2"}},
-        {"equal texts keep their order descending", {"x", "a", "x", "a"}, false, {"x", "x", "a", "a"}, {"0", "2", "1", "3"}},
-        {"letters beyond ASCII after ASCII", {"\u00e9t\u00e9", "zeta", "alpha"}, true,
-         {"alpha", "zeta", "\u00e9t\u00e9"}, {"2", "1", "0"}},
+        {"equal texts keep their order descending",
+         {"x", "a", "x", "a"},
+         false,
+         {"x", "x", "a", "a"},
+         {"0", "2", "1", "3"}},
+        {"letters beyond ASCII after ASCII",
+         {"\u00e9t\u00e9", "zeta", "alpha"},
+         true,
+         {"alpha", "zeta", "\u00e9t\u00e9"},
+         {"2", "1", "0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,14 +97,18 @@ TEST(GridSort, AnyComparisonKeepsEveryRowOnce) {
         {"always less", [](const QString&, const QString&) { return -1; }, true},
         {"always greater", [](const QString&, const QString&) { return 1; }, true},
         {"not antisymmetric", [](const QString& a, const QString& b) { return a.size() <= b.size() ? -1 : 1; }, true},
-        {"throws half way", [n = 0](const QString&, const QString&) mutable {
+        {"throws half way",
+         [n = 0](const QString&, const QString&) mutable {
              if (++n == 500) throw std::runtime_error("comparison failed");
              return 0;
-         }, false},
-        {"empties the grid", [&](const QString&, const QString&) {
+         },
+         false},
+        {"empties the grid",
+         [&](const QString&, const QString&) {
              windowPointer->Grid().SetRowCount(0);
              return -1;
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +120,8 @@ TEST(GridSort, AnyComparisonKeepsEveryRowOnce) {
         EXPECT_EQ(window.Grid().SortByColumn(0, true, c.compare), c.sorts);
         if (window.Grid().RowCount() == 0) continue;  // the comparison emptied it itself
         QStringList origins = Column(window.Grid(), 1);
-        std::sort(origins.begin(), origins.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        std::sort(origins.begin(), origins.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         QStringList expected;
         for (int i = 0; i < 2000; ++i) expected << QString::number(i);
         EXPECT_EQ(origins, expected);
@@ -131,8 +143,8 @@ TEST(GridSort, StableOrderIsAPermutationUnderRandomComparisons) {
     QRandomGenerator random(11);
     for (int count : {0, 1, 2, 3, 17, 64, 1000}) {
         SCOPED_TRACE(count);
-        std::vector<int> order =
-            platform::GridSort::StableOrder(count, [&](int, int) { return random.bounded(2) == 1; });
+        std::vector<int> order = platform::GridSort::StableOrder(count,
+                                                                 [&](int, int) { return random.bounded(2) == 1; });
         std::sort(order.begin(), order.end());
         for (int i = 0; i < count; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
         EXPECT_EQ(static_cast<int>(order.size()), count);
@@ -155,7 +167,8 @@ TEST(GridSort, StableOrderSortsAnyInputAndChecksOrderedInputInOnePass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int comparisons = 0;
-        const std::vector<int> order = platform::GridSort::StableOrder(static_cast<int>(c.keys.size()), [&](int a, int b) {
+        const std::vector<int> order = platform::GridSort::StableOrder(static_cast<int>(c.keys.size()), [&](int a,
+                                                                                                            int b) {
             ++comparisons;
             return c.keys[static_cast<size_t>(a)] < c.keys[static_cast<size_t>(b)];
         });

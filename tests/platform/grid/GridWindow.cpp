@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-GridWindow::GridWindow(int rows, int columns, int columnWidth)
-    : m_window(std::make_unique<QWidget>()) {
+GridWindow::GridWindow(int rows, int columns, int columnWidth) : m_window(std::make_unique<QWidget>()) {
     m_window->resize(420, 240);
     m_grid = new platform::Grid(m_window.get());  // the window owns the grid
     m_grid->setGeometry(0, 0, 402, 202);
@@ -17,9 +16,7 @@ GridWindow::GridWindow(int rows, int columns, int columnWidth)
     }
     m_grid->SetListMode(true);
     m_grid->SetSingleRowSelection(true);
-    m_grid->SetSelectionChangingHandler([this](int row, int column) {
-        selectionChanging.push_back({row, column});
-    });
+    m_grid->SetSelectionChangingHandler([this](int row, int column) { selectionChanging.push_back({row, column}); });
     m_grid->SetDoubleClickHandler([this](int row, int column) { doubleClicks.push_back({row, column}); });
     m_grid->SetEditEndedHandler([this](int row, int column) { editsEnded.push_back({row, column}); });
     m_window->show();
@@ -27,9 +24,7 @@ GridWindow::GridWindow(int rows, int columns, int columnWidth)
     (void)QTest::qWaitForWindowActive(m_window.get());
 }
 
-QPoint GridWindow::CellCentre(int row, int column) const {
-    return m_grid->CellRect(row, column).center();
-}
+QPoint GridWindow::CellCentre(int row, int column) const { return m_grid->CellRect(row, column).center(); }
 
 void GridWindow::Click(int row, int column, Qt::KeyboardModifiers modifiers) {
     m_grid->EnsureVisible(row, column);  // the user scrolls to the cell first

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
 #include <QFile>
-#include <algorithm>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
-#include <gtest/gtest.h>
+#include <algorithm>
 
 #include "platform/rtf/RtfReader.h"
 
@@ -28,15 +28,13 @@ const Guide kGuides[] = {
     {"GuidaRUS.rtf", {u"Корзина", u"Поиск по транспортному средству", u"языка", u"Справка"}},
 };
 
-QByteArray Source(const Guide& guide)
-{
+QByteArray Source(const Guide& guide) {
     QFile file(QStringLiteral(":/help/") + QString::fromLatin1(guide.file));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Unescaped braces pair up and never close more than was opened.
-bool BracesBalance(const QByteArray& rtf)
-{
+bool BracesBalance(const QByteArray& rtf) {
     int depth = 0;
     for (qsizetype i = 0; i < rtf.size(); ++i) {
         if (rtf[i] == '\\')
@@ -59,8 +57,7 @@ struct Outline {
     int tables = 0;
 };
 
-bool AllBold(const QTextBlock& block, double& points)
-{
+bool AllBold(const QTextBlock& block, double& points) {
     bool bold = block.length() > 1;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat format = it.fragment().charFormat();
@@ -70,8 +67,7 @@ bool AllBold(const QTextBlock& block, double& points)
     return bold;
 }
 
-Outline OutlineOf(const QTextDocument& document)
-{
+Outline OutlineOf(const QTextDocument& document) {
     Outline outline;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         double points = 0;
@@ -83,8 +79,7 @@ Outline OutlineOf(const QTextDocument& document)
         } else if (bold && points >= 13) {
             ++outline.headings;
         }
-        if (block.text().startsWith(QStringLiteral("\u2022\t")))
-            ++outline.bullets;
+        if (block.text().startsWith(QStringLiteral("\u2022\t"))) ++outline.bullets;
     }
     for (QTextFrame* frame : document.rootFrame()->childFrames())
         outline.tables += qobject_cast<QTextTable*>(frame) ? 1 : 0;
@@ -93,14 +88,12 @@ Outline OutlineOf(const QTextDocument& document)
 
 class HelpDocuments : public testing::Test {
 protected:
-    static void Read(const Guide& guide, QTextDocument& document)
-    {
+    static void Read(const Guide& guide, QTextDocument& document) {
         platform::RtfReader::Read(Source(guide), document);
     }
 };
 
-TEST_F(HelpDocuments, EveryLanguageHasAWellFormedSevenBitGuide)
-{
+TEST_F(HelpDocuments, EveryLanguageHasAWellFormedSevenBitGuide) {
     for (const Guide& guide : kGuides) {
         SCOPED_TRACE(guide.file);
         const QByteArray source = Source(guide);
@@ -108,12 +101,12 @@ TEST_F(HelpDocuments, EveryLanguageHasAWellFormedSevenBitGuide)
         EXPECT_TRUE(source.startsWith("{\\rtf1\\ansi"));
         EXPECT_TRUE(BracesBalance(source));
         // Letters beyond ASCII are escapes; a raw byte would be read in the wrong code page.
-        EXPECT_TRUE(std::all_of(source.begin(), source.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+        EXPECT_TRUE(
+            std::all_of(source.begin(), source.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     }
 }
 
-TEST_F(HelpDocuments, GuidesReadInTheLettersOfTheirLanguage)
-{
+TEST_F(HelpDocuments, GuidesReadInTheLettersOfTheirLanguage) {
     for (const Guide& guide : kGuides) {
         SCOPED_TRACE(guide.file);
         QTextDocument document;
@@ -123,8 +116,7 @@ TEST_F(HelpDocuments, GuidesReadInTheLettersOfTheirLanguage)
         for (const char16_t* phrase : guide.phrases) {
             const QString wanted = QString::fromUtf16(phrase);
             if (wanted == u"ąćęłńóśźż") {
-                for (QChar letter : wanted)
-                    EXPECT_TRUE(text.contains(letter)) << QString(letter).toStdString();
+                for (QChar letter : wanted) EXPECT_TRUE(text.contains(letter)) << QString(letter).toStdString();
             } else {
                 EXPECT_TRUE(text.contains(wanted)) << wanted.toStdString();
             }
@@ -137,8 +129,7 @@ TEST_F(HelpDocuments, GuidesReadInTheLettersOfTheirLanguage)
     }
 }
 
-TEST_F(HelpDocuments, RussianGuideIsWrittenInCyrillic)
-{
+TEST_F(HelpDocuments, RussianGuideIsWrittenInCyrillic) {
     QTextDocument document;
     Read(kGuides[7], document);
     int letters = 0;
@@ -150,8 +141,7 @@ TEST_F(HelpDocuments, RussianGuideIsWrittenInCyrillic)
     EXPECT_GT(cyrillic, letters * 8 / 10);
 }
 
-TEST_F(HelpDocuments, GuidesShareOneOutlineWithTitleHeadingsListsAndTables)
-{
+TEST_F(HelpDocuments, GuidesShareOneOutlineWithTitleHeadingsListsAndTables) {
     std::vector<Outline> outlines;
     for (const Guide& guide : kGuides) {
         SCOPED_TRACE(guide.file);
@@ -175,8 +165,7 @@ TEST_F(HelpDocuments, GuidesShareOneOutlineWithTitleHeadingsListsAndTables)
 }
 
 // The help window's text area is about 480 pixels wide: no line may run past it.
-TEST_F(HelpDocuments, GuidesFitTheWidthOfTheHelpWindow)
-{
+TEST_F(HelpDocuments, GuidesFitTheWidthOfTheHelpWindow) {
     for (const Guide& guide : kGuides) {
         SCOPED_TRACE(guide.file);
         QTextDocument document;

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QTextTable>
-#include <gtest/gtest.h>
 
 #include "RtfTestDocument.h"
 #include "platform/rtf/RtfReader.h"
@@ -14,19 +14,18 @@ struct DamagedCase {
 
 QByteArray Repeat(const QByteArray& piece, int times) { return piece.repeated(times); }
 
-TEST(RtfReaderDamagedInput, BrokenDocumentsGiveWhatCanBeRead)
-{
+TEST(RtfReaderDamagedInput, BrokenDocumentsGiveWhatCanBeRead) {
     const DamagedCase cases[] = {
         {"", u""},
         {"{", u""},
         {"}}}}a", u"a"},
-        {"{\\rtf1 abc", u"abc"},                     // truncated: no closing brace
-        {"{\\rtf1 a\\", u"a"},                       // ends on a backslash
+        {"{\\rtf1 abc", u"abc"},  // truncated: no closing brace
+        {"{\\rtf1 a\\", u"a"},    // ends on a backslash
         {"{\\rtf1 a\\'", u"a"},
         {"{\\rtf1 a\\'4", u"a4"},
         {"{\\rtf1 \\'zzq}", u"zzq"},
-        {"{\\rtf1 {\\b a}}}}}b", u"ab"},             // stray closing braces
-        {QByteArray("{\\rtf1 a\0b}", 11), u"ab"},   // a NUL byte is no text
+        {"{\\rtf1 {\\b a}}}}}b", u"ab"},           // stray closing braces
+        {QByteArray("{\\rtf1 a\0b}", 11), u"ab"},  // a NUL byte is no text
         {"{\\rtf1 \\'0d\\'0a\\'00x}", u"x"},
         {"{\\rtf1 \\u8233?x\\u-560?}", u"x\uFFFD"},  // no paragraph or frame marks from \u
         {"{\\rtf1 \\u99999999999?x\\u-99999999?}", u"\uFFFDx\uFFFD"},
@@ -34,7 +33,7 @@ TEST(RtfReaderDamagedInput, BrokenDocumentsGiveWhatCanBeRead)
         {"{\\rtf1 " + Repeat("{", 200) + "shallow" + Repeat("}", 200) + "}", u"shallow"},
         {"{\\rtf1 \\" + Repeat("a", 10000) + " x}", u"x"},
         {"{\\rtf1 \\fs" + Repeat("9", 100000) + " x}", u"x"},
-        {"{\\rtf1 a\\bin999999999 {}}}}}", u"a"},     // a length beyond the end
+        {"{\\rtf1 a\\bin999999999 {}}}}}", u"a"},  // a length beyond the end
         {"{\\rtf1 a\\bin-5 b}", u"ab"},
         {"{\\rtf1{\\fonttbl{\\f0\\fcharset238 A", u""},  // ends inside the font table
         {"{\\rtf1{\\colortbl\\red999\\green-4;}\\cf1 a\\cf-1 b\\cf99999999999 c}", u"abc"},
@@ -54,15 +53,13 @@ TEST(RtfReaderDamagedInput, BrokenDocumentsGiveWhatCanBeRead)
     }
 }
 
-TEST(RtfReaderDamagedInput, FontSizeIsHeldWithinBounds)
-{
+TEST(RtfReaderDamagedInput, FontSizeIsHeldWithinBounds) {
     EXPECT_DOUBLE_EQ(RtfTestDocument("{\\rtf1\\fs99999999999 x}").CharFormatAt("x").fontPointSize(), 1638);
     EXPECT_DOUBLE_EQ(RtfTestDocument("{\\rtf1\\fs-8 x}").CharFormatAt("x").fontPointSize(), 12);
     EXPECT_DOUBLE_EQ(RtfTestDocument("{\\rtf1\\fs0 x}").CharFormatAt("x").fontPointSize(), 12);
 }
 
-TEST(RtfReaderDamagedInput, ReadingReplacesWhatTheDocumentHeld)
-{
+TEST(RtfReaderDamagedInput, ReadingReplacesWhatTheDocumentHeld) {
     RtfTestDocument document("{\\rtf1 first}");
     platform::RtfReader::Read("{\\rtf1 second}", document.Document());
     EXPECT_EQ(document.Document().toPlainText(), "second");
@@ -71,8 +68,7 @@ TEST(RtfReaderDamagedInput, ReadingReplacesWhatTheDocumentHeld)
 
 // Megabytes of the worst shapes must still be read in a few seconds, which rules out any
 // cost that grows faster than the input: each would take hours at this size.
-TEST(RtfReaderDamagedInput, HugeInputsAreReadInLinearTime)
-{
+TEST(RtfReaderDamagedInput, HugeInputsAreReadInLinearTime) {
     const int size = 1 << 20;
     const QByteArray shapes[] = {
         Repeat("{", size),
@@ -98,8 +94,7 @@ TEST(RtfReaderDamagedInput, HugeInputsAreReadInLinearTime)
     }
 }
 
-TEST(RtfReaderDamagedInput, MissingFileLeavesTheDocumentAlone)
-{
+TEST(RtfReaderDamagedInput, MissingFileLeavesTheDocumentAlone) {
     QTextDocument document;
     document.setPlainText("kept");
     EXPECT_FALSE(platform::RtfReader::ReadFile("/nonexistent/Guida.rtf", document));

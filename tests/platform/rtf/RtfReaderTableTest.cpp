@@ -1,21 +1,18 @@
+#include <gtest/gtest.h>
 #include <QTextBlock>
 #include <QTextTable>
-#include <gtest/gtest.h>
 
 #include "RtfTestDocument.h"
 
 namespace {
 
-QByteArray Row(const QList<QByteArray>& cells)
-{
+QByteArray Row(const QList<QByteArray>& cells) {
     QByteArray row = R"(\trowd\cellx1440\cellx4320\pard\intbl )";
-    for (const QByteArray& cell : cells)
-        row += cell + R"(\cell )";
+    for (const QByteArray& cell : cells) row += cell + R"(\cell )";
     return row + R"(\row )";
 }
 
-TEST(RtfReaderTable, RowsAndCellsBecomeATableBetweenParagraphs)
-{
+TEST(RtfReaderTable, RowsAndCellsBecomeATableBetweenParagraphs) {
     RtfTestDocument document("{\\rtf1 before\\par " + Row({"A1", "A2"}) + Row({"B1", "{\\b B2}"}) +
                              "\\pard\\sb240 after\\par}");
     const QList<QTextTable*> tables = document.Tables();
@@ -39,18 +36,15 @@ TEST(RtfReaderTable, RowsAndCellsBecomeATableBetweenParagraphs)
     EXPECT_DOUBLE_EQ(table->format().bottomMargin(), 16);
 }
 
-TEST(RtfReaderTable, CellHoldsSeveralParagraphs)
-{
+TEST(RtfReaderTable, CellHoldsSeveralParagraphs) {
     RtfTestDocument document("{\\rtf1 " + Row({"one\\par two", "x"}) + "}");
     ASSERT_EQ(document.Tables().size(), 1);
     EXPECT_EQ(RtfTestDocument::CellText(document.Tables().first(), 0, 0), "one\ntwo");
 }
 
-TEST(RtfReaderTable, ManyRowsKeepExactlyTheRowsWritten)
-{
+TEST(RtfReaderTable, ManyRowsKeepExactlyTheRowsWritten) {
     QByteArray rtf = "{\\rtf1 ";
-    for (int row = 0; row < 777; ++row)
-        rtf += Row({QByteArray::number(row), "x"});
+    for (int row = 0; row < 777; ++row) rtf += Row({QByteArray::number(row), "x"});
     RtfTestDocument document(rtf + "\\pard end}");
     ASSERT_EQ(document.Tables().size(), 1);
     QTextTable* table = document.Tables().first();
@@ -58,16 +52,14 @@ TEST(RtfReaderTable, ManyRowsKeepExactlyTheRowsWritten)
     EXPECT_EQ(RtfTestDocument::CellText(table, 776, 0), "776");
 }
 
-TEST(RtfReaderTable, WideRowsGrowColumnsUpToTheLimit)
-{
+TEST(RtfReaderTable, WideRowsGrowColumnsUpToTheLimit) {
     RtfTestDocument narrow("{\\rtf1 " + Row({"a", "b", "c", "d"}) + "}");
     ASSERT_EQ(narrow.Tables().size(), 1);
     EXPECT_EQ(narrow.Tables().first()->columns(), 4);
     EXPECT_EQ(RtfTestDocument::CellText(narrow.Tables().first(), 0, 3), "d");
 
     QByteArray wide = "{\\rtf1\\trowd\\pard\\intbl ";
-    for (int cell = 0; cell < 100; ++cell)
-        wide += "c" + QByteArray::number(cell) + "\\cell ";
+    for (int cell = 0; cell < 100; ++cell) wide += "c" + QByteArray::number(cell) + "\\cell ";
     RtfTestDocument capped(wide + "\\row}");
     ASSERT_EQ(capped.Tables().size(), 1);
     EXPECT_EQ(capped.Tables().first()->columns(), 32);
@@ -75,8 +67,7 @@ TEST(RtfReaderTable, WideRowsGrowColumnsUpToTheLimit)
     EXPECT_TRUE(RtfTestDocument::CellText(capped.Tables().first(), 0, 31).endsWith("c99"));
 }
 
-TEST(RtfReaderTable, ShortRowLeavesItsOtherCellsEmpty)
-{
+TEST(RtfReaderTable, ShortRowLeavesItsOtherCellsEmpty) {
     RtfTestDocument document("{\\rtf1 " + Row({"a", "b"}) + Row({"c"}) + "\\pard z}");
     ASSERT_EQ(document.Tables().size(), 1);
     QTextTable* table = document.Tables().first();
@@ -85,8 +76,7 @@ TEST(RtfReaderTable, ShortRowLeavesItsOtherCellsEmpty)
     EXPECT_EQ(RtfTestDocument::CellText(table, 1, 1), "");
 }
 
-TEST(RtfReaderTable, CellMarksMakeOneRowEvenWithoutIntbl)
-{
+TEST(RtfReaderTable, CellMarksMakeOneRowEvenWithoutIntbl) {
     RtfTestDocument document("{\\rtf1\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row}");
     ASSERT_EQ(document.Tables().size(), 1);
     QTextTable* table = document.Tables().first();
@@ -95,16 +85,14 @@ TEST(RtfReaderTable, CellMarksMakeOneRowEvenWithoutIntbl)
     EXPECT_EQ(RtfTestDocument::CellText(table, 0, 1), "b");
 }
 
-TEST(RtfReaderTable, TextOfAGroupStaysWhereItWasWritten)
-{
+TEST(RtfReaderTable, TextOfAGroupStaysWhereItWasWritten) {
     RtfTestDocument document("{\\rtf1\\trowd\\cellx1000 {\\intbl in}\\cell\\row\\pard out}");
     ASSERT_EQ(document.Tables().size(), 1);
     EXPECT_EQ(RtfTestDocument::CellText(document.Tables().first(), 0, 0), "in");
     EXPECT_TRUE(document.Text().endsWith("out"));
 }
 
-TEST(RtfReaderTable, TwoTablesSeparatedByAParagraph)
-{
+TEST(RtfReaderTable, TwoTablesSeparatedByAParagraph) {
     RtfTestDocument document("{\\rtf1 " + Row({"a", "b"}) + "\\pard mid\\par " + Row({"c", "d"}) + "}");
     ASSERT_EQ(document.Tables().size(), 2);
     EXPECT_EQ(RtfTestDocument::CellText(document.Tables()[1], 0, 1), "d");

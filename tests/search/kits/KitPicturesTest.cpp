@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "KitScreenTest.h"
 #include "details/COwnerKind.h"
 #include "framework/CGridCtrl.h"
-#include "framework/CPicture.h"
 #include "framework/CImageButton.h"
+#include "framework/CPicture.h"
 #include "platform/ComboBox.h"
 #include "platform/RadioButton.h"
 
@@ -21,8 +21,9 @@ protected:
         if (!m_pCode || m_pCode->GetProfile().nTemplateId != kKits) {
             ASSERT_TRUE(OpenKitScreen(kKits, "codice"));
         }
-        const bool polyV = Value(QStringLiteral("SELECT [Tipo Kit] FROM [Componente Kit] WHERE [Codice Zelvo] = '%1'")
-                                     .arg(kit)) == QLatin1String("KZP");
+        const bool polyV =
+            Value(QStringLiteral("SELECT [Tipo Kit] FROM [Componente Kit] WHERE [Codice Zelvo] = '%1'").arg(kit)) ==
+            QLatin1String("KZP");
         Click(m_pCode->GetRadio(polyV ? 1 : 0));
         Choose(CodeList(), kit);
         ASSERT_EQ(m_pCode->GetCode(), kit);
@@ -31,8 +32,8 @@ protected:
         return QFileInfo::exists(QStringLiteral("Immagini Kit/Thumbs/immagine kit ") + name + ".bmp");
     }
     QStringList CompositionOf(const QString& kit) const {
-        return Column(QStringLiteral("SELECT DISTINCT Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = '%1'")
-                          .arg(kit));
+        return Column(
+            QStringLiteral("SELECT DISTINCT Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = '%1'").arg(kit));
     }
 };
 
@@ -64,9 +65,9 @@ TEST_F(KitPicturesTest, ThumbnailsZoomButtonsCompositionAndBeltsFollowTheKitsPic
         }
         EXPECT_EQ(LitZoomButtons(), lit);
         EXPECT_EQ(Core()->GetThumbnailNames(), shownNames);
-        const std::vector<QStringList> belts =
-            Rows(QStringLiteral("SELECT [Cinghia 1], [Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = '%1'")
-                     .arg(kit));
+        const std::vector<QStringList> belts = Rows(
+            QStringLiteral("SELECT [Cinghia 1], [Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = '%1'")
+                .arg(kit));
         EXPECT_EQ(ColumnTexts(Core()->GetBeltGrid(), 0), belts.front());
         EXPECT_EQ(Core()->GetBeltLines(), belts.front());
         QStringList composition = CompositionOf(kit);
@@ -157,10 +158,10 @@ TEST_F(KitPicturesTest, EachCompositionIconOpensTheComponentsOfItsOwnPicture) {
         EXPECT_EQ(window->GetKitCode(), kit);
         EXPECT_EQ(window->GetImage(), names[c.picture]);
         EXPECT_EQ(window->GetComponentNo(), QString::number(c.picture + 1));
-        const QStringList components =
-            Column(QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE CodiceKit = "
-                                  "'%1' AND Immagine = '%2' ORDER BY 1")
-                       .arg(kit, names[c.picture]));
+        const QStringList components = Column(
+            QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE CodiceKit = "
+                           "'%1' AND Immagine = '%2' ORDER BY 1")
+                .arg(kit, names[c.picture]));
         ASSERT_FALSE(components.isEmpty());
         QStringList listed = ColumnTexts(window->GetGrid(), 0);
         listed.sort();
@@ -197,9 +198,10 @@ namespace {
 // window open, kept to look at.
 TEST_F(KitPicturesTest, ScreenshotsOfTheThreeScreens) {
     const QString four = KitsWithPictures({true, true, true, true}).value(0);
-    const QString pump = Value(QStringLiteral("SELECT MIN(w.WPCOD) FROM WaterPmp w JOIN [Componente Kit] k ON "
-                                              "k.[Codice Zelvo] = w.WPZEL WHERE w.WPTYP = 'KZTWP' AND w.WPPMP <> '0' "
-                                              "AND k.[Image c] <> '0'"));
+    const QString pump = Value(
+        QStringLiteral("SELECT MIN(w.WPCOD) FROM WaterPmp w JOIN [Componente Kit] k ON "
+                       "k.[Codice Zelvo] = w.WPZEL WHERE w.WPTYP = 'KZTWP' AND w.WPPMP <> '0' "
+                       "AND k.[Image c] <> '0'"));
     const QString mini = Value(QStringLiteral("SELECT MIN(WPCOD) FROM WaterPmp WHERE WPTYP = 'TZWP' AND WPPMP <> '0'"));
     struct Case {
         int screen;

@@ -1,16 +1,16 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
-#include "support/PdfText.h"
 #include "KitScreenTest.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
 #include "platform/testing/PdfPrinters.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ protected:
     QImage FirstPage(const QString& pdf) const {
         const QString prefix = Path(QStringLiteral("page"));
         QProcess render;
-        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
-                                                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                  QStringLiteral("1"), pdf, prefix});
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, prefix});
         if (!render.waitForFinished(60000)) return QImage();
         const QStringList pages = QDir(CatalogueDir()).entryList({QStringLiteral("page*.png")});
         return pages.isEmpty() ? QImage() : QImage(QDir(CatalogueDir()).filePath(pages.front()));
@@ -44,9 +44,10 @@ protected:
 // grid's printout carries none of these.
 TEST_F(KitPrintTest, TheCompositionPrintoutCarriesThumbnailsComponentsAndBelts) {
     const QString kit = KitsWithPictures({true, false, true, false}).value(0);
-    const QString pump = Value(QStringLiteral("SELECT MIN(WPCOD) FROM WaterPmp w JOIN [Componente Kit] k ON "
-                                              "k.[Codice Zelvo] = w.WPZEL WHERE w.WPTYP = 'KZTWP' AND w.WPPMP <> '0' "
-                                              "AND k.Image <> '0'"));
+    const QString pump = Value(
+        QStringLiteral("SELECT MIN(WPCOD) FROM WaterPmp w JOIN [Componente Kit] k ON "
+                       "k.[Codice Zelvo] = w.WPZEL WHERE w.WPTYP = 'KZTWP' AND w.WPPMP <> '0' "
+                       "AND k.Image <> '0'"));
     ASSERT_FALSE(kit.isEmpty());
     ASSERT_FALSE(pump.isEmpty());
     struct Case {

@@ -108,10 +108,12 @@ TEST_F(KitResolutionTest, EmptyNullAndUnsafePictureNames) {
 // The kit's OE flag, read once from its most telling row, lights the button and opens the OE
 // references of the kit.
 TEST_F(KitResolutionTest, TheOeButtonFollowsAnyRowOfTheKitSayingSo) {
-    const QString mixed = Value(QStringLiteral("SELECT [Kit] FROM Componente WHERE [Kit] <> '' GROUP BY [Kit] "
-                                               "HAVING MIN([Esiste OE Kit]) = '0' AND MAX([Esiste OE Kit]) <> '0'"));
-    const QString none = Value(QStringLiteral("SELECT [Kit] FROM Componente WHERE [Kit] <> '' GROUP BY [Kit] "
-                                              "HAVING MAX([Esiste OE Kit]) = '0'"));
+    const QString mixed = Value(
+        QStringLiteral("SELECT [Kit] FROM Componente WHERE [Kit] <> '' GROUP BY [Kit] "
+                       "HAVING MIN([Esiste OE Kit]) = '0' AND MAX([Esiste OE Kit]) <> '0'"));
+    const QString none = Value(
+        QStringLiteral("SELECT [Kit] FROM Componente WHERE [Kit] <> '' GROUP BY [Kit] "
+                       "HAVING MAX([Esiste OE Kit]) = '0'"));
     ASSERT_FALSE(mixed.isEmpty());
     ASSERT_FALSE(none.isEmpty());
     for (const QString& kit : {mixed, none}) {

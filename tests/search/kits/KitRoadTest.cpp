@@ -1,17 +1,17 @@
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "KitScreenTest.h"
 #include "app/CPravelloApp.h"
 #include "cart/CCarrelloDlg.h"
 #include "cart/CCartButtons.h"
-#include "support/ModalRun.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CScreenHelper.h"
 #include "search/kits/CRicercaKitPerCodifica.h"
 #include "search/vehicle/CPartsGridAction.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
+#include "support/ModalRun.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ TEST_F(KitRoadTest, FromAVehiclesKitColumnToTheKitItsPicturesAndTheCart) {
         zoomShown = core->GetZoomWindow(0) && core->GetZoomWindow(0)->isVisible();
         ClickCell(core->GetCompositionGrid(), 0, 0);
         for (int n = 0; n < CKitScreenCore::kMaxComponentWindows; ++n)
-            componentsShown = componentsShown || (core->GetComponentWindow(n) && core->GetComponentWindow(n)->isVisible());
+            componentsShown = componentsShown ||
+                              (core->GetComponentWindow(n) && core->GetComponentWindow(n)->isVisible());
         Screenshot(&screen, QStringLiteral("road-kit-screen"));
         AddToCartWith(screen.GetCartButtons()->GetAddButton(), QStringLiteral("2"));
         Click(screen.GetCartButtons()->GetOpenButton());

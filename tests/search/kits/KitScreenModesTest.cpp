@@ -1,5 +1,5 @@
-#include <QSet>
 #include <gtest/gtest.h>
+#include <QSet>
 
 #include "KitScreenTest.h"
 #include "framework/CGridCtrl.h"
@@ -50,8 +50,8 @@ TEST_F(KitScreenModesTest, EachModeOfEachScreenListsItsKindAndShowsTheFirstEntry
             EXPECT_EQ(m_pCode->GetRadio(0)->isVisible(), radios);
             EXPECT_EQ(m_pCode->GetRadio(1)->isVisible(), radios);
             EXPECT_TRUE(m_pCode->GetLabel(mode == 1 ? 2027 : 2055));
-            const QString codes = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = '%4'")
-                                      .arg(s.code, s.table, s.type, s.kind);
+            const QString codes =
+                QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = '%4'").arg(s.code, s.table, s.type, s.kind);
             QString expectedCode;
             QStringList entries = ListEntries(CodeList());
             ASSERT_FALSE(entries.isEmpty());
@@ -63,16 +63,17 @@ TEST_F(KitScreenModesTest, EachModeOfEachScreenListsItsKindAndShowsTheFirstEntry
                 EXPECT_EQ(Set(entries), Set(Column(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = '%4' AND "
                                                                   "%1 <> ''")
                                                        .arg(s.barcode, s.table, s.type, s.kind))));
-                expectedCode = Value(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '%4'").arg(s.code, s.table,
-                                                                                             s.barcode, first));
+                expectedCode = Value(
+                    QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '%4'").arg(s.code, s.table, s.barcode, first));
             } else {
                 EXPECT_EQ(Set(ListEntries(makers)),
                           Set(Column(QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE (Tipo IS "
                                                     "NULL OR Tipo <> 'OE') AND [Tipo Componente] = '%1'")
                                          .arg(s.reference))));
                 const QString maker = makers->GetText(makers->GetCurSel());
-                const QString refs = QStringLiteral("FROM [Corrispondenza Tutta] WHERE Casa = '%1' AND [Tipo "
-                                                    "Componente] = '%2' AND (Tipo IS NULL OR Tipo <> 'OE')")
+                const QString refs = QStringLiteral(
+                                         "FROM [Corrispondenza Tutta] WHERE Casa = '%1' AND [Tipo "
+                                         "Componente] = '%2' AND (Tipo IS NULL OR Tipo <> 'OE')")
                                          .arg(QString(maker).replace("'", "''"), s.reference);
                 EXPECT_EQ(Set(entries), Set(Column(QStringLiteral("SELECT DISTINCT Codice ") + refs)));
                 expectedCode = Value(QStringLiteral("SELECT MIN([Codice Zelvo]) ") + refs +

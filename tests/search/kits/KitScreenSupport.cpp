@@ -11,10 +11,14 @@ namespace {
 
 std::unique_ptr<CCodeSearchDlg> MakeKitScreen(int templateId) {
     switch (templateId) {
-    case CRicercaKitPerCodifica::kTemplateId: return std::make_unique<CRicercaKitPerCodifica>();
-    case CRicercaKitPumpPerCodifica::kTemplateId: return std::make_unique<CRicercaKitPumpPerCodifica>();
-    case CRicercaMiniKitPerCodifica::kTemplateId: return std::make_unique<CRicercaMiniKitPerCodifica>();
-    default: return nullptr;
+    case CRicercaKitPerCodifica::kTemplateId:
+        return std::make_unique<CRicercaKitPerCodifica>();
+    case CRicercaKitPumpPerCodifica::kTemplateId:
+        return std::make_unique<CRicercaKitPumpPerCodifica>();
+    case CRicercaMiniKitPerCodifica::kTemplateId:
+        return std::make_unique<CRicercaMiniKitPerCodifica>();
+    default:
+        return nullptr;
     }
 }
 
@@ -47,7 +51,8 @@ QStringList KitScreenTest::KitsWithPictures(const std::vector<bool>& present) co
     for (const QString& kit : Column(QStringLiteral("SELECT [Codice Zelvo] FROM [Componente Kit] ORDER BY 1"))) {
         const QStringList names = KitPictures(kit);
         bool match = true;
-        for (int i = 0; i < 4; ++i) match = match && (names[i] != QLatin1String("0")) == present[static_cast<size_t>(i)];
+        for (int i = 0; i < 4; ++i)
+            match = match && (names[i] != QLatin1String("0")) == present[static_cast<size_t>(i)];
         if (match) kits << kit;
     }
     return kits;

@@ -32,8 +32,8 @@ TEST_F(KitWaterPumpTest, AKitWithPumpShowsItsPlainKitAndItsPump) {
     ASSERT_TRUE(OpenKitScreen(kPumpKits, QStringLiteral("codice")));
     for (const QString& code : cases) {
         SCOPED_TRACE(code.toStdString());
-        const QStringList row = Rows(QStringLiteral("SELECT WPZEL, WPPMP FROM WaterPmp WHERE WPCOD = '%1'").arg(code))
-                                    .front();
+        const QStringList row =
+            Rows(QStringLiteral("SELECT WPZEL, WPPMP FROM WaterPmp WHERE WPCOD = '%1'").arg(code)).front();
         ShowCode(code);
         EXPECT_EQ(Core()->GetBaseKitCode(), row[0]);
         QStringList names = KitPictures(row[0]);

@@ -186,10 +186,12 @@ TEST_F(ApplicationsGridTest, WhatTheQueryFindsDecidesTheRows) {
         {"code no part has", CApplicationsQuery::ByCode(QStringLiteral("ZT99999")), {}},
         {"kit", CApplicationsQuery::ByKit(QStringLiteral("[Kit]"), kit),
          Rows(QStringLiteral("SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente WHERE [Kit] = '%1' "
-                             "AND Veicolo <> ''").arg(kit))},
+                             "AND Veicolo <> ''")
+                  .arg(kit))},
         {"barcode of the shown language's market",
-         CApplicationsQuery::ByBarcode(QStringLiteral("ZE"), Value(QStringLiteral(
-             "SELECT BarcodeZE FROM Componente WHERE [Codice Zelvo] = '3PK1805'"))),
+         CApplicationsQuery::ByBarcode(QStringLiteral("ZE"),
+                                       Value(QStringLiteral(
+                                           "SELECT BarcodeZE FROM Componente WHERE [Codice Zelvo] = '3PK1805'"))),
          ApplicationsOf(ManyApplicationsBelt())},
     };
     Grid& grid = OpenGrid();
@@ -262,7 +264,9 @@ TEST_F(ApplicationsGridTest, TheFourButtonsShareOneDirection) {
         {"year twice, then note", {Grid::kYearColumn, Grid::kYearColumn, Grid::kNoteColumn}, Grid::kNoteColumn, false},
         {"model once", {Grid::kModelColumn}, Grid::kModelColumn, false},
         {"function, then model", {Grid::kFunctionColumn, Grid::kModelColumn}, Grid::kModelColumn, true},
-        {"note, function, year", {Grid::kNoteColumn, Grid::kFunctionColumn, Grid::kYearColumn}, Grid::kYearColumn,
+        {"note, function, year",
+         {Grid::kNoteColumn, Grid::kFunctionColumn, Grid::kYearColumn},
+         Grid::kYearColumn,
          false},
     };
     Grid& grid = OpenGrid();
@@ -386,7 +390,7 @@ TEST_F(HighlightTest, WhatIsComparedDependsOnTheScreen) {
         if (c.preselected) grid.SetPreselection(c.vehicle);
         EXPECT_EQ(grid.IsPreselected(), c.preselected);
         grid.Fill(CApplicationsQuery::ByCode(ManyApplicationsBelt()));
-        const std::vector<int> expected = c.expectedRows < 0 ? RowsOf(Truck(), false)
+        const std::vector<int> expected = c.expectedRows < 0    ? RowsOf(Truck(), false)
                                           : c.expectedRows == 0 ? std::vector<int>{}
                                                                 : RowsOf(Truck(note), true);
         ASSERT_EQ(expected.size(), static_cast<size_t>(c.expectedRows < 0 ? expected.size() : c.expectedRows));
@@ -435,11 +439,13 @@ protected:
 
     // A part fitted to a vehicle of the type that is the first vehicle of its model and year.
     Application FirstVehicleApplication(const QString& type) const {
-        const std::vector<QStringList> rows = Rows(QStringLiteral(
-            "SELECT c.[Codice Zelvo], v.ID, v.[Modello Completo], v.Data FROM Componente c JOIN Veicolo v ON v.ID = "
-            "c.Veicolo WHERE v.[Tipo Veicolo] = '%1' AND v.ID = (SELECT MIN(w.ID) FROM Veicolo w WHERE "
-            "w.[Modello Completo] = v.[Modello Completo] AND w.Data = v.Data) ORDER BY v.ID, c.[Codice Zelvo] LIMIT 1")
-                                                      .arg(type));
+        const std::vector<QStringList> rows = Rows(
+            QStringLiteral("SELECT c.[Codice Zelvo], v.ID, v.[Modello Completo], v.Data FROM Componente c JOIN Veicolo "
+                           "v ON v.ID = "
+                           "c.Veicolo WHERE v.[Tipo Veicolo] = '%1' AND v.ID = (SELECT MIN(w.ID) FROM Veicolo w WHERE "
+                           "w.[Modello Completo] = v.[Modello Completo] AND w.Data = v.Data) ORDER BY v.ID, c.[Codice "
+                           "Zelvo] LIMIT 1")
+                .arg(type));
         if (rows.empty()) return {};
         return {rows[0][0], rows[0][1], rows[0][2], rows[0][3]};
     }
@@ -482,9 +488,8 @@ TEST_F(JumpTest, TheArrowOpensTheVehicleScreenOfTheRowsCategoryOnThatVehicle) {
         EXPECT_EQ(grid.GetYear(), application.year);
 
         // The vehicle screen that the loop opens next shows that vehicle.
-        const QStringList vehicle = Rows(QStringLiteral("SELECT Modello, Motore, Data FROM Veicolo WHERE ID = '%1'")
-                                             .arg(application.id))
-                                        .at(0);
+        const QStringList vehicle =
+            Rows(QStringLiteral("SELECT Modello, Motore, Data FROM Veicolo WHERE ID = '%1'").arg(application.id)).at(0);
         CVehicleSearchDlg* screen = Open(m_pApp->m_nNextScreen, m_pApp->m_strVehicleID);
         ASSERT_TRUE(screen);
         EXPECT_EQ(QStringList({screen->GetModelValue()->GetText(), screen->GetEngineValue()->GetText(),
@@ -507,8 +512,8 @@ TEST_F(JumpTest, TheFirstVehicleOfTheModelAndYearDecides) {
     };
     const Case cases[] = {
         // The same full model and year as a car and as a light commercial vehicle: the car has the lower id.
-        {"one model in two categories", QStringLiteral("Vellani Pavena 1.9 D (VL1902)"), QStringLiteral("06/1998 - 03/2004"),
-         "A", 144},
+        {"one model in two categories", QStringLiteral("Vellani Pavena 1.9 D (VL1902)"),
+         QStringLiteral("06/1998 - 03/2004"), "A", 144},
         {"a model with a quote", QStringLiteral("Vellani Spider '78 2.0 (VL2003)"), QStringLiteral("01/1978 - 12/1985"),
          "A", 144},
         {"a vehicle without year", QStringLiteral("Vellani Brisca 1.6 16V (VL1604)"), QString(), "A", 144},
@@ -516,9 +521,10 @@ TEST_F(JumpTest, TheFirstVehicleOfTheModelAndYearDecides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString quotedModel = QString(c.model).replace(QStringLiteral("'"), QStringLiteral("''"));
-        const std::vector<QStringList> vehicles = Rows(QStringLiteral(
-            "SELECT ID, [Tipo Veicolo] FROM Veicolo WHERE [Modello Completo] = '%1' AND Data = '%2' ORDER BY ID")
-                                                           .arg(quotedModel, c.year));
+        const std::vector<QStringList> vehicles = Rows(
+            QStringLiteral(
+                "SELECT ID, [Tipo Veicolo] FROM Veicolo WHERE [Modello Completo] = '%1' AND Data = '%2' ORDER BY ID")
+                .arg(quotedModel, c.year));
         ASSERT_FALSE(vehicles.empty());
         EXPECT_EQ(vehicles[0][1], QString::fromLatin1(c.expectedType));
         const QString code = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE Veicolo = '%1' "
@@ -533,12 +539,14 @@ TEST_F(JumpTest, TheFirstVehicleOfTheModelAndYearDecides) {
 TEST_F(JumpTest, ARowThatNamesNoVehicleOfACategoryLeadsNowhere) {
     // Rows the sample lacks: applications whose model and year name no vehicle, or a vehicle of
     // no known category.
-    ChangeCatalogue("INSERT INTO Componente (Veicolo, Funzione, Note, Modello, Data, [Codice Zelvo], [Tipo Componente]) "
-                    "VALUES ('999990', 'TIMING BELT', '', 'Nowhere 1.0', '01/2000 -', '3PK1805', 'PV'), "
-                    "('999991', 'TIMING BELT', '', 'Vellani Aletta 1.4 (VL140)', '01/1999 -', '3PK1805', 'PV'), "
-                    "('999992', 'TIMING BELT', '', 'Odd Category 2.0', '', '3PK1805', 'PV')");
-    ChangeCatalogue("INSERT INTO Veicolo (ID, Casa, Modello, Motore, Data, [Tipo Veicolo], [Modello Completo]) "
-                    "VALUES ('999992', 'Vellani', 'Odd Category', '2.0', '', 'X', 'Odd Category 2.0')");
+    ChangeCatalogue(
+        "INSERT INTO Componente (Veicolo, Funzione, Note, Modello, Data, [Codice Zelvo], [Tipo Componente]) "
+        "VALUES ('999990', 'TIMING BELT', '', 'Nowhere 1.0', '01/2000 -', '3PK1805', 'PV'), "
+        "('999991', 'TIMING BELT', '', 'Vellani Aletta 1.4 (VL140)', '01/1999 -', '3PK1805', 'PV'), "
+        "('999992', 'TIMING BELT', '', 'Odd Category 2.0', '', '3PK1805', 'PV')");
+    ChangeCatalogue(
+        "INSERT INTO Veicolo (ID, Casa, Modello, Motore, Data, [Tipo Veicolo], [Modello Completo]) "
+        "VALUES ('999992', 'Vellani', 'Odd Category', '2.0', '', 'X', 'Odd Category 2.0')");
     struct Case {
         const char* what;
         const char* model;
@@ -561,22 +569,22 @@ TEST_F(JumpTest, ARowThatNamesNoVehicleOfACategoryLeadsNowhere) {
 }
 
 TEST_F(JumpTest, AfterAnArrowThatLedNowhereTheNextRowIsOneKeyAway) {
-    ChangeCatalogue("INSERT INTO Componente (Veicolo, Funzione, Note, Modello, Data, [Codice Zelvo], [Tipo Componente]) "
-                    "VALUES ('999990', 'ALTERNATOR BELT', '', 'Aaa Nowhere 1.0', '01/2000 -', '3PK1805', 'PV')");
+    ChangeCatalogue(
+        "INSERT INTO Componente (Veicolo, Funzione, Note, Modello, Data, [Codice Zelvo], [Tipo Componente]) "
+        "VALUES ('999990', 'ALTERNATOR BELT', '', 'Aaa Nowhere 1.0', '01/2000 -', '3PK1805', 'PV')");
     Grid& grid = OpenGrid();
     PressArrow(grid, ManyApplicationsBelt(), QStringLiteral("Aaa Nowhere 1.0"), QStringLiteral("01/2000 -"));
     ExpectStayed();
     ASSERT_EQ(FindApplication(QStringLiteral("Aaa Nowhere 1.0"), QStringLiteral("01/2000 -")), 0);
     const QString model = TheGrid()->GetItemText(1, Grid::kModelColumn);
     const QString year = TheGrid()->GetItemText(1, Grid::kYearColumn);
-    const std::vector<QStringList> vehicle = Rows(QStringLiteral(
-        "SELECT ID, [Tipo Veicolo] FROM Veicolo WHERE [Modello Completo] = '%1' AND Data = '%2' ORDER BY ID")
-                                                      .arg(QString(model).replace(QStringLiteral("'"), QStringLiteral("''")),
-                                                           year));
+    const std::vector<QStringList> vehicle = Rows(
+        QStringLiteral(
+            "SELECT ID, [Tipo Veicolo] FROM Veicolo WHERE [Modello Completo] = '%1' AND Data = '%2' ORDER BY ID")
+            .arg(QString(model).replace(QStringLiteral("'"), QStringLiteral("''")), year));
     ASSERT_FALSE(vehicle.empty());
-    const auto kind = std::find_if(std::begin(kScreenKinds), std::end(kScreenKinds), [&](const ScreenKind& k) {
-        return vehicle[0][1] == QLatin1String(k.vehicleType);
-    });
+    const auto kind = std::find_if(std::begin(kScreenKinds), std::end(kScreenKinds),
+                                   [&](const ScreenKind& k) { return vehicle[0][1] == QLatin1String(k.vehicleType); });
     ASSERT_NE(kind, std::end(kScreenKinds));
     PressKey(TheGrid(), Qt::Key_Down);
     ExpectJumped(kind->id, vehicle[0][0]);

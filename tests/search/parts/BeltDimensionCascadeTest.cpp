@@ -43,8 +43,8 @@ struct Case {
 const Case kCases[] = {
     {"the screen opens on the smallest teeth, width and code", 0, nullptr, nullptr, nullptr, Action::kNone, "", 0,
      false, "*", "*", "*", "="},
-    {"teeth that have the width chosen before keep it", 0, "215", "25", nullptr, Action::kFirst, "212", 0, false,
-     "212", "25", "212RH25", "RP"},
+    {"teeth that have the width chosen before keep it", 0, "215", "25", nullptr, Action::kFirst, "212", 0, false, "212",
+     "25", "212RH25", "RP"},
     {"teeth without the width chosen before take their smallest", 0, "215", "30", nullptr, Action::kFirst, "212", 0,
      false, "212", "19", "212RT19", "RT"},
     {"a width narrows the teeth and keeps the teeth chosen", 0, "212", "25", nullptr, Action::kSecond, "19", 0, true,
@@ -61,18 +61,18 @@ const Case kCases[] = {
      "212RT25", 0, true, "212", "25", "212RT25", ""},
     {"a profile of two codes shows the first of them", 0, "212", "25", "212RS25", Action::kProfile, "RP", 0, true,
      "212", "25", "212RH25", "RP"},
-    {"a profile of one code shows it", 0, "212", "25", nullptr, Action::kProfile, "RS", 0, true, "212", "25",
-     "212RS25", "RS"},
+    {"a profile of one code shows it", 0, "212", "25", nullptr, Action::kProfile, "RS", 0, true, "212", "25", "212RS25",
+     "RS"},
     {"a profile that no code of the pair has clears what is on show", 0, "212", "25", "212RS25", Action::kProfile, "",
      0, true, "212", "25", nullptr, ""},
-    {"the poly-V radio shows the smallest ribs, length and code", 0, "212", "25", nullptr, Action::kType, "1", 1,
+    {"the poly-V radio shows the smallest ribs, length and code", 0, "212", "25", nullptr, Action::kType, "1", 1, false,
+     "*", "*", "*", "="},
+    {"the raw-edge radio shows the smallest size, length and code", 1, nullptr, nullptr, nullptr, Action::kType, "2", 2,
      false, "*", "*", "*", "="},
-    {"the raw-edge radio shows the smallest size, length and code", 1, nullptr, nullptr, nullptr, Action::kType, "2",
-     2, false, "*", "*", "*", "="},
     {"back to timing belts from raw-edge ones", 2, nullptr, nullptr, nullptr, Action::kType, "0", 0, false, "*", "*",
      "*", "="},
-    {"the lengths of a rib count leave out an empty length", 1, "6", nullptr, nullptr, Action::kNone, "", 1, false,
-     "6", "*", "*", "="},
+    {"the lengths of a rib count leave out an empty length", 1, "6", nullptr, nullptr, Action::kNone, "", 1, false, "6",
+     "*", "*", "="},
     {"a raw-edge pair lists its own belts only", 2, "14", "1053", nullptr, Action::kNone, "", 2, true, "14", "1053",
      "14RX1053", "RX"},
 };
@@ -83,7 +83,8 @@ protected:
 
     static void Choose(const Cascade::List& list, const QString& entry, const std::function<void(int)>& choose) {
         const int index = list.entries.indexOf(entry);
-        ASSERT_GE(index, 0) << entry.toStdString() << " is not among " << list.entries.join(QLatin1Char(' ')).toStdString();
+        ASSERT_GE(index, 0) << entry.toStdString() << " is not among "
+                            << list.entries.join(QLatin1Char(' ')).toStdString();
         choose(index);
     }
     // A choice in the first list with the mouse: the list drops down first, and refills itself, so
@@ -112,32 +113,51 @@ protected:
 
     void Apply(const Case& c) {
         switch (c.action) {
-        case Action::kNone: break;
-        case Action::kFirst: ChooseFirst(Text(c.argument)); break;
-        case Action::kSecond: ChooseSecond(Text(c.argument)); break;
-        case Action::kDropDown: m_pCascade->DropDownFirst(); break;
-        case Action::kType: m_pCascade->ChooseType(QString::fromLatin1(c.argument).toInt()); break;
-        case Action::kCode: ChooseCode(Text(c.argument)); break;
-        case Action::kProfile: ChooseProfile(Text(c.argument)); break;
+        case Action::kNone:
+            break;
+        case Action::kFirst:
+            ChooseFirst(Text(c.argument));
+            break;
+        case Action::kSecond:
+            ChooseSecond(Text(c.argument));
+            break;
+        case Action::kDropDown:
+            m_pCascade->DropDownFirst();
+            break;
+        case Action::kType:
+            m_pCascade->ChooseType(QString::fromLatin1(c.argument).toInt());
+            break;
+        case Action::kCode:
+            ChooseCode(Text(c.argument));
+            break;
+        case Action::kProfile:
+            ChooseProfile(Text(c.argument));
+            break;
         }
     }
 
     // The catalogue's values of a column for the belts of a type, missing values left out, in
     // text order; narrowed by the other dimension when one is given.
     QStringList Dimension(int type, const char* column, const char* other, const QString& otherValue) const {
-        QString sql = QStringLiteral("SELECT DISTINCT %1 FROM Componente WHERE [Tipo Componente] = '%2' AND "
-                                     "IFNULL(%1, '') <> ''").arg(QLatin1String(column), QLatin1String(kTypes[type].type));
-        if (other) sql += QStringLiteral(" AND %1 = '%2'").arg(QLatin1String(other), QString(otherValue).replace(QLatin1Char('\''), QStringLiteral("''")));
+        QString sql = QStringLiteral(
+                          "SELECT DISTINCT %1 FROM Componente WHERE [Tipo Componente] = '%2' AND "
+                          "IFNULL(%1, '') <> ''")
+                          .arg(QLatin1String(column), QLatin1String(kTypes[type].type));
+        if (other)
+            sql += QStringLiteral(" AND %1 = '%2'")
+                       .arg(QLatin1String(other), QString(otherValue).replace(QLatin1Char('\''), QStringLiteral("''")));
         return Catalogue(sql + QStringLiteral(" ORDER BY 1"));
     }
     QStringList OfPair(int type, const QString& select, const QString& first, const QString& second) const {
-        return Catalogue(QStringLiteral("SELECT DISTINCT %1 FROM Componente WHERE [Tipo Componente] = '%2' AND %3 = '%4' "
-                                     "AND %5 = '%6' ORDER BY 1")
-                          .arg(select, QLatin1String(kTypes[type].type), QLatin1String(kTypes[type].first), first,
-                               QLatin1String(kTypes[type].second), second));
+        return Catalogue(
+            QStringLiteral("SELECT DISTINCT %1 FROM Componente WHERE [Tipo Componente] = '%2' AND %3 = '%4' "
+                           "AND %5 = '%6' ORDER BY 1")
+                .arg(select, QLatin1String(kTypes[type].type), QLatin1String(kTypes[type].first), first,
+                     QLatin1String(kTypes[type].second), second));
     }
     QString OfCode(const QString& select, const QString& code) const {
-        return CatalogueValue(QStringLiteral("SELECT %1 FROM Componente WHERE [Codice Zelvo] = '%2'").arg(select, code));
+        return CatalogueValue(
+            QStringLiteral("SELECT %1 FROM Componente WHERE [Codice Zelvo] = '%2'").arg(select, code));
     }
 
     // What the list must select: "*" its first entry, nullptr nothing, else that entry.
@@ -152,8 +172,9 @@ protected:
         ASSERT_EQ(cascade.GetBeltType(), c.expectedType);
         const TypeColumns& columns = kTypes[c.expectedType];
         const QString chosenSecond = cascade.GetSecond().Selected();
-        const QStringList firsts = c.bFirstNarrowed ? Dimension(c.expectedType, columns.first, columns.second, chosenSecond)
-                                                    : Dimension(c.expectedType, columns.first, nullptr, QString());
+        const QStringList firsts = c.bFirstNarrowed
+                                       ? Dimension(c.expectedType, columns.first, columns.second, chosenSecond)
+                                       : Dimension(c.expectedType, columns.first, nullptr, QString());
         EXPECT_EQ(cascade.GetFirst().entries, firsts);
         EXPECT_EQ(cascade.GetFirst().nSelected, Expected(firsts, c.expectedFirst));
         const QString first = cascade.GetFirst().Selected();
@@ -203,8 +224,8 @@ TEST_F(BeltDimensionCascadeTest, ProfilesComeFromTheColumnOfTheInterfaceLanguage
     const Case cases[] = {
         {"the pair lists the other market's profile names", 0, "212", "25", nullptr, Action::kNone, "", 0, true, "212",
          "25", "212RH25", "RH"},
-        {"a profile that only this market uses shows its belt", 0, "212", "25", nullptr, Action::kProfile, "STS", 0, true,
-         "212", "25", "212RS25", "STS"},
+        {"a profile that only this market uses shows its belt", 0, "212", "25", nullptr, Action::kProfile, "STS", 0,
+         true, "212", "25", "212RS25", "STS"},
         {"here two codes do not share a profile", 0, "212", "25", nullptr, Action::kProfile, "RP", 0, true, "212", "25",
          "212RP25", "RP"},
     };
@@ -281,9 +302,9 @@ TEST_F(BeltDimensionCascadeTest, TheTypeAlreadyShownChangesNothingAndRunsNoQuery
 
 TEST_F(BeltDimensionCascadeTest, AnyRowOfTheCodeWithOeReferencesLightsTheFlag) {
     // The belt whose first application row says "none" while its later rows say there are some.
-    const QString code = CatalogueValue(QStringLiteral(
-        "SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' GROUP BY [Codice Zelvo] "
-        "HAVING MIN([Esiste OE Componente]) = '0' AND MAX([Esiste OE Componente]) = '1'"));
+    const QString code = CatalogueValue(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' GROUP BY [Codice Zelvo] "
+                       "HAVING MIN([Esiste OE Componente]) = '0' AND MAX([Esiste OE Componente]) = '1'"));
     ASSERT_FALSE(code.isEmpty());
     ASSERT_EQ(OfCode(QStringLiteral("[Esiste OE Componente]"), code), QStringLiteral("0"));
     const QString teeth = OfCode(QStringLiteral("[Tooth or Rib]"), code);
@@ -304,9 +325,10 @@ TEST_F(BeltDimensionCascadeTest, AnyRowOfTheCodeWithOeReferencesLightsTheFlag) {
 }
 
 TEST_F(BeltDimensionCascadeTest, ValuesWithQuotesAndCyrillicLettersFindTheirBelts) {
-    ChangeCatalogue("UPDATE Componente SET [Size Zelvo] = '25''' WHERE [Codice Zelvo] = '212RS25';"
-                    "UPDATE Componente SET [Size Zelvo] = '19 мм', ProfiloZE = 'Р''Т' "
-                    "WHERE [Codice Zelvo] = '212RT19';");
+    ChangeCatalogue(
+        "UPDATE Componente SET [Size Zelvo] = '25''' WHERE [Codice Zelvo] = '212RS25';"
+        "UPDATE Componente SET [Size Zelvo] = '19 мм', ProfiloZE = 'Р''Т' "
+        "WHERE [Codice Zelvo] = '212RT19';");
     Cascade& cascade = MakeCascade();
     cascade.Start();
     ChooseFirst(QStringLiteral("212"));

@@ -1,8 +1,7 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "support/PdfText.h"
 #include "DimensionScreenTest.h"
 #include "app/CMainMenuDlg.h"
 #include "cart/CCartButtons.h"
@@ -12,10 +11,11 @@
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
-#include "platform/testing/PdfPrinters.h"
 #include "platform/RadioButton.h"
+#include "platform/testing/PdfPrinters.h"
 #include "search/parts/CApplicationsGrid.h"
 #include "search/parts/CDimensionScreenLayout.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -34,10 +34,14 @@ protected:
 
     static const Cascade::List& CascadeList(const Cascade& cascade, int nId) {
         switch (nId) {
-        case Layout::kFirstList: return cascade.GetFirst();
-        case Layout::kSecondList: return cascade.GetSecond();
-        case Layout::kCodeList: return cascade.GetCodes();
-        default: return cascade.GetProfiles();
+        case Layout::kFirstList:
+            return cascade.GetFirst();
+        case Layout::kSecondList:
+            return cascade.GetSecond();
+        case Layout::kCodeList:
+            return cascade.GetCodes();
+        default:
+            return cascade.GetProfiles();
         }
     }
 
@@ -91,8 +95,9 @@ protected:
     }
 
     QStringList AllTeeth() const {
-        return Catalogue(QStringLiteral("SELECT DISTINCT [Tooth or Rib] FROM Componente WHERE [Tipo Componente] = 'TB' "
-                                        "AND IFNULL([Tooth or Rib], '') <> '' ORDER BY 1"));
+        return Catalogue(
+            QStringLiteral("SELECT DISTINCT [Tooth or Rib] FROM Componente WHERE [Tipo Componente] = 'TB' "
+                           "AND IFNULL([Tooth or Rib], '') <> '' ORDER BY 1"));
     }
 
     void ClickRadio(int nBeltType) { Click(m_pDimensions->GetRadio(nBeltType)); }
@@ -133,8 +138,8 @@ TEST_F(BeltsByDimensionScreenTest, AClerkFindsAPolyVBeltByRibsAndLengthAndPutsIt
     ExpectListsShowTheCascade();
     EXPECT_EQ(ListEntries(List(Layout::kCodeList)), QStringList{QStringLiteral("4PK1053")});
     ExpectShows(QStringLiteral("4PK1053"));
-    EXPECT_EQ(RowTexts(screen->GetGrid(), 0).mid(1),
-              QStringList({"Wexbury 5350 Frutteto 5.0 D (WX5003)", "02/2016 -", "AIR CONDITIONING BELT", "Cab with A/C"}));
+    EXPECT_EQ(RowTexts(screen->GetGrid(), 0).mid(1), QStringList({"Wexbury 5350 Frutteto 5.0 D (WX5003)", "02/2016 -",
+                                                                  "AIR CONDITIONING BELT", "Cab with A/C"}));
 
     const QString barcode = screen->GetBarcodeValue()->GetText();
     ASSERT_FALSE(barcode.isEmpty());
@@ -292,8 +297,7 @@ TEST_F(BeltsByDimensionScreenTest, EachBeltTypeInTwoLanguages) {
             EXPECT_EQ(screen->GetFirstCaption()->GetText(), m_pApp->LoadString(captions.nFirst));
             EXPECT_EQ(screen->GetSecondCaption()->GetText(), m_pApp->LoadString(captions.nSecond));
             EXPECT_GT(screen->GetGrid()->RowCount(), 0);
-            const QImage shot =
-                Screenshot(screen, QStringLiteral("dimension-%1-%2").arg(language.name, types[type]));
+            const QImage shot = Screenshot(screen, QStringLiteral("dimension-%1-%2").arg(language.name, types[type]));
             EXPECT_EQ(shot.size(), screen->size());
         }
         CloseDimensionScreen();

@@ -1,13 +1,13 @@
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
-#include "support/PdfText.h"
 #include "PartsScreenTest.h"
 #include "cart/CCartButtons.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CScreenHelper.h"
 #include "platform/testing/PdfPrinters.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -30,16 +30,17 @@ TEST_F(CartAndPrintTest, AddToCartPutsThePartOnShowIntoTheCart) {
     const QStringList component = Rows(QStringLiteral("SELECT [Codice Zelvo], BarcodeZE FROM Componente WHERE "
                                                       "[Tipo Componente] = 'CO' AND BarcodeZE <> '' ORDER BY 1 DESC"))
                                       .front();
-    const QString bare = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' "
-                                              "GROUP BY [Codice Zelvo] HAVING MAX(BarcodeZE) = ''"));
+    const QString bare = Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' "
+                       "GROUP BY [Codice Zelvo] HAVING MAX(BarcodeZE) = ''"));
     ASSERT_FALSE(bare.isEmpty());
     struct Case {
         const char* name;
         int screen;
         QString mode;
-        QString code;    // handed over, or "" for what the screen shows first
+        QString code;  // handed over, or "" for what the screen shows first
         QString digits;
-        QString line;    // what lands in the cart file after the count
+        QString line;  // what lands in the cart file after the count
     };
     const Case cases[] = {
         {"belt by code", kBelts, "codice", belt[0], "4", belt[0] + "$" + belt[1] + "$4$"},
@@ -56,10 +57,9 @@ TEST_F(CartAndPrintTest, AddToCartPutsThePartOnShowIntoTheCart) {
         const QStringList shown = ShownValues();
         ASSERT_FALSE(shown.first().isEmpty());
         const QString barcode = m_pCode->GetValueLabel(CCodeScreenProfile::Value::Barcode)->GetText();
-        const QString line = !c.line.isEmpty()
-                                 ? c.line
-                                 : shown.first() + "$" + (barcode.isEmpty() ? shown.first() : barcode) + "$" + c.digits +
-                                       "$";
+        const QString line = !c.line.isEmpty() ? c.line
+                                               : shown.first() + "$" + (barcode.isEmpty() ? shown.first() : barcode) +
+                                                     "$" + c.digits + "$";
         EXPECT_EQ(AddToCart(c.digits), m_pApp->LoadString(2077) + shown.first());
         expected += line.toUtf8();
         ++count;
@@ -73,8 +73,9 @@ TEST_F(CartAndPrintTest, AddToCartPutsThePartOnShowIntoTheCart) {
 TEST_F(CartAndPrintTest, PrintAsksAndPrintsTheApplicationsUnderWhatTheScreenShows) {
     const QString pdf = Path(QStringLiteral("applications.pdf"));
     platform::PdfPrinters printers(pdf);
-    const QString bare = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' "
-                                              "GROUP BY [Codice Zelvo] HAVING MAX(BarcodeZE) = ''"));
+    const QString bare = Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' "
+                       "GROUP BY [Codice Zelvo] HAVING MAX(BarcodeZE) = ''"));
     ASSERT_TRUE(OpenCodeScreen(kBelts, QStringLiteral("codice"), bare));
     ASSERT_GT(m_pCode->GetGrid()->RowCount(), 0);
     m_boxes.QueueAnswers({false, true});
@@ -94,8 +95,9 @@ TEST_F(CartAndPrintTest, PrintAsksAndPrintsTheApplicationsUnderWhatTheScreenShow
         EXPECT_TRUE(text.contains(QString::fromLatin1(caption))) << caption;
 
     // A cross reference to a code that has no applications: nothing to print, nothing asked.
-    ChangeCatalogue("INSERT INTO [Corrispondenza Tutta] (Casa, Codice, Tipo, [Tipo Componente], [Codice Zelvo]) "
-                    "VALUES ('Qorvex', 'QX-4040', 'AM', 'TB', 'ZZ00000')");
+    ChangeCatalogue(
+        "INSERT INTO [Corrispondenza Tutta] (Casa, Codice, Tipo, [Tipo Componente], [Codice Zelvo]) "
+        "VALUES ('Qorvex', 'QX-4040', 'AM', 'TB', 'ZZ00000')");
     ASSERT_TRUE(OpenCodeScreen(kBelts, QStringLiteral("corrispondenze")));
     Choose(m_pCode->GetList(1008), QStringLiteral("Qorvex"));
     Choose(m_pCode->GetList(1019), QStringLiteral("QX-4040"));

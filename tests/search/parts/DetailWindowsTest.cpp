@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "PartsScreenTest.h"
 #include "details/CCorrispondenzeDlg.h"
-#include "details/COwnerKind.h"
 #include "details/CDisegnoDlg.h"
-#include "framework/CImageButton.h"
+#include "details/COwnerKind.h"
 #include "framework/CGridCtrl.h"
+#include "framework/CImageButton.h"
 #include "framework/CPicture.h"
 
 namespace {
@@ -51,7 +51,8 @@ TEST_F(DetailWindowsTest, TheDrawingOfTheComponentOnShowOpensFromItsButton) {
         QString code;
         bool drawing;
     };
-    const Case cases[] = {{drawn[0], true}, {undrawn[0], false}, {otherCase, true}, {climbing, false}, {drawn[2], true}};
+    const Case cases[] = {
+        {drawn[0], true}, {undrawn[0], false}, {otherCase, true}, {climbing, false}, {drawn[2], true}};
     ASSERT_TRUE(OpenCodeScreen(kComponents, QStringLiteral("codice")));
     CDisegnoDlg* window = nullptr;
     for (const Case& c : cases) {
@@ -85,13 +86,16 @@ TEST_F(DetailWindowsTest, TheDrawingOfTheComponentOnShowOpensFromItsButton) {
 // references lights it, and only then does it open the cross-reference window, owned as the
 // screen's.
 TEST_F(DetailWindowsTest, TheOeButtonOpensTheCrossReferencesOfAPartThatHasThem) {
-    const QString mixed = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'CO' "
-                                               "GROUP BY [Codice Zelvo] HAVING MIN([Esiste OE Componente]) = '0' AND "
-                                               "MAX([Esiste OE Componente]) = '1'"));
-    const QString without = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'CO' "
-                                                 "GROUP BY [Codice Zelvo] HAVING MAX([Esiste OE Componente]) = '0'"));
-    const QString belt = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' "
-                                              "GROUP BY [Codice Zelvo] HAVING MIN([Esiste OE Componente]) = '1'"));
+    const QString mixed = Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'CO' "
+                       "GROUP BY [Codice Zelvo] HAVING MIN([Esiste OE Componente]) = '0' AND "
+                       "MAX([Esiste OE Componente]) = '1'"));
+    const QString without = Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'CO' "
+                       "GROUP BY [Codice Zelvo] HAVING MAX([Esiste OE Componente]) = '0'"));
+    const QString belt = Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' "
+                       "GROUP BY [Codice Zelvo] HAVING MIN([Esiste OE Componente]) = '1'"));
     ASSERT_FALSE(mixed.isEmpty());
     ASSERT_FALSE(without.isEmpty());
     ASSERT_FALSE(belt.isEmpty());
@@ -123,8 +127,9 @@ TEST_F(DetailWindowsTest, TheOeButtonOpensTheCrossReferencesOfAPartThatHasThem) 
 
 // The button's click follows the picture the user sees, read when the part was shown.
 TEST_F(DetailWindowsTest, TheOeButtonActsOnTheFlagItShows) {
-    const QString belt = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' "
-                                              "GROUP BY [Codice Zelvo] HAVING MIN([Esiste OE Componente]) = '1'"));
+    const QString belt = Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' "
+                       "GROUP BY [Codice Zelvo] HAVING MIN([Esiste OE Componente]) = '1'"));
     ASSERT_FALSE(belt.isEmpty());
     ASSERT_TRUE(OpenCodeScreen(kBelts, QStringLiteral("codice"), belt));
     ASSERT_EQ(m_pCode->GetCrossReferenceBitmap(), CCodeSearchDlg::kOeBitmap);

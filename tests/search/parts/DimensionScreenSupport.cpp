@@ -1,7 +1,7 @@
 #include "DimensionScreenTest.h"
 
-#include "support/SqliteRows.h"
 #include "framework/CScreenHelper.h"
+#include "support/SqliteRows.h"
 
 DimensionScreenTest::~DimensionScreenTest() {
     CloseDimensionScreen();
@@ -13,15 +13,14 @@ CBeltDimensionCascade& DimensionScreenTest::MakeCascade(const QString& suffix) {
     m_pCascade.reset();
     m_pHelper = std::make_unique<CScreenHelper>(nullptr, /*bNoBar=*/true, /*bOpenDb=*/true,
                                                 /*bArrowOnPrintHome=*/false);
-    CBeltDimensionCascade::Source source{
-        [this](const QString& sql) {
-            ++m_nQueries;
-            return m_pHelper->QueryList(sql);
-        },
-        [this](const QString& sql) {
-            ++m_nQueries;
-            return m_pHelper->QueryValue(sql, true);
-        }};
+    CBeltDimensionCascade::Source source{[this](const QString& sql) {
+                                             ++m_nQueries;
+                                             return m_pHelper->QueryList(sql);
+                                         },
+                                         [this](const QString& sql) {
+                                             ++m_nQueries;
+                                             return m_pHelper->QueryValue(sql, true);
+                                         }};
     m_pCascade = std::make_unique<CBeltDimensionCascade>(std::move(source), suffix);
     return *m_pCascade;
 }
@@ -41,8 +40,7 @@ void DimensionScreenTest::CloseDimensionScreen() {
 
 QStringList DimensionScreenTest::Catalogue(const QString& sql) const {
     QStringList values;
-    for (const QStringList& row : SqliteRows::Query(WorkingCopy(), sql))
-        values << row.value(0);
+    for (const QStringList& row : SqliteRows::Query(WorkingCopy(), sql)) values << row.value(0);
     return values;
 }
 

@@ -12,9 +12,12 @@ const platform::GridRgb kYellow = 0xFFFF00;  // RGB of the screens' 0x00FFFF
 
 std::unique_ptr<CCodeSearchDlg> MakeCodeScreen(int templateId) {
     switch (templateId) {
-    case CRicercaCinghiePerCodifica::kTemplateId: return std::make_unique<CRicercaCinghiePerCodifica>();
-    case CRicercaComponentiPerCodifica::kTemplateId: return std::make_unique<CRicercaComponentiPerCodifica>();
-    default: return nullptr;
+    case CRicercaCinghiePerCodifica::kTemplateId:
+        return std::make_unique<CRicercaCinghiePerCodifica>();
+    case CRicercaComponentiPerCodifica::kTemplateId:
+        return std::make_unique<CRicercaComponentiPerCodifica>();
+    default:
+        return nullptr;
     }
 }
 

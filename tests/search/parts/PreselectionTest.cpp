@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "PartsScreenTest.h"
 #include "framework/CGridCtrl.h"
@@ -55,8 +55,8 @@ TEST_F(PreselectionTest, AHandedOverCodeIsSelectedAndTheVehiclesRowHighlighted) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(OpenCodeScreen(c.screen, QStringLiteral("codice"), c.handedOver, c.application[1],
-                                   c.application[2], c.application[3]));
+        ASSERT_TRUE(OpenCodeScreen(c.screen, QStringLiteral("codice"), c.handedOver, c.application[1], c.application[2],
+                                   c.application[3]));
         EXPECT_TRUE(m_pCode->IsPreselected());
         if (c.radio >= 0) {
             EXPECT_TRUE(m_pCode->GetRadio(c.radio)->GetCheck());

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PartsScreenTest.h"
-#include "framework/CImageButton.h"
 #include "cart/CCartButtons.h"
 #include "framework/CGridCtrl.h"
+#include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"
 #include "platform/RadioButton.h"
@@ -15,12 +15,15 @@ namespace {
 class ResolutionTest : public PartsScreenTest {
 protected:
     ResolutionTest() {
-        m_timing = Column(QStringLiteral("SELECT DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = "
-                                         "'TB' AND Modello <> '' ORDER BY [Codice Zelvo]"));
-        m_polyV = Value(QStringLiteral("SELECT MIN([Codice Zelvo]) FROM Componente WHERE [Tipo Componente] = 'PV' "
-                                       "AND Modello <> ''"));
-        m_component = Value(QStringLiteral("SELECT MAX([Codice Zelvo]) FROM Componente WHERE [Tipo Componente] = "
-                                           "'CO' AND Modello <> ''"));
+        m_timing = Column(
+            QStringLiteral("SELECT DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = "
+                           "'TB' AND Modello <> '' ORDER BY [Codice Zelvo]"));
+        m_polyV = Value(
+            QStringLiteral("SELECT MIN([Codice Zelvo]) FROM Componente WHERE [Tipo Componente] = 'PV' "
+                           "AND Modello <> ''"));
+        m_component = Value(
+            QStringLiteral("SELECT MAX([Codice Zelvo]) FROM Componente WHERE [Tipo Componente] = "
+                           "'CO' AND Modello <> ''"));
         if (m_timing.size() < 4) {
             ADD_FAILURE() << "too few timing belts in the sample";
             return;
@@ -95,8 +98,9 @@ TEST_F(ResolutionTest, TheOeRadioButtonListsOnlyOeMakersAndTheirReferences) {
     EXPECT_TRUE(competitors.contains(QStringLiteral("Q'Arcy Cinghie")));  // a reference without Tipo
     Click(m_pCode->GetRadio(1));
     const QStringList oeMakers = ListEntries(m_pCode->GetList(1008));
-    EXPECT_EQ(oeMakers, Column(QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
-                                              "AND [Tipo Componente] IN ('TB', 'PV', 'RE') ORDER BY Casa COLLATE NOCASE")));
+    EXPECT_EQ(oeMakers,
+              Column(QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
+                                    "AND [Tipo Componente] IN ('TB', 'PV', 'RE') ORDER BY Casa COLLATE NOCASE")));
     EXPECT_FALSE(oeMakers.contains(QStringLiteral("Qorvex")));
     Choose(m_pCode->GetList(1008), QStringLiteral("Vellani"));
     const QStringList references = ListEntries(m_pCode->GetList(1019));
@@ -147,8 +151,9 @@ TEST_F(ResolutionTest, AChosenCodeShowsItsValuesAndApplications) {
     Click(m_pCode->GetRadio(2));
     Choose(CodeList(), belt[0]);
     EXPECT_EQ(ShownValues(), belt);
-    const QString applications = QStringLiteral("SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente "
-                                                "WHERE [Codice Zelvo] = '%1' AND Modello <> '' ORDER BY Modello")
+    const QString applications = QStringLiteral(
+                                     "SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente "
+                                     "WHERE [Codice Zelvo] = '%1' AND Modello <> '' ORDER BY Modello")
                                      .arg(belt[0]);
     QStringList expected;
     for (const QStringList& row : Rows(applications)) expected << row.join(QLatin1Char('|'));

@@ -1,9 +1,8 @@
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "PartsScreenTest.h"
 #include "app/CPravelloApp.h"
-#include "support/ModalRun.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
@@ -12,6 +11,7 @@
 #include "search/parts/CRicercaCinghiePerCodifica.h"
 #include "search/vehicle/CPartsGridAction.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
+#include "support/ModalRun.h"
 
 namespace {
 
@@ -70,8 +70,9 @@ TEST_F(RoadTest, FromAVehiclesBeltToItsScreenAndBackToTheSameVehicle) {
 // What the main menu's buttons and the vehicle screens' jumps hand over reaches the screen the
 // loop opens: its mode, and a code to preselect.
 TEST_F(RoadTest, TheScreenLoopHandsTheModeAndCodeToTheScreenItOpens) {
-    const QString component = Value(QStringLiteral("SELECT MIN([Codice Zelvo]) FROM Componente WHERE "
-                                                   "[Tipo Componente] = 'CO'"));
+    const QString component = Value(
+        QStringLiteral("SELECT MIN([Codice Zelvo]) FROM Componente WHERE "
+                       "[Tipo Componente] = 'CO'"));
     struct Case {
         const char* name;
         std::function<void(CAppContext&)> go;

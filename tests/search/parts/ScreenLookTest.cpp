@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <map>
-#include <gtest/gtest.h>
 
 #include "PartsScreenTest.h"
 #include "framework/CGridCtrl.h"
@@ -65,8 +65,9 @@ TEST_F(ScreenLookTest, AtAnotherResolutionTheTemplateControlsMoveWithTheirOffset
 // Home closes the screen's cross-reference and drawing windows before the main menu comes;
 // Escape does nothing.
 TEST_F(ScreenLookTest, HomeClosesTheDetailWindowsAndEscapeDoesNothing) {
-    const QString code = Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'CO' "
-                                              "AND [Codice Zelvo] = 'ZA30100' AND [Esiste OE Componente] = '1'"));
+    const QString code = Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'CO' "
+                       "AND [Codice Zelvo] = 'ZA30100' AND [Esiste OE Componente] = '1'"));
     ASSERT_FALSE(code.isEmpty());
     CCodeSearchDlg* screen = OpenCodeScreen(kComponents, QStringLiteral("codice"), code);
     Click(screen->GetCrossReferenceButton());

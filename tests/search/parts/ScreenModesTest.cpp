@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "PartsScreenTest.h"
-#include "framework/CImageButton.h"
 #include "framework/CGridCtrl.h"
+#include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
-#include "search/parts/CApplicationsGrid.h"
 #include "platform/ComboBox.h"
 #include "platform/RadioButton.h"
+#include "search/parts/CApplicationsGrid.h"
 
 namespace {
 

@@ -113,8 +113,8 @@ TEST_F(MakerAndCountryTest, ChoosingACountryListsItsMakersOfTheCategory) {
         EXPECT_EQ(ListEntries(screen->GetMakerList()), c.makers);
         // Then as if the first maker were chosen; a country without makers leaves both grids empty.
         const QString type = QString::fromLatin1(c.screen == 144 ? "A" : "VC");
-        const std::set<QStringList> expected =
-            c.makers.isEmpty() ? std::set<QStringList>() : VehiclesOf(c.makers.front(), type);
+        const std::set<QStringList> expected = c.makers.isEmpty() ? std::set<QStringList>()
+                                                                  : VehiclesOf(c.makers.front(), type);
         EXPECT_EQ(GridRows(screen->GetVehicleGrid()), expected);
         EXPECT_EQ(screen->GetPartsGrid()->RowCount(), 0);
     }

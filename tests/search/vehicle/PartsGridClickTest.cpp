@@ -2,9 +2,9 @@
 #include <QTest>
 
 #include "VehicleScreenTest.h"
-#include "framework/CGridCtrl.h"
 #include "details/CCorrispondenzeDlg.h"
 #include "details/CDisegnoDlg.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CSearchCommands.h"
 #include "platform/ComboBox.h"
 
@@ -97,12 +97,18 @@ TEST_F(PartsGridClickTest, IconsWithoutTheirFlagAndPlainCellsDoNothing) {
         int column;
     };
     const Case cases[] = {
-        {"greyed OE of the part", "113RT27", 4},  {"greyed OE of the kit", "113RT27", 11},
-        {"greyed drawing", "ZI20113", 12},        {"empty kit code", "5PK2450", 8},
-        {"empty mini-kit code", "ZT10100", 9},    {"empty kit-with-pump code", "ZT10100", 10},
-        {"function", "ZT10100", 1},               {"note", "ZT10100", 2},
-        {"code", "ZT10100", 3},                   {"size", "ZT10100", 5},
-        {"profile", "3PK1125", 6},                {"barcode", "ZT10100", 7},
+        {"greyed OE of the part", "113RT27", 4},
+        {"greyed OE of the kit", "113RT27", 11},
+        {"greyed drawing", "ZI20113", 12},
+        {"empty kit code", "5PK2450", 8},
+        {"empty mini-kit code", "ZT10100", 9},
+        {"empty kit-with-pump code", "ZT10100", 10},
+        {"function", "ZT10100", 1},
+        {"note", "ZT10100", 2},
+        {"code", "ZT10100", 3},
+        {"size", "ZT10100", 5},
+        {"profile", "3PK1125", 6},
+        {"barcode", "ZT10100", 7},
     };
     CVehicleSearchDlg* screen = OpenAletta();
     for (const Case& c : cases) {
@@ -203,8 +209,9 @@ TEST_F(PartsGridClickTest, EachScreenGivesItsDetailWindowsItsOwnOwnerKind) {
     };
     const Case cases[] = {{144, 0, 0}, {156, 4, 4}, {160, 1, 1}, {158, 2, 2}, {162, 3, 3}, {305, 9, 7}};
     // The sample has no drawing of a scooter part: one of them gets one here.
-    ChangeCatalogue("UPDATE Componente SET Disegno = '1' WHERE [Esiste OE Componente] <> '0' AND Veicolo IN "
-                    "(SELECT ID FROM Veicolo WHERE [Tipo Veicolo] = 'M')");
+    ChangeCatalogue(
+        "UPDATE Componente SET Disegno = '1' WHERE [Esiste OE Componente] <> '0' AND Veicolo IN "
+        "(SELECT ID FROM Veicolo WHERE [Tipo Veicolo] = 'M')");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         CVehicleSearchDlg* screen = Open(c.screen);

@@ -93,8 +93,8 @@ TEST_F(RestoreTest, EachScreenRestoresAVehicleOfItsCategory) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const QString id = QString::fromLatin1(c.id);
-        const std::vector<QStringList> vehicle =
-            Rows(QStringLiteral("SELECT Casa, Modello, Motore, Data FROM Veicolo WHERE ID = '%1'").arg(id));
+        const std::vector<QStringList> vehicle = Rows(
+            QStringLiteral("SELECT Casa, Modello, Motore, Data FROM Veicolo WHERE ID = '%1'").arg(id));
         ASSERT_EQ(vehicle.size(), 1u);
         CVehicleSearchDlg* screen = Open(c.screen, id);
         EXPECT_EQ(ShownMaker(), vehicle[0][0]);

@@ -3,12 +3,12 @@
 #include <map>
 
 #include "VehicleScreenTest.h"
+#include "details/CCorrispondenzeDlg.h"
+#include "details/CDisegnoDlg.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
-#include "details/CCorrispondenzeDlg.h"
-#include "details/CDisegnoDlg.h"
 #include "platform/ComboBox.h"
 #include "platform/PictureView.h"
 

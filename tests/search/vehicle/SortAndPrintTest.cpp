@@ -4,17 +4,17 @@
 #include <QSet>
 #include <algorithm>
 
-#include "support/TestFiles.h"
 #include "VehicleScreenTest.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
-#include "search/vehicle/CPartsGridAction.h"
-#include "platform/testing/PdfPrinters.h"
 #include "platform/PictureView.h"
+#include "platform/testing/PdfPrinters.h"
+#include "search/vehicle/CPartsGridAction.h"
 #include "support/PdfText.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ TEST_F(SortAndPrintTest, EachSortButtonSortsTheOtherWayFromTheLastSortAndShowsIt
     };
     const Step steps[] = {
         {1, false, {"", "down", ""}},  // right after a maker: descending first
-        {1, true, {"", "up", ""}},
-        {0, false, {"down", "", ""}},
+        {1, true, {"", "up", ""}},    {0, false, {"down", "", ""}},
         {2, true, {"", "", "up"}},  // the direction is shared by the three buttons
         {2, false, {"", "", "down"}},
     };
@@ -171,14 +170,15 @@ TEST_F(SortAndPrintTest, ThePrintedPartsGridHoldsEveryCodeBarcodeAndKitCodeWhole
     const QSet<QString> printed(words.begin(), words.end());
     int kitCodes = 0;
     const int columns[] = {CPartsGridAction::kFunctionColumn, CPartsGridAction::kNoteColumn,
-                           CPartsGridAction::kCodeColumn, CPartsGridAction::kBarcodeColumn,
-                           CPartsGridAction::kKitColumn, CPartsGridAction::kMiniKitColumn};
+                           CPartsGridAction::kCodeColumn,     CPartsGridAction::kBarcodeColumn,
+                           CPartsGridAction::kKitColumn,      CPartsGridAction::kMiniKitColumn};
     for (int row = grid->FixedRowCount(); row < grid->RowCount(); ++row) {
         for (const int column : columns) {
             const QString text = grid->GetItemText(row, column);
             if (column == CPartsGridAction::kKitColumn && !text.isEmpty()) ++kitCodes;
             for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                EXPECT_TRUE(printed.contains(word)) << "row " << row << " column " << column << ": " << text.toStdString();
+                EXPECT_TRUE(printed.contains(word))
+                    << "row " << row << " column " << column << ": " << text.toStdString();
         }
     }
     EXPECT_GT(kitCodes, 0) << "the vehicle should have kit rows";

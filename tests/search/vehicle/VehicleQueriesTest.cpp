@@ -22,8 +22,8 @@ TEST_F(VehicleQueriesTest, EveryVehicleRowFindsItsOwnVehicleAndTheLowestIdOfTwin
         const Row row{vehicle[0], vehicle[1], vehicle[2], vehicle[3], vehicle[4]};
         SCOPED_TRACE((vehicle.mid(0, 5).join(QStringLiteral(" | "))).toStdString());
         EXPECT_EQ(Value(CVehicleQueries::VehicleId(row)), vehicle[5]);
-        EXPECT_EQ(Value(CVehicleQueries::FullModel(row)), Value(QStringLiteral(
-            "SELECT [Modello Completo] FROM Veicolo WHERE ID = '%1'").arg(vehicle[5])));
+        EXPECT_EQ(Value(CVehicleQueries::FullModel(row)),
+                  Value(QStringLiteral("SELECT [Modello Completo] FROM Veicolo WHERE ID = '%1'").arg(vehicle[5])));
     }
 }
 
@@ -39,7 +39,8 @@ TEST_F(VehicleQueriesTest, RowsThatDifferOnlyByMissingValuesOrByScreenAreDiffere
         {"no year", {"Vellani", "A", "Brisca", "1.6 16V (VL1604)", ""}, "100368"},
         {"neither engine nor year", {"Cortesa", "M", "Zefiro", "", ""}, "100038"},
         {"a car", {"Vellani", "A", "Pavena", "1.9 D (VL1902)", "06/1998 - 03/2004"}, "100390"},
-        {"the same as a light commercial vehicle", {"Vellani", "VC", "Pavena", "1.9 D (VL1902)", "06/1998 - 03/2004"},
+        {"the same as a light commercial vehicle",
+         {"Vellani", "VC", "Pavena", "1.9 D (VL1902)", "06/1998 - 03/2004"},
          "100402"},
         {"a model with a quote", {"Vellani", "A", "Spider '78", "2.0 (VL2003)", "01/1978 - 12/1985"}, "100393"},
         {"another maker's model", {"Cortesa", "M", "Zefiro", "", "01/2008 - 10/2015"}, ""},
@@ -78,8 +79,8 @@ TEST_F(VehicleQueriesTest, TwinsTakeTheLowestIdAndNullEngineOrYearMatchesAnEmpty
     EXPECT_EQ(Value(CVehicleQueries::VehicleId(twin)), QStringLiteral("099999"));
     EXPECT_EQ(Value(CVehicleQueries::FullModel(twin)), QStringLiteral("Vellani Aletta 1.4 twin"));
     // The vehicle grid shows the NULLs as empty texts, and the row finds its vehicle.
-    const std::vector<QStringList> shown =
-        Rows(CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A")));
+    const std::vector<QStringList> shown = Rows(
+        CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A")));
     EXPECT_NE(std::find(shown.begin(), shown.end(), QStringList{"Nullo", "", ""}), shown.end());
     const Row nulls{"Vellani", "A", "Nullo", "", ""};
     EXPECT_EQ(Value(CVehicleQueries::VehicleId(nulls)), QStringLiteral("100998"));
@@ -102,7 +103,7 @@ TEST_F(VehicleQueriesTest, CountryColumnFollowsTheInterfaceLanguage) {
     const struct {
         int language;
         const char* column;
-    } cases[] = {{7, "Germania"}, {9, "Inghilterra"}, {10, "Spagna"}, {12, "Francia"}, {16, "Italia"},
+    } cases[] = {{7, "Germania"}, {9, "Inghilterra"}, {10, "Spagna"}, {12, "Francia"},   {16, "Italia"},
                  {21, "Polonia"}, {22, "Portogallo"}, {25, "Russia"}, {0, "Inghilterra"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "VehicleScreenTest.h"
-#include "framework/CGridCtrl.h"
 #include "details/CCorrispondenzeDlg.h"
+#include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"
 

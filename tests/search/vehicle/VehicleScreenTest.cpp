@@ -12,8 +12,8 @@
 #include "cart/CQuantitaDlg.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
-#include "platform/Edit.h"
 #include "platform/ComboBox.h"
+#include "platform/Edit.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -23,21 +23,29 @@
 #include "support/TestClicks.h"
 
 const ScreenKind kScreenKinds[6] = {
-    {144, "cars", "A"},   {156, "light commercial vehicles", "VC"}, {160, "buses", "AU"},
-    {158, "trucks", "C"}, {162, "tractors", "T"},                   {305, "scooters", "M"},
+    {144, "cars", "A"},     {156, "light commercial vehicles", "VC"},
+    {160, "buses", "AU"},   {158, "trucks", "C"},
+    {162, "tractors", "T"}, {305, "scooters", "M"},
 };
 
 namespace {
 
 std::unique_ptr<CVehicleSearchDlg> MakeScreen(int templateId) {
     switch (templateId) {
-    case CRicercaAutomobiliDlg::kTemplateId: return std::make_unique<CRicercaAutomobiliDlg>();
-    case CRicercaVeicoliCommercialiDlg::kTemplateId: return std::make_unique<CRicercaVeicoliCommercialiDlg>();
-    case CRicercaAutobusDlg::kTemplateId: return std::make_unique<CRicercaAutobusDlg>();
-    case CRicercaCamionDlg::kTemplateId: return std::make_unique<CRicercaCamionDlg>();
-    case CRicercaTrattoriDlg::kTemplateId: return std::make_unique<CRicercaTrattoriDlg>();
-    case CRicercaScooterDlg::kTemplateId: return std::make_unique<CRicercaScooterDlg>();
-    default: return nullptr;
+    case CRicercaAutomobiliDlg::kTemplateId:
+        return std::make_unique<CRicercaAutomobiliDlg>();
+    case CRicercaVeicoliCommercialiDlg::kTemplateId:
+        return std::make_unique<CRicercaVeicoliCommercialiDlg>();
+    case CRicercaAutobusDlg::kTemplateId:
+        return std::make_unique<CRicercaAutobusDlg>();
+    case CRicercaCamionDlg::kTemplateId:
+        return std::make_unique<CRicercaCamionDlg>();
+    case CRicercaTrattoriDlg::kTemplateId:
+        return std::make_unique<CRicercaTrattoriDlg>();
+    case CRicercaScooterDlg::kTemplateId:
+        return std::make_unique<CRicercaScooterDlg>();
+    default:
+        return nullptr;
     }
 }
 

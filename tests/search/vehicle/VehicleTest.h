@@ -1,9 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "framework/CAppContext.h"

@@ -2,13 +2,13 @@
 // colour where the button treats one colour as transparent, and consistent with the panels that
 // the small pictures are drawn on.
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
 #include <QString>
 #include <QTextStream>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +17,8 @@
 namespace {
 
 constexpr QRgb kOpaque = 0x01000000u;  // no transparent colour: a picture drawn as it is
-constexpr QRgb kWhite = 0xFFFFFFu, kRed = 0xFF0000u, kGreen = 0x00FF00u, kMagenta = 0xFF00FFu,
-               kYellow = 0xFFFF00u, kFlagBlue = 0x3A4A86u;  // RGB of COLORREF 0x864A3A
+constexpr QRgb kWhite = 0xFFFFFFu, kRed = 0xFF0000u, kGreen = 0x00FF00u, kMagenta = 0xFF00FFu, kYellow = 0xFFFF00u,
+               kFlagBlue = 0x3A4A86u;  // RGB of COLORREF 0x864A3A
 // A colour this close to the key shows as a fringe round a keyed picture.
 constexpr double kNearKey = 24.0;
 
@@ -31,58 +31,143 @@ struct Picture {
 
 const std::vector<Picture> kPictures = {
     // command bar
-    {133, 26, 26, kWhite, 1}, {135, 26, 26, kWhite, 1}, {134, 26, 26, kWhite, 1}, {132, 26, 26, kWhite, 1},
+    {133, 26, 26, kWhite, 1},
+    {135, 26, 26, kWhite, 1},
+    {134, 26, 26, kWhite, 1},
+    {132, 26, 26, kWhite, 1},
     {277, 28, 29, kWhite, 1},
     // main menu: background, footer logos, category tiles (normal and pointer-over), search modes
-    {172, 850, 605, kOpaque, 1}, {139, 91, 27, kOpaque, 1}, {140, 31, 40, kOpaque, 1},
-    {192, 122, 92, kWhite, 1}, {141, 122, 92, kWhite, 1}, {193, 122, 92, kWhite, 1}, {142, 122, 92, kWhite, 1},
-    {315, 122, 92, kWhite, 1}, {314, 122, 92, kWhite, 1}, {324, 122, 92, kWhite, 1}, {323, 122, 92, kWhite, 1},
-    {321, 122, 92, kWhite, 1}, {320, 122, 92, kWhite, 1},
-    {171, 100, 92, kGreen, 1}, {155, 100, 92, kGreen, 1}, {168, 100, 92, kGreen, 1}, {157, 100, 92, kGreen, 1},
-    {166, 100, 92, kMagenta, 1}, {159, 100, 92, kMagenta, 1}, {170, 100, 92, kGreen, 1}, {161, 100, 92, kGreen, 1},
-    {169, 100, 92, kGreen, 1}, {163, 100, 92, kGreen, 1}, {313, 100, 92, kGreen, 1}, {304, 100, 92, kGreen, 1},
-    {195, 156, 40, kRed, 1}, {197, 156, 40, kRed, 1}, {261, 156, 40, kRed, 1}, {262, 156, 40, kRed, 1},
-    {214, 156, 40, kRed, 1}, {263, 156, 40, kRed, 1}, {215, 156, 40, kRed, 1}, {265, 156, 40, kRed, 1},
-    {266, 156, 40, kRed, 1}, {267, 156, 40, kRed, 1}, {326, 156, 40, kRed, 1}, {327, 156, 40, kRed, 1},
-    {328, 156, 40, kRed, 1}, {312, 156, 40, kRed, 1}, {311, 156, 40, kRed, 1}, {317, 156, 40, kRed, 1},
+    {172, 850, 605, kOpaque, 1},
+    {139, 91, 27, kOpaque, 1},
+    {140, 31, 40, kOpaque, 1},
+    {192, 122, 92, kWhite, 1},
+    {141, 122, 92, kWhite, 1},
+    {193, 122, 92, kWhite, 1},
+    {142, 122, 92, kWhite, 1},
+    {315, 122, 92, kWhite, 1},
+    {314, 122, 92, kWhite, 1},
+    {324, 122, 92, kWhite, 1},
+    {323, 122, 92, kWhite, 1},
+    {321, 122, 92, kWhite, 1},
+    {320, 122, 92, kWhite, 1},
+    {171, 100, 92, kGreen, 1},
+    {155, 100, 92, kGreen, 1},
+    {168, 100, 92, kGreen, 1},
+    {157, 100, 92, kGreen, 1},
+    {166, 100, 92, kMagenta, 1},
+    {159, 100, 92, kMagenta, 1},
+    {170, 100, 92, kGreen, 1},
+    {161, 100, 92, kGreen, 1},
+    {169, 100, 92, kGreen, 1},
+    {163, 100, 92, kGreen, 1},
+    {313, 100, 92, kGreen, 1},
+    {304, 100, 92, kGreen, 1},
+    {195, 156, 40, kRed, 1},
+    {197, 156, 40, kRed, 1},
+    {261, 156, 40, kRed, 1},
+    {262, 156, 40, kRed, 1},
+    {214, 156, 40, kRed, 1},
+    {263, 156, 40, kRed, 1},
+    {215, 156, 40, kRed, 1},
+    {265, 156, 40, kRed, 1},
+    {266, 156, 40, kRed, 1},
+    {267, 156, 40, kRed, 1},
+    {326, 156, 40, kRed, 1},
+    {327, 156, 40, kRed, 1},
+    {328, 156, 40, kRed, 1},
+    {312, 156, 40, kRed, 1},
+    {311, 156, 40, kRed, 1},
+    {317, 156, 40, kRed, 1},
     // language screen: background and the sixteen flags (23 high, 69 to 119 wide)
     {350, 850, 605, kOpaque, 1},
-    {288, 100, 23, kFlagBlue, 1}, {289, 100, 23, kFlagBlue, 1}, {284, 95, 23, kFlagBlue, 1},
-    {285, 95, 23, kFlagBlue, 1}, {290, 93, 23, kFlagBlue, 1}, {291, 93, 23, kFlagBlue, 1},
-    {292, 86, 23, kFlagBlue, 1}, {293, 86, 23, kFlagBlue, 1}, {294, 111, 23, kFlagBlue, 1},
-    {295, 111, 23, kFlagBlue, 1}, {296, 100, 23, kFlagBlue, 1}, {283, 100, 23, kFlagBlue, 1},
-    {286, 98, 23, kFlagBlue, 1}, {287, 98, 23, kFlagBlue, 1}, {281, 97, 23, kFlagBlue, 1},
+    {288, 100, 23, kFlagBlue, 1},
+    {289, 100, 23, kFlagBlue, 1},
+    {284, 95, 23, kFlagBlue, 1},
+    {285, 95, 23, kFlagBlue, 1},
+    {290, 93, 23, kFlagBlue, 1},
+    {291, 93, 23, kFlagBlue, 1},
+    {292, 86, 23, kFlagBlue, 1},
+    {293, 86, 23, kFlagBlue, 1},
+    {294, 111, 23, kFlagBlue, 1},
+    {295, 111, 23, kFlagBlue, 1},
+    {296, 100, 23, kFlagBlue, 1},
+    {283, 100, 23, kFlagBlue, 1},
+    {286, 98, 23, kFlagBlue, 1},
+    {287, 98, 23, kFlagBlue, 1},
+    {281, 97, 23, kFlagBlue, 1},
     {297, 97, 23, kFlagBlue, 1},
     // vehicle screens
-    {130, 850, 605, kOpaque, 1}, {145, 527, 67, kOpaque, 1}, {146, 685, 214, kOpaque, 1},
-    {153, 840, 246, kOpaque, 1}, {204, 24, 24, kOpaque, 1}, {205, 23, 21, kOpaque, 1}, {239, 37, 18, kOpaque, 1},
-    {276, 39, 23, kOpaque, 1}, {207, 37, 24, kOpaque, 1}, {240, 28, 24, kOpaque, 1},
-    {235, 103, 47, kOpaque, 1}, {251, 103, 47, kOpaque, 1}, {233, 103, 47, kOpaque, 1}, {232, 103, 47, kOpaque, 1},
-    {343, 103, 47, kOpaque, 1}, {190, 15, 15, kOpaque, 1}, {191, 14, 15, kOpaque, 1},
-    {256, 40, 24, kWhite, 1}, {254, 40, 24, kWhite, 1}, {255, 40, 24, kWhite, 1}, {252, 40, 24, kWhite, 1},
-    {253, 40, 24, kWhite, 1}, {344, 40, 24, kWhite, 1}, {245, 32, 24, kWhite, 1}, {246, 24, 24, kWhite, 1},
-    {257, 32, 32, kWhite, 1}, {258, 32, 32, kWhite, 1}, {150, 198, 19, kWhite, 6},
+    {130, 850, 605, kOpaque, 1},
+    {145, 527, 67, kOpaque, 1},
+    {146, 685, 214, kOpaque, 1},
+    {153, 840, 246, kOpaque, 1},
+    {204, 24, 24, kOpaque, 1},
+    {205, 23, 21, kOpaque, 1},
+    {239, 37, 18, kOpaque, 1},
+    {276, 39, 23, kOpaque, 1},
+    {207, 37, 24, kOpaque, 1},
+    {240, 28, 24, kOpaque, 1},
+    {235, 103, 47, kOpaque, 1},
+    {251, 103, 47, kOpaque, 1},
+    {233, 103, 47, kOpaque, 1},
+    {232, 103, 47, kOpaque, 1},
+    {343, 103, 47, kOpaque, 1},
+    {190, 15, 15, kOpaque, 1},
+    {191, 14, 15, kOpaque, 1},
+    {256, 40, 24, kWhite, 1},
+    {254, 40, 24, kWhite, 1},
+    {255, 40, 24, kWhite, 1},
+    {252, 40, 24, kWhite, 1},
+    {253, 40, 24, kWhite, 1},
+    {344, 40, 24, kWhite, 1},
+    {245, 32, 24, kWhite, 1},
+    {246, 24, 24, kWhite, 1},
+    {257, 32, 32, kWhite, 1},
+    {258, 32, 32, kWhite, 1},
+    {150, 198, 19, kWhite, 6},
     // belt, component and kit screens
-    {274, 687, 41, kOpaque, 1}, {199, 687, 41, kOpaque, 1}, {275, 39, 24, kOpaque, 1}, {273, 39, 24, kOpaque, 1},
-    {211, 687, 396, kOpaque, 1}, {237, 841, 186, kOpaque, 1}, {213, 33, 19, kWhite, 1},
-    {247, 24, 24, kWhite, 1}, {248, 24, 24, kWhite, 1}, {249, 40, 24, kWhite, 1},
-    {209, 30, 30, kWhite, 1}, {212, 30, 30, kWhite, 1}, {260, 30, 30, kWhite, 1}, {264, 30, 30, kWhite, 1},
-    {225, 30, 30, kRed, 1}, {226, 30, 30, kRed, 1}, {227, 30, 30, kRed, 1}, {301, 30, 30, kRed, 1},
+    {274, 687, 41, kOpaque, 1},
+    {199, 687, 41, kOpaque, 1},
+    {275, 39, 24, kOpaque, 1},
+    {273, 39, 24, kOpaque, 1},
+    {211, 687, 396, kOpaque, 1},
+    {237, 841, 186, kOpaque, 1},
+    {213, 33, 19, kWhite, 1},
+    {247, 24, 24, kWhite, 1},
+    {248, 24, 24, kWhite, 1},
+    {249, 40, 24, kWhite, 1},
+    {209, 30, 30, kWhite, 1},
+    {212, 30, 30, kWhite, 1},
+    {260, 30, 30, kWhite, 1},
+    {264, 30, 30, kWhite, 1},
+    {225, 30, 30, kRed, 1},
+    {226, 30, 30, kRed, 1},
+    {227, 30, 30, kRed, 1},
+    {301, 30, 30, kRed, 1},
     {319, 30, 30, kRed, 1},
     // cart window, quantity and user-data dialogs
-    {269, 32, 32, kWhite, 1}, {259, 32, 32, kWhite, 1}, {272, 32, 32, kWhite, 1}, {298, 32, 32, kYellow, 1},
-    {271, 32, 32, kWhite, 1}, {270, 32, 32, kWhite, 1},
-    {402, 376, 65, kOpaque, 1}, {403, 376, 40, kOpaque, 1}, {404, 40, 32, kOpaque, 1},
+    {269, 32, 32, kWhite, 1},
+    {259, 32, 32, kWhite, 1},
+    {272, 32, 32, kWhite, 1},
+    {298, 32, 32, kYellow, 1},
+    {271, 32, 32, kWhite, 1},
+    {270, 32, 32, kWhite, 1},
+    {402, 376, 65, kOpaque, 1},
+    {403, 376, 40, kOpaque, 1},
+    {404, 40, 32, kOpaque, 1},
     // legend and detail windows, printed page header
-    {187, 540, 35, kOpaque, 1}, {250, 480, 25, kWhite, 6}, {401, 640, 40, kOpaque, 1},
-    {300, 480, 140, kOpaque, 1}, {299, 480, 120, kOpaque, 1},
+    {187, 540, 35, kOpaque, 1},
+    {250, 480, 25, kWhite, 6},
+    {401, 640, 40, kOpaque, 1},
+    {300, 480, 140, kOpaque, 1},
+    {299, 480, 120, kOpaque, 1},
 };
 
 // Normal picture and the one shown with the pointer over the button.
 const std::pair<int, int> kPointerOverPairs[] = {
-    {192, 141}, {193, 142}, {315, 314}, {324, 323}, {321, 320}, {171, 155}, {168, 157}, {166, 159},
-    {170, 161}, {169, 163}, {313, 304}, {288, 289}, {284, 285}, {290, 291}, {292, 293}, {294, 295},
-    {296, 283}, {286, 287}, {281, 297},
+    {192, 141}, {193, 142}, {315, 314}, {324, 323}, {321, 320}, {171, 155}, {168, 157},
+    {166, 159}, {170, 161}, {169, 163}, {313, 304}, {288, 289}, {284, 285}, {290, 291},
+    {292, 293}, {294, 295}, {296, 283}, {286, 287}, {281, 297},
 };
 
 // A small opaque picture and the panel it stands on, at its place in the panel (client pixels
@@ -91,15 +176,17 @@ struct OnPanel {
     int picture, panel, x, y;
 };
 const OnPanel kOnPanels[] = {
-    {275, 274, 142, 8}, {273, 274, 262, 6},                     // profile and size symbols, value strip
-    {190, 146, 104, 8}, {191, 146, 104, 8}, {190, 211, 228, 10}, // sort arrows on the grid bands
-    {204, 153, 51, 44}, {205, 153, 147, 42}, {239, 153, 332, 47}, {276, 153, 413, 49},
-    {207, 153, 488, 45}, {240, 153, 780, 45},                   // column symbols over the parts grid
-    {139, 130, 9, 563}, {140, 130, 106, 557},                   // footer logos
-    {404, 403, 330, 4},                                         // trolley on the cart window's band
+    {275, 274, 142, 8},  {273, 274, 262, 6},                         // profile and size symbols, value strip
+    {190, 146, 104, 8},  {191, 146, 104, 8},   {190, 211, 228, 10},  // sort arrows on the grid bands
+    {204, 153, 51, 44},  {205, 153, 147, 42},  {239, 153, 332, 47},
+    {276, 153, 413, 49}, {207, 153, 488, 45},  {240, 153, 780, 45},  // column symbols over the parts grid
+    {139, 130, 9, 563},  {140, 130, 106, 557},                       // footer logos
+    {404, 403, 330, 4},                                              // trolley on the cart window's band
 };
 
-QImage Bitmap(int id) { return QImage(QStringLiteral(":/bitmaps/%1.png").arg(id)).convertToFormat(QImage::Format_RGB32); }
+QImage Bitmap(int id) {
+    return QImage(QStringLiteral(":/bitmaps/%1.png").arg(id)).convertToFormat(QImage::Format_RGB32);
+}
 
 double Distance(QRgb a, QRgb b) {
     const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);

@@ -15,15 +15,13 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every file of a folder, by relative path.
-std::map<QString, QByteArray> filesOf(const QString& folder)
-{
+std::map<QString, QByteArray> filesOf(const QString& folder) {
     std::map<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -33,10 +31,9 @@ std::map<QString, QByteArray> filesOf(const QString& folder)
     return files;
 }
 
-} // namespace
+}  // namespace
 
-TEST(CatalogueFile, GeneratingTwiceGivesTheSameBytes)
-{
+TEST(CatalogueFile, GeneratingTwiceGivesTheSameBytes) {
     ASSERT_FALSE(GeneratedCatalogue::folder().isEmpty());
     QTemporaryDir second;
     ASSERT_EQ(GeneratedCatalogue::generate(second.path()), QString());
@@ -52,8 +49,7 @@ TEST(CatalogueFile, GeneratingTwiceGivesTheSameBytes)
     EXPECT_GT(first.at(QStringLiteral("dati.prv")).size(), 100000);
 }
 
-TEST(CatalogueFile, DatiStartsWithTenOwnBytesThenAnSqliteDatabase)
-{
+TEST(CatalogueFile, DatiStartsWithTenOwnBytesThenAnSqliteDatabase) {
     const QByteArray dati = readAll(GeneratedCatalogue::datiPath());
     ASSERT_GT(dati.size(), 10 + 100);
     EXPECT_EQ(DatabaseStep::signature().size(), 10);
@@ -67,8 +63,7 @@ TEST(CatalogueFile, DatiStartsWithTenOwnBytesThenAnSqliteDatabase)
     EXPECT_EQ(db.value("PRAGMA encoding"), "UTF-8");
 }
 
-TEST(CatalogueFile, TheFolderHoldsNoScratchFiles)
-{
+TEST(CatalogueFile, TheFolderHoldsNoScratchFiles) {
     for (const auto& entry : filesOf(GeneratedCatalogue::folder())) {
         SCOPED_TRACE(entry.first.toStdString());
         EXPECT_FALSE(entry.first.startsWith(QLatin1Char('.')));
@@ -76,8 +71,7 @@ TEST(CatalogueFile, TheFolderHoldsNoScratchFiles)
     }
 }
 
-TEST(CatalogueFile, AnOldLongerDatiIsReplacedWhole)
-{
+TEST(CatalogueFile, AnOldLongerDatiIsReplacedWhole) {
     QTemporaryDir dir;
     {
         QFile stale(QDir(dir.path()).filePath(QStringLiteral("dati.prv")));
@@ -85,21 +79,19 @@ TEST(CatalogueFile, AnOldLongerDatiIsReplacedWhole)
         stale.write(QByteArray(4 << 20, 'x'));
     }
     ASSERT_EQ(GeneratedCatalogue::generate(dir.path()), QString());
-    EXPECT_TRUE(readAll(QDir(dir.path()).filePath(QStringLiteral("dati.prv"))) == readAll(GeneratedCatalogue::datiPath()));
+    EXPECT_TRUE(readAll(QDir(dir.path()).filePath(QStringLiteral("dati.prv"))) ==
+                readAll(GeneratedCatalogue::datiPath()));
 }
 
-TEST(CatalogueFile, TheTestRunsCatalogueIsTheGeneratorsSmallCatalogue)
-{
+TEST(CatalogueFile, TheTestRunsCatalogueIsTheGeneratorsSmallCatalogue) {
     const QString fixture = qEnvironmentVariable("PRAVELLO_TEST_CATALOGUE");
-    if (fixture.isEmpty())
-        GTEST_SKIP() << "run outside CTest: no catalogue fixture";
+    if (fixture.isEmpty()) GTEST_SKIP() << "run outside CTest: no catalogue fixture";
     const QByteArray fromProgram = readAll(QDir(fixture).filePath(QStringLiteral("dati.prv")));
     ASSERT_FALSE(fromProgram.isEmpty());
     EXPECT_TRUE(fromProgram == readAll(GeneratedCatalogue::datiPath()));
 }
 
-TEST(CatalogueFile, AFolderThatCannotBeMadeIsReported)
-{
+TEST(CatalogueFile, AFolderThatCannotBeMadeIsReported) {
     QTemporaryDir dir;
     const QString blocker = QDir(dir.path()).filePath(QStringLiteral("file"));
     QFile file(blocker);

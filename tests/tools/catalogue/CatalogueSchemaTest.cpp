@@ -21,9 +21,27 @@ const std::vector<TableCase> kTables{
     {"Veicolo", {"ID", "Casa", "Modello", "Motore", "Data", "Tipo Veicolo", "Modello Completo"}},
     {"Nazione", {"Italia", "Inghilterra", "Germania", "Francia", "Spagna", "Portogallo", "Polonia", "Russia"}},
     {"Componente",
-     {"Veicolo", "Funzione", "Note", "Modello", "Data", "Codice Zelvo", "Tipo Componente", "Dimensioni Zelvo",
-      "Tooth or Rib", "Size Zelvo", "Length Zelvo", "ProfiloIS", "ProfiloZE", "BarcodeIS", "BarcodeZE", "Kit", "TZWP",
-      "KZTWP", "Esiste OE Componente", "Esiste OE Kit", "Disegno"}},
+     {"Veicolo",
+      "Funzione",
+      "Note",
+      "Modello",
+      "Data",
+      "Codice Zelvo",
+      "Tipo Componente",
+      "Dimensioni Zelvo",
+      "Tooth or Rib",
+      "Size Zelvo",
+      "Length Zelvo",
+      "ProfiloIS",
+      "ProfiloZE",
+      "BarcodeIS",
+      "BarcodeZE",
+      "Kit",
+      "TZWP",
+      "KZTWP",
+      "Esiste OE Componente",
+      "Esiste OE Kit",
+      "Disegno"}},
     {"Corrispondenza Tutta", {"Casa", "Codice", "Tipo", "Tipo Componente", "Codice Zelvo"}},
     {"Componente Kit",
      {"Codice Zelvo", "Tipo Kit", "Image", "Image a", "Image b", "Image c", "Cinghia 1", "Cinghia 2", "Barcode"}},
@@ -47,13 +65,9 @@ const std::vector<TableCase> kFilteredColumns{
     {"WaterPmp", {"WPCOD", "WPTYP", "WPBAR"}},
 };
 
-std::string bracketed(const std::string& name)
-{
-    return "[" + name + "]";
-}
+std::string bracketed(const std::string& name) { return "[" + name + "]"; }
 
-std::set<std::string> indexedColumns(const CatalogueDatabase& db, const std::string& table)
-{
+std::set<std::string> indexedColumns(const CatalogueDatabase& db, const std::string& table) {
     std::set<std::string> columns;
     for (const auto& index : db.rows("PRAGMA index_list(" + bracketed(table) + ")")) {
         for (const auto& column : db.rows("PRAGMA index_info(" + bracketed(index.at(1)) + ")"))
@@ -62,10 +76,9 @@ std::set<std::string> indexedColumns(const CatalogueDatabase& db, const std::str
     return columns;
 }
 
-} // namespace
+}  // namespace
 
-TEST(CatalogueSchema, EveryTableAndColumnOfTheScreensExistsAsNoCaseText)
-{
+TEST(CatalogueSchema, EveryTableAndColumnOfTheScreensExistsAsNoCaseText) {
     const CatalogueDatabase& db = GeneratedCatalogue::database();
     ASSERT_TRUE(db.isOpen());
     for (const TableCase& table : kTables) {
@@ -82,8 +95,7 @@ TEST(CatalogueSchema, EveryTableAndColumnOfTheScreensExistsAsNoCaseText)
     }
 }
 
-TEST(CatalogueSchema, EveryStoredValueIsTextOrNull)
-{
+TEST(CatalogueSchema, EveryStoredValueIsTextOrNull) {
     const CatalogueDatabase& db = GeneratedCatalogue::database();
     for (const TableCase& table : kTables) {
         for (const char* column : table.columns) {
@@ -95,8 +107,7 @@ TEST(CatalogueSchema, EveryStoredValueIsTextOrNull)
     }
 }
 
-TEST(CatalogueSchema, EveryTableHasRows)
-{
+TEST(CatalogueSchema, EveryTableHasRows) {
     const CatalogueDatabase& db = GeneratedCatalogue::database();
     for (const TableCase& table : kTables) {
         SCOPED_TRACE(table.table);
@@ -104,8 +115,7 @@ TEST(CatalogueSchema, EveryTableHasRows)
     }
 }
 
-TEST(CatalogueSchema, EveryFilteredColumnIsIndexed)
-{
+TEST(CatalogueSchema, EveryFilteredColumnIsIndexed) {
     const CatalogueDatabase& db = GeneratedCatalogue::database();
     for (const TableCase& table : kFilteredColumns) {
         const std::set<std::string> indexed = indexedColumns(db, table.table);
@@ -116,8 +126,7 @@ TEST(CatalogueSchema, EveryFilteredColumnIsIndexed)
     }
 }
 
-TEST(CatalogueSchema, VehicleQueriesHaveCompositeIndexes)
-{
+TEST(CatalogueSchema, VehicleQueriesHaveCompositeIndexes) {
     // The vehicle grid, the vehicle-id query and the jump back from the applications
     // grid each filter on several columns at once.
     const CatalogueDatabase& db = GeneratedCatalogue::database();
@@ -132,25 +141,24 @@ TEST(CatalogueSchema, VehicleQueriesHaveCompositeIndexes)
         {"Select ID From Veicolo WHERE [Modello Completo] = 'x' AND Data = 'y'", {"Modello Completo=?", "Data=?"}},
         {"SELECT [Codice Zelvo] FROM Componente WHERE [Codice Zelvo] = 'x' AND Veicolo = 'y'",
          {"Codice Zelvo=?", "Veicolo=?"}},
-        {"SELECT DISTINCT Casa FROM Casa WHERE Nazione = 'x' AND [Tipo Veicolo] = 'A'", {"Nazione=?", "Tipo Veicolo=?"}},
+        {"SELECT DISTINCT Casa FROM Casa WHERE Nazione = 'x' AND [Tipo Veicolo] = 'A'",
+         {"Nazione=?", "Tipo Veicolo=?"}},
     };
     for (const auto& c : cases) {
         const std::string plan = db.plan(c.sql);
         SCOPED_TRACE(std::string(c.sql) + " -> " + plan);
         EXPECT_EQ(plan.find("SCAN"), std::string::npos);
-        for (const char* searched : c.searched)
-            EXPECT_NE(plan.find(searched), std::string::npos);
+        for (const char* searched : c.searched) EXPECT_NE(plan.find(searched), std::string::npos);
     }
 }
 
-TEST(CatalogueSchema, TheLegendTablesKeepPlainRowidOrder)
-{
+TEST(CatalogueSchema, TheLegendTablesKeepPlainRowidOrder) {
     // The legend pairs icon r with row r in the order the rows were written.
     const CatalogueDatabase& db = GeneratedCatalogue::database();
     for (const char* table : {"Legenda", "Legenda Icona"}) {
         SCOPED_TRACE(table);
-        const std::string sql = db.value(std::string("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '") +
-                                         table + "'");
+        const std::string sql = db.value(
+            std::string("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '") + table + "'");
         EXPECT_EQ(sql.find("WITHOUT ROWID"), std::string::npos);
         EXPECT_EQ(sql.find("PRIMARY KEY"), std::string::npos);
         EXPECT_EQ(sql.find("INTEGER"), std::string::npos);

@@ -11,14 +11,13 @@
 
 namespace {
 
-const SampleCatalogue& full()
-{
+const SampleCatalogue& full() {
     static const SampleCatalogue catalogue = SampleCatalogueBuilder(CatalogueSize::Full).build();
     return catalogue;
 }
 
-std::set<std::string> fittedCodes(const SampleCatalogue& catalogue, SampleCatalogue::PartType type, const char* kitType)
-{
+std::set<std::string> fittedCodes(const SampleCatalogue& catalogue, SampleCatalogue::PartType type,
+                                  const char* kitType) {
     std::set<std::string> codes;
     for (const SampleCatalogue::Vehicle& vehicle : catalogue.vehicles) {
         for (const SampleCatalogue::Fitting& row : catalogue.families[static_cast<size_t>(vehicle.family)].fittings) {
@@ -31,18 +30,16 @@ std::set<std::string> fittedCodes(const SampleCatalogue& catalogue, SampleCatalo
     return codes;
 }
 
-} // namespace
+}  // namespace
 
-TEST(CatalogueVolumes, TheFullCatalogueHasTheBenchmarkVolumes)
-{
+TEST(CatalogueVolumes, TheFullCatalogueHasTheBenchmarkVolumes) {
     const SampleCatalogue& catalogue = full();
     EXPECT_GE(catalogue.vehicles.size(), 40000u);
     EXPECT_GE(catalogue.applicationRowCount(), 400000u);
     EXPECT_GE(CrossReferences(catalogue).total(), 1000000u);
 }
 
-TEST(CatalogueVolumes, OneVehicleHasFiveThousandPartsAndOneMakerManyVehicles)
-{
+TEST(CatalogueVolumes, OneVehicleHasFiveThousandPartsAndOneMakerManyVehicles) {
     const SampleCatalogue& catalogue = full();
     size_t longest = 0;
     std::map<int, size_t> perMaker;
@@ -52,31 +49,28 @@ TEST(CatalogueVolumes, OneVehicleHasFiveThousandPartsAndOneMakerManyVehicles)
     }
     EXPECT_GE(longest, 5000u);
     size_t most = 0;
-    for (const auto& entry : perMaker)
-        most = std::max(most, entry.second);
+    for (const auto& entry : perMaker) most = std::max(most, entry.second);
     EXPECT_GE(most, 10000u);
 }
 
-TEST(CatalogueVolumes, ThePolyVCodeListStaysWithinItsThousandEntries)
-{
+TEST(CatalogueVolumes, ThePolyVCodeListStaysWithinItsThousandEntries) {
     // The belts-by-code screen sorts the poly-V codes, kits of that type included, in an array of 1000.
     for (CatalogueSize size : {CatalogueSize::Small, CatalogueSize::Full}) {
-        const SampleCatalogue catalogue =
-            size == CatalogueSize::Full ? full() : SampleCatalogueBuilder(CatalogueSize::Small).build();
+        const SampleCatalogue catalogue = size == CatalogueSize::Full
+                                              ? full()
+                                              : SampleCatalogueBuilder(CatalogueSize::Small).build();
         EXPECT_LE(fittedCodes(catalogue, SampleCatalogue::PartType::PV, "KZP").size(), 1000u);
     }
 }
 
-TEST(CatalogueVolumes, TheSmallCatalogueStaysSmall)
-{
+TEST(CatalogueVolumes, TheSmallCatalogueStaysSmall) {
     const SampleCatalogue catalogue = SampleCatalogueBuilder(CatalogueSize::Small).build();
     EXPECT_GE(catalogue.vehicles.size(), 200u);
     EXPECT_LE(catalogue.vehicles.size(), 1000u);
     EXPECT_LE(catalogue.applicationRowCount(), 10000u);
 }
 
-TEST(CatalogueVolumes, BuildingTwiceGivesTheSameCatalogue)
-{
+TEST(CatalogueVolumes, BuildingTwiceGivesTheSameCatalogue) {
     const SampleCatalogue a = SampleCatalogueBuilder(CatalogueSize::Full).build();
     const SampleCatalogue& b = full();
     ASSERT_EQ(a.vehicles.size(), b.vehicles.size());

@@ -9,8 +9,7 @@
 
 #include <memory>
 
-const QString& GeneratedCatalogue::folder()
-{
+const QString& GeneratedCatalogue::folder() {
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString target = dir.filePath(QStringLiteral("catalogue"));
@@ -20,21 +19,15 @@ const QString& GeneratedCatalogue::folder()
     return path;
 }
 
-QString GeneratedCatalogue::datiPath()
-{
-    return QDir(folder()).filePath(QStringLiteral("dati.prv"));
-}
+QString GeneratedCatalogue::datiPath() { return QDir(folder()).filePath(QStringLiteral("dati.prv")); }
 
-const CatalogueDatabase& GeneratedCatalogue::database()
-{
+const CatalogueDatabase& GeneratedCatalogue::database() {
     static const CatalogueDatabase db(datiPath());
     return db;
 }
 
-QString GeneratedCatalogue::generate(const QString& folder, CatalogueSize size)
-{
+QString GeneratedCatalogue::generate(const QString& folder, CatalogueSize size) {
     CatalogueWriter writer;
-    for (std::unique_ptr<CatalogueStep>& step : StandardOutputs::create())
-        writer.add(std::move(step));
+    for (std::unique_ptr<CatalogueStep>& step : StandardOutputs::create()) writer.add(std::move(step));
     return writer.run(folder, size);
 }

@@ -10,18 +10,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-TEST(Ean13, TheCheckDigitWeighsDigitsOneAndThree)
-{
+TEST(Ean13, TheCheckDigitWeighsDigitsOneAndThree) {
     const struct {
         const char* digits;
         int check;
     } cases[] = {
-        {"000000000000", 0},
-        {"123456789012", 8},
-        {"290000000005", 6},
-        {"999999999999", 4},
-        {"100000000000", 9},
-        {"010000000000", 7},
+        {"000000000000", 0}, {"123456789012", 8}, {"290000000005", 6},
+        {"999999999999", 4}, {"100000000000", 9}, {"010000000000", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.digits);
@@ -31,16 +26,13 @@ TEST(Ean13, TheCheckDigitWeighsDigitsOneAndThree)
     }
 }
 
-TEST(Ean13, MakePadsTheSerialAfterThePrefix)
-{
+TEST(Ean13, MakePadsTheSerialAfterThePrefix) {
     EXPECT_EQ(Ean13::make("290", 5), "2900000000056");
     EXPECT_EQ(Ean13::make("291", 123456789), "2911234567895");
-    for (const char* bad : {"", "123", "12345678901234", "290000000005x"})
-        EXPECT_FALSE(Ean13::isValid(bad)) << bad;
+    for (const char* bad : {"", "123", "12345678901234", "290000000005x"}) EXPECT_FALSE(Ean13::isValid(bad)) << bad;
 }
 
-TEST(CatalogueOptions, TheCommandLineNamesAFolderAndASize)
-{
+TEST(CatalogueOptions, TheCommandLineNamesAFolderAndASize) {
     const struct {
         QStringList arguments;
         const char* outDir;
@@ -73,23 +65,20 @@ TEST(CatalogueOptions, TheCommandLineNamesAFolderAndASize)
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-} // namespace
+}  // namespace
 
-TEST(ResourceCopyStep, HelpDocumentsGoIntoTheHelpFolder)
-{
+TEST(ResourceCopyStep, HelpDocumentsGoIntoTheHelpFolder) {
     QTemporaryDir source;
     QTemporaryDir target;
     writeFile(QDir(source.path()).filePath("GuidaENG.rtf"), "{\\rtf1 English}");
@@ -105,8 +94,7 @@ TEST(ResourceCopyStep, HelpDocumentsGoIntoTheHelpFolder)
     EXPECT_FALSE(QFile::exists(help.filePath("notes.txt")));
 }
 
-TEST(ResourceCopyStep, LanguageFilesTakeTheCatalogueExtension)
-{
+TEST(ResourceCopyStep, LanguageFilesTakeTheCatalogueExtension) {
     QTemporaryDir source;
     QTemporaryDir target;
     writeFile(QDir(source.path()).filePath("language09.txt"), "2004=Model\n");
@@ -122,8 +110,7 @@ TEST(ResourceCopyStep, LanguageFilesTakeTheCatalogueExtension)
     EXPECT_EQ(out.entryList(QDir::Files).size(), 2);
 }
 
-TEST(ResourceCopyStep, AMissingSourceFolderCopiesNothing)
-{
+TEST(ResourceCopyStep, AMissingSourceFolderCopiesNothing) {
     QTemporaryDir target;
     const SampleCatalogue catalogue;
     const CatalogueContext context{QDir(target.path()), CatalogueSize::Small, catalogue};

@@ -12,54 +12,40 @@ namespace {
 
 using Db = CatalogueDatabase;
 
-const Db& db()
-{
-    return GeneratedCatalogue::database();
-}
+const Db& db() { return GeneratedCatalogue::database(); }
 
-std::string q(const std::string& value)
-{
-    return Db::quoted(value);
-}
+std::string q(const std::string& value) { return Db::quoted(value); }
 
 // The first entry of a sorted combo box, which compares without regard to case.
-std::string firstSorted(const std::vector<std::string>& values)
-{
-    if (values.empty())
-        return std::string();
+std::string firstSorted(const std::vector<std::string>& values) {
+    if (values.empty()) return std::string();
     return *std::min_element(values.begin(), values.end(), [](const std::string& a, const std::string& b) {
         return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
     });
 }
 
-std::string vehicleIdQuery(const std::string& model, const std::string& engine, const std::string& year)
-{
+std::string vehicleIdQuery(const std::string& model, const std::string& engine, const std::string& year) {
     std::string sql = "SELECT ID FROM Veicolo WHERE Modello = '" + q(model);
-    if (!engine.empty())
-        sql += "' AND Motore = '" + q(engine);
-    if (!year.empty())
-        sql += "' AND Data = '" + q(year);
+    if (!engine.empty()) sql += "' AND Motore = '" + q(engine);
+    if (!year.empty()) sql += "' AND Data = '" + q(year);
     return sql + "'";
 }
 
-std::string partsQuery(const std::string& id, const std::string& suffix)
-{
+std::string partsQuery(const std::string& id, const std::string& suffix) {
     return "SELECT [Funzione], [Note], [Codice Zelvo], [Dimensioni Zelvo], Profilo" + suffix + ", Barcode" + suffix +
            ", [Kit], TZWP, KZTWP, [Esiste OE Componente], [Esiste OE Kit], Disegno FROM Componente WHERE Veicolo = '" +
            q(id) + "'";
 }
 
-std::string applicationsQuery(const std::string& column, const std::string& code)
-{
+std::string applicationsQuery(const std::string& column, const std::string& code) {
     return "SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente WHERE " + column + " = '" + q(code) + "'";
 }
 
 const char* const kBeltTypes = "([Tipo Componente] = 'TB' OR [Tipo Componente] = 'RE' OR [Tipo Componente] = 'PV')";
 
-} // namespace
+}  // namespace
 
-TEST(ScreenQueries, EveryVehicleScreenListsMakersModelsAndParts)
-{
+TEST(ScreenQueries, EveryVehicleScreenListsMakersModelsAndParts) {
     for (const std::string type : {"A", "VC", "AU", "C", "T", "M"}) {
         SCOPED_TRACE(type);
         const auto makers = db().column("SELECT Casa FROM Casa WHERE [Tipo Veicolo] = '" + type + "'");
@@ -77,8 +63,7 @@ TEST(ScreenQueries, EveryVehicleScreenListsMakersModelsAndParts)
     }
 }
 
-TEST(ScreenQueries, TheVehicleIdQueryFindsVehiclesInAllFourForms)
-{
+TEST(ScreenQueries, TheVehicleIdQueryFindsVehiclesInAllFourForms) {
     const struct {
         const char* what;
         const char* condition;
@@ -94,14 +79,15 @@ TEST(ScreenQueries, TheVehicleIdQueryFindsVehiclesInAllFourForms)
         ASSERT_FALSE(rows.empty());
         const auto ids = db().column(vehicleIdQuery(rows[0][0], rows[0][1], rows[0][2]));
         EXPECT_NE(std::find(ids.begin(), ids.end(), rows[0][3]), ids.end());
-        const std::string fullModel = db().value("SELECT [Modello Completo] FROM Veicolo WHERE ID = '" + rows[0][3] + "'");
+        const std::string fullModel = db().value("SELECT [Modello Completo] FROM Veicolo WHERE ID = '" + rows[0][3] +
+                                                 "'");
         EXPECT_NE(fullModel.find(rows[0][0]), std::string::npos);
     }
 }
 
-TEST(ScreenQueries, CountryListsNameEveryCountryInEveryLanguage)
-{
-    const auto languages = {"Italia", "Inghilterra", "Germania", "Francia", "Spagna", "Portogallo", "Polonia", "Russia"};
+TEST(ScreenQueries, CountryListsNameEveryCountryInEveryLanguage) {
+    const auto languages = {"Italia", "Inghilterra", "Germania", "Francia",
+                            "Spagna", "Portogallo",  "Polonia",  "Russia"};
     const size_t countries = db().count("SELECT Italia FROM Nazione");
     for (const std::string column : languages) {
         SCOPED_TRACE(column);
@@ -112,23 +98,19 @@ TEST(ScreenQueries, CountryListsNameEveryCountryInEveryLanguage)
         const std::string sweden = db().value("SELECT " + column + " FROM Nazione WHERE Italia = 'Svezia'");
         EXPECT_EQ(std::count(vans.begin(), vans.end(), sweden), 0);
         for (const std::string& country : cars)
-            EXPECT_NE(db().value("SELECT Italia FROM Nazione WHERE " + column + " = '" + q(country) + "'"), "0") << country;
+            EXPECT_NE(db().value("SELECT Italia FROM Nazione WHERE " + column + " = '" + q(country) + "'"), "0")
+                << country;
     }
 }
 
-TEST(ScreenQueries, ACountryListsItsMakers)
-{
+TEST(ScreenQueries, ACountryListsItsMakers) {
     const struct {
         const char* column;
         const char* country;
         const char* type;
     } cases[] = {
-        {"Inghilterra", "Italy", "A"},
-        {"Germania", "Deutschland", "C"},
-        {"Francia", "Côte d'Ivoire", "VC"},
-        {"Polonia", "Polska", "AU"},
-        {"Russia", "Швеция", "C"},
-        {"Spagna", "Japón", "M"},
+        {"Inghilterra", "Italy", "A"}, {"Germania", "Deutschland", "C"}, {"Francia", "Côte d'Ivoire", "VC"},
+        {"Polonia", "Polska", "AU"},   {"Russia", "Швеция", "C"},        {"Spagna", "Japón", "M"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.country);
@@ -141,28 +123,35 @@ TEST(ScreenQueries, ACountryListsItsMakers)
     }
 }
 
-TEST(ScreenQueries, BeltScreensFindEveryBeltTypeByCodeCrossReferenceAndEan)
-{
+TEST(ScreenQueries, BeltScreensFindEveryBeltTypeByCodeCrossReferenceAndEan) {
     for (const std::string type : {"TB", "PV", "RE"}) {
         SCOPED_TRACE(type);
-        const auto codes = db().column("SELECT DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = '" + type + "'");
+        const auto codes = db().column("SELECT DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = '" +
+                                       type + "'");
         ASSERT_FALSE(codes.empty());
         const std::string code = firstSorted(codes);
         for (const std::string suffix : {"IS", "ZE"}) {
-            EXPECT_NE(db().value("Select Profilo" + suffix + " From Componente WHERE [Codice Zelvo] = '" + q(code) + "'"), "0");
-            const auto barcodes = db().column("SELECT DISTINCT Barcode" + suffix + " FROM Componente WHERE [Tipo Componente] = '" +
-                                              type + "' AND Barcode" + suffix + " <> '' AND Barcode" + suffix + " is not null");
+            EXPECT_NE(db().value("Select Profilo" + suffix + " From Componente WHERE [Codice Zelvo] = '" + q(code) +
+                                 "'"),
+                      "0");
+            const auto barcodes = db().column("SELECT DISTINCT Barcode" + suffix +
+                                              " FROM Componente WHERE [Tipo Componente] = '" + type + "' AND Barcode" +
+                                              suffix + " <> '' AND Barcode" + suffix + " is not null");
             ASSERT_FALSE(barcodes.empty());
             const std::string barcode = firstSorted(barcodes);
-            EXPECT_NE(db().value("Select [Codice Zelvo] From Componente WHERE Barcode" + suffix + " = '" + barcode + "'"), "0");
+            EXPECT_NE(db().value("Select [Codice Zelvo] From Componente WHERE Barcode" + suffix + " = '" + barcode +
+                                 "'"),
+                      "0");
             EXPECT_FALSE(db().rows(applicationsQuery("Barcode" + suffix, barcode)).empty());
         }
-        EXPECT_NE(db().value("Select [Dimensioni Zelvo] From Componente WHERE [Codice Zelvo] = '" + q(code) + "'"), "0");
+        EXPECT_NE(db().value("Select [Dimensioni Zelvo] From Componente WHERE [Codice Zelvo] = '" + q(code) + "'"),
+                  "0");
         EXPECT_FALSE(db().rows(applicationsQuery("[Codice Zelvo]", code)).empty());
     }
     for (const std::string kind : {"(Tipo Is Null OR Tipo <> 'OE')", "Tipo = 'OE'"}) {
         SCOPED_TRACE(kind);
-        const auto makers = db().column("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE " + kind + " AND " + kBeltTypes);
+        const auto makers = db().column("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE " + kind + " AND " +
+                                        kBeltTypes);
         ASSERT_FALSE(makers.empty());
         const auto codes = db().column("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = '" +
                                        q(firstSorted(makers)) + "' AND " + kind + " AND " + kBeltTypes);
@@ -173,8 +162,7 @@ TEST(ScreenQueries, BeltScreensFindEveryBeltTypeByCodeCrossReferenceAndEan)
     }
 }
 
-TEST(ScreenQueries, BeltsByDimensionNarrowDownToCodesAndProfiles)
-{
+TEST(ScreenQueries, BeltsByDimensionNarrowDownToCodesAndProfiles) {
     const struct {
         const char* type;
         const char* first;
@@ -189,15 +177,15 @@ TEST(ScreenQueries, BeltsByDimensionNarrowDownToCodesAndProfiles)
         const std::string type = c.type;
         const std::string first = c.first;
         const std::string second = c.second;
-        const auto firsts = db().column("SELECT DISTINCT " + first + " FROM Componente WHERE [Tipo Componente] = '" + type +
-                                        "' AND (" + first + " is not null) AND (" + first + " <> '')");
-        const auto seconds = db().column("SELECT DISTINCT " + second + " FROM Componente WHERE [Tipo Componente] = '" + type +
-                                         "' AND (" + second + " is not null) AND (" + second + " <> '')");
+        const auto firsts = db().column("SELECT DISTINCT " + first + " FROM Componente WHERE [Tipo Componente] = '" +
+                                        type + "' AND (" + first + " is not null) AND (" + first + " <> '')");
+        const auto seconds = db().column("SELECT DISTINCT " + second + " FROM Componente WHERE [Tipo Componente] = '" +
+                                         type + "' AND (" + second + " is not null) AND (" + second + " <> '')");
         ASSERT_FALSE(firsts.empty());
         ASSERT_FALSE(seconds.empty());
         const std::string one = firstSorted(firsts);
-        const auto narrowed = db().column("Select DISTINCT " + second + " FROM Componente WHERE [Tipo Componente] = '" + type +
-                                          "' AND " + first + " = '" + one + "'");
+        const auto narrowed = db().column("Select DISTINCT " + second + " FROM Componente WHERE [Tipo Componente] = '" +
+                                          type + "' AND " + first + " = '" + one + "'");
         ASSERT_FALSE(narrowed.empty());
         const std::string two = firstSorted(narrowed);
         EXPECT_FALSE(db().column("Select DISTINCT " + first + " FROM Componente WHERE [Tipo Componente] = '" + type +
@@ -208,15 +196,14 @@ TEST(ScreenQueries, BeltsByDimensionNarrowDownToCodesAndProfiles)
         const auto profiles = db().column("Select DISTINCT ProfiloZE From Componente" + pair);
         ASSERT_FALSE(codes.empty());
         ASSERT_FALSE(profiles.empty());
-        const std::string profileCode = db().value("Select DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = '" + type +
-                                                   "' AND " + first + " = '" + one + "' AND " + second + " = '" + two +
-                                                   "' AND ProfiloZE = '" + profiles[0] + "'");
+        const std::string profileCode = db().value(
+            "Select DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = '" + type + "' AND " + first +
+            " = '" + one + "' AND " + second + " = '" + two + "' AND ProfiloZE = '" + profiles[0] + "'");
         EXPECT_NE(std::find(codes.begin(), codes.end(), profileCode), codes.end());
     }
 }
 
-TEST(ScreenQueries, ComponentScreenFindsComponentsByCodeCrossReferenceAndEan)
-{
+TEST(ScreenQueries, ComponentScreenFindsComponentsByCodeCrossReferenceAndEan) {
     const auto codes = db().column("SELECT DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'CO'");
     ASSERT_FALSE(codes.empty());
     const std::string code = firstSorted(codes);
@@ -228,42 +215,53 @@ TEST(ScreenQueries, ComponentScreenFindsComponentsByCodeCrossReferenceAndEan)
     const auto references = db().column("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = '" +
                                         q(firstSorted(makers)) + "' AND [Tipo Componente] = 'CO'");
     ASSERT_FALSE(references.empty());
-    EXPECT_NE(db().value("Select [Codice Zelvo] From [Corrispondenza Tutta] WHERE Codice = '" + q(firstSorted(references)) + "'"),
+    EXPECT_NE(db().value("Select [Codice Zelvo] From [Corrispondenza Tutta] WHERE Codice = '" +
+                         q(firstSorted(references)) + "'"),
               "0");
 
     for (const std::string suffix : {"IS", "ZE"}) {
-        const auto barcodes = db().column("SELECT DISTINCT Barcode" + suffix + " FROM Componente WHERE ([Tipo Componente] = 'CO') AND (Barcode" +
-                                          suffix + " is not null) AND (Barcode" + suffix + " <> '')");
+        const auto barcodes = db().column("SELECT DISTINCT Barcode" + suffix +
+                                          " FROM Componente WHERE ([Tipo Componente] = 'CO') AND (Barcode" + suffix +
+                                          " is not null) AND (Barcode" + suffix + " <> '')");
         ASSERT_FALSE(barcodes.empty());
-        EXPECT_NE(db().value("Select [Codice Zelvo] From Componente WHERE Barcode" + suffix + " = '" + barcodes[0] + "'"), "0");
+        EXPECT_NE(db().value("Select [Codice Zelvo] From Componente WHERE Barcode" + suffix + " = '" + barcodes[0] +
+                             "'"),
+                  "0");
     }
 }
 
-TEST(ScreenQueries, KitScreenShowsApplicationsCompositionBeltsAndPictures)
-{
+TEST(ScreenQueries, KitScreenShowsApplicationsCompositionBeltsAndPictures) {
     for (const std::string type : {"KZT", "KZP"}) {
         SCOPED_TRACE(type);
-        const auto codes = db().column("SELECT DISTINCT [Codice Zelvo] FROM [Componente Kit] WHERE [Tipo Kit] = '" + type + "'");
+        const auto codes = db().column("SELECT DISTINCT [Codice Zelvo] FROM [Componente Kit] WHERE [Tipo Kit] = '" +
+                                       type + "'");
         ASSERT_FALSE(codes.empty());
         const std::string code = firstSorted(codes);
         EXPECT_FALSE(db().rows(applicationsQuery("[Kit]", code)).empty());
-        EXPECT_FALSE(db().rows("SELECT DISTINCT CodiceKit, Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = '" + q(code) + "'").empty());
-        const auto belts = db().rows("SELECT [Cinghia 1],[Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = '" + q(code) + "'");
-        ASSERT_EQ(belts.size(), 1u);
-        EXPECT_NE(db().value("Select [Tipo Componente] From Componente WHERE [Codice Zelvo] = '" + q(belts[0][0]) + "'"), "0");
-        const std::string image = db().value("SELECT Image FROM [Componente Kit] WHERE [Codice Zelvo] = '" + q(code) + "'");
-        ASSERT_NE(image, "0");
-        EXPECT_FALSE(db().column("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = '" + q(image) +
-                                 "' AND CodiceKit = '" + q(code) + "'")
+        EXPECT_FALSE(db().rows("SELECT DISTINCT CodiceKit, Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = '" +
+                               q(code) + "'")
                          .empty());
-        const auto barcodes = db().column("SELECT DISTINCT [Barcode] FROM [Componente Kit] WHERE [Tipo Kit] = '" + type + "' AND [Barcode] <> ''");
+        const auto belts = db().rows("SELECT [Cinghia 1],[Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = '" +
+                                     q(code) + "'");
+        ASSERT_EQ(belts.size(), 1u);
+        EXPECT_NE(db().value("Select [Tipo Componente] From Componente WHERE [Codice Zelvo] = '" + q(belts[0][0]) +
+                             "'"),
+                  "0");
+        const std::string image = db().value("SELECT Image FROM [Componente Kit] WHERE [Codice Zelvo] = '" + q(code) +
+                                             "'");
+        ASSERT_NE(image, "0");
+        EXPECT_FALSE(db().column("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = '" +
+                                 q(image) + "' AND CodiceKit = '" + q(code) + "'")
+                         .empty());
+        const auto barcodes = db().column("SELECT DISTINCT [Barcode] FROM [Componente Kit] WHERE [Tipo Kit] = '" +
+                                          type + "' AND [Barcode] <> ''");
         ASSERT_FALSE(barcodes.empty());
-        EXPECT_NE(db().value("Select [Codice Zelvo] From [Componente Kit] WHERE [Barcode] = '" + barcodes[0] + "'"), "0");
+        EXPECT_NE(db().value("Select [Codice Zelvo] From [Componente Kit] WHERE [Barcode] = '" + barcodes[0] + "'"),
+                  "0");
     }
 }
 
-TEST(ScreenQueries, KitCrossReferencesOfEachKindLeadToKits)
-{
+TEST(ScreenQueries, KitCrossReferencesOfEachKindLeadToKits) {
     const struct {
         const char* partType;
         const char* table;
@@ -281,17 +279,19 @@ TEST(ScreenQueries, KitCrossReferencesOfEachKindLeadToKits)
                                             " AND [Tipo Componente] = '" + type + "'");
             ASSERT_FALSE(makers.empty());
             const auto codes = db().column("SELECT DISTINCT [Codice] FROM [Corrispondenza Tutta] WHERE Casa = '" +
-                                           q(firstSorted(makers)) + "' AND [Tipo Componente] = '" + type + "' AND " + kind);
+                                           q(firstSorted(makers)) + "' AND [Tipo Componente] = '" + type + "' AND " +
+                                           kind);
             ASSERT_FALSE(codes.empty());
             const std::string code = db().value("Select [Codice Zelvo] From [Corrispondenza Tutta] WHERE Codice = '" +
                                                 q(firstSorted(codes)) + "'");
-            EXPECT_NE(db().value(std::string("SELECT COUNT(*) FROM ") + c.table + " WHERE " + c.column + " = '" + q(code) + "'"), "0");
+            EXPECT_NE(db().value(std::string("SELECT COUNT(*) FROM ") + c.table + " WHERE " + c.column + " = '" +
+                                 q(code) + "'"),
+                      "0");
         }
     }
 }
 
-TEST(ScreenQueries, PumpAndMiniKitScreensShowTheirKits)
-{
+TEST(ScreenQueries, PumpAndMiniKitScreensShowTheirKits) {
     for (const std::string kind : {"KZTWP", "TZWP"}) {
         SCOPED_TRACE(kind);
         const auto codes = db().column("SELECT DISTINCT WPCOD FROM WaterPmp WHERE WPTYP = '" + kind + "'");
@@ -302,20 +302,26 @@ TEST(ScreenQueries, PumpAndMiniKitScreensShowTheirKits)
         const std::string base = db().value("SELECT WPZEL FROM WaterPmp WHERE WPCOD = '" + q(code) + "'");
         ASSERT_NE(base, "0");
         if (kind == "KZTWP") {
-            EXPECT_FALSE(db().rows("SELECT DISTINCT CodiceKit, Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = '" + q(base) + "'").empty());
-            EXPECT_EQ(db().count("SELECT [Cinghia 1],[Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = '" + q(base) + "'"), 1u);
+            EXPECT_FALSE(
+                db().rows("SELECT DISTINCT CodiceKit, Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = '" +
+                          q(base) + "'")
+                    .empty());
+            EXPECT_EQ(db().count("SELECT [Cinghia 1],[Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = '" +
+                                 q(base) + "'"),
+                      1u);
         } else {
-            EXPECT_NE(db().value("Select [Tipo Componente] From Componente WHERE [Codice Zelvo] = '" + q(base) + "'"), "0");
+            EXPECT_NE(db().value("Select [Tipo Componente] From Componente WHERE [Codice Zelvo] = '" + q(base) + "'"),
+                      "0");
         }
-        const auto barcodes = db().column("SELECT DISTINCT WPBAR FROM WaterPmp WHERE WPTYP = '" + kind + "' AND WPBAR <> ''");
+        const auto barcodes = db().column("SELECT DISTINCT WPBAR FROM WaterPmp WHERE WPTYP = '" + kind +
+                                          "' AND WPBAR <> ''");
         ASSERT_FALSE(barcodes.empty());
         EXPECT_EQ(db().value("Select WPCOD From WaterPmp WHERE WPBAR = '" + barcodes[0] + "'").rfind(kind, 0), 0u);
         EXPECT_FALSE(db().column("SELECT WPPMP FROM WaterPmp WHERE WPTYP = '" + kind + "' AND WPPMP <> '0'").empty());
     }
 }
 
-TEST(ScreenQueries, ARestoredVehicleShowsItsMakerRowAndParts)
-{
+TEST(ScreenQueries, ARestoredVehicleShowsItsMakerRowAndParts) {
     const std::string id = db().value("SELECT Veicolo FROM Componente WHERE Veicolo <> ''");
     ASSERT_NE(id, "0");
     const std::string maker = db().value("SELECT Casa FROM Veicolo WHERE ID = '" + id + "'");
@@ -329,22 +335,20 @@ TEST(ScreenQueries, ARestoredVehicleShowsItsMakerRowAndParts)
     EXPECT_EQ(db().value("SELECT Casa FROM Veicolo WHERE ID = '999999'"), "0");
 }
 
-TEST(ScreenQueries, LegendQueriesFillBothGridsInEveryLanguage)
-{
-    for (const std::string language : {"German", "English", "Spanish", "French", "Italian", "Polish", "Portuguese", "Russian"}) {
+TEST(ScreenQueries, LegendQueriesFillBothGridsInEveryLanguage) {
+    for (const std::string language :
+         {"German", "English", "Spanish", "French", "Italian", "Polish", "Portuguese", "Russian"}) {
         SCOPED_TRACE(language);
         const auto symbols = db().rows("SELECT Simbologia, " + language + " FROM Legenda");
         EXPECT_GE(symbols.size(), 8u);
-        for (const auto& row : symbols)
-            EXPECT_FALSE(row[1].empty()) << row[0];
+        for (const auto& row : symbols) EXPECT_FALSE(row[1].empty()) << row[0];
         const auto icons = db().column("SELECT " + language + " FROM [Legenda Icona]");
         EXPECT_EQ(icons.size(), 6u);
         EXPECT_EQ(std::count(icons.begin(), icons.end(), std::string()), 0);
     }
 }
 
-TEST(ScreenQueries, EveryFilteredScreenQuerySearchesAnIndex)
-{
+TEST(ScreenQueries, EveryFilteredScreenQuerySearchesAnIndex) {
     const std::string tb = db().value("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB'");
     const std::string kit = db().value("SELECT [Codice Zelvo] FROM [Componente Kit]");
     const std::string queries[] = {
@@ -356,17 +360,23 @@ TEST(ScreenQueries, EveryFilteredScreenQuerySearchesAnIndex)
         partsQuery("100001", "ZE"),
         "Select [Tipo Componente] From Componente WHERE [Codice Zelvo] = '" + tb + "'",
         "SELECT Casa, Codice FROM [Corrispondenza Tutta] WHERE [Codice Zelvo] = '" + tb + "' AND Tipo = 'OE'",
-        "SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = 'x' AND CodiceKit = '" + kit + "'",
+        "SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = 'x' AND CodiceKit = '" + kit +
+            "'",
         "SELECT DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB'",
-        std::string("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE (Tipo Is Null OR Tipo <> 'OE') AND ") + kBeltTypes,
-        std::string("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = 'x' AND Tipo = 'OE' AND ") + kBeltTypes,
-        "SELECT DISTINCT BarcodeIS FROM Componente WHERE [Tipo Componente] = 'PV' AND BarcodeIS <> '' AND BarcodeIS is not null",
+        std::string("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE (Tipo Is Null OR Tipo <> 'OE') AND ") +
+            kBeltTypes,
+        std::string("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = 'x' AND Tipo = 'OE' AND ") +
+            kBeltTypes,
+        "SELECT DISTINCT BarcodeIS FROM Componente WHERE [Tipo Componente] = 'PV' AND BarcodeIS <> '' AND BarcodeIS is "
+        "not null",
         "Select [Codice Zelvo] From [Corrispondenza Tutta] WHERE [Codice] = 'x'",
         "Select [Codice Zelvo] From Componente WHERE BarcodeZE = 'x'",
-        "SELECT DISTINCT [Length Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' AND ([Length Zelvo] is not null) AND ([Length Zelvo] <> '')",
+        "SELECT DISTINCT [Length Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' AND ([Length Zelvo] is not "
+        "null) AND ([Length Zelvo] <> '')",
         "Select DISTINCT [Tooth or Rib] FROM Componente WHERE [Tipo Componente] = 'PV' AND [Length Zelvo] = '1200'",
         "Select DISTINCT [Codice Zelvo] From Componente WHERE [Size Zelvo] = '13' AND [Length Zelvo] = '1050'",
-        "Select DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' AND [Tooth or Rib] = '1' AND [Size Zelvo] = '2' AND ProfiloIS = 'RP'",
+        "Select DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' AND [Tooth or Rib] = '1' AND "
+        "[Size Zelvo] = '2' AND ProfiloIS = 'RP'",
         "SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = 'x' AND [Tipo Componente] = 'CO'",
         "Select ID From Veicolo WHERE [Modello Completo] = 'x' AND Data = 'y'",
         "SELECT DISTINCT [Codice Zelvo] FROM [Componente Kit] WHERE [Tipo Kit] = 'KZT'",
@@ -390,10 +400,10 @@ TEST(ScreenQueries, EveryFilteredScreenQuerySearchesAnIndex)
     }
 }
 
-TEST(ScreenQueries, APartsApplicationsAndOeFlagComeFromOneIndexAlone)
-{
-    const std::string code = db().value("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' "
-                                        "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC");
+TEST(ScreenQueries, APartsApplicationsAndOeFlagComeFromOneIndexAlone) {
+    const std::string code = db().value(
+        "SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' "
+        "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC");
     const std::string queries[] = {
         "SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente WHERE [Codice Zelvo] = '" + code +
             "' AND Modello <> ''",
