@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then bash tools/install-deps.sh; fi
 jobs=$(nproc)
+bash tools/check-format.sh
 
 build_and_test() {
   local dir=$1; shift
