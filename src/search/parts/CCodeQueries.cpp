@@ -6,6 +6,9 @@ namespace {
 
 const QString kReferenceType = QStringLiteral("[Tipo Componente]");
 const QString kReferenceCode = QStringLiteral("[Codice Zelvo]");
+// The screens show the first row of a look-up; SQLite stops there instead of reading every row of
+// a part with thousands of applications.
+const QString kFirstRowOnly = QStringLiteral(" LIMIT 1");
 
 }  // namespace
 
@@ -34,7 +37,7 @@ QString CCodeQueries::ReferenceCondition(References references) {
 
 QString CCodeQueries::FirstCode(const QString& column, const QString& from, const QString& condition) {
     return QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + from + QStringLiteral(" WHERE ") +
-           condition + QStringLiteral(" ORDER BY ") + column;
+           condition + QStringLiteral(" ORDER BY ") + column + kFirstRowOnly;
 }
 
 QString CCodeQueries::Codes(const CodeTable& table, const QStringList& types) {
@@ -85,17 +88,19 @@ QString CCodeQueries::ValueOfCode(CCodeScreenProfile::Value value, const CodeTab
     switch (value) {
     case CCodeScreenProfile::Value::Barcode:
         return QStringLiteral("SELECT ") + table.strBarcode + suffix + QStringLiteral(" FROM ") + table.strTable +
-               QStringLiteral(" WHERE ") + table.strCode + QStringLiteral(" = ") + Quoted(code);
+               QStringLiteral(" WHERE ") + table.strCode + QStringLiteral(" = ") + Quoted(code) + kFirstRowOnly;
     case CCodeScreenProfile::Value::Profile:
         return QStringLiteral("SELECT Profilo") + suffix + QStringLiteral(" FROM Componente WHERE [Codice Zelvo] = ") +
-               Quoted(code);
+               Quoted(code) + kFirstRowOnly;
     case CCodeScreenProfile::Value::Size:
         break;
     }
-    return QStringLiteral("SELECT [Dimensioni Zelvo] FROM Componente WHERE [Codice Zelvo] = ") + Quoted(code);
+    return QStringLiteral("SELECT [Dimensioni Zelvo] FROM Componente WHERE [Codice Zelvo] = ") + Quoted(code) +
+           kFirstRowOnly;
 }
 
 QString CCodeQueries::OeFlag(const QString& oeColumn, const QString& codeColumn, const QString& code) {
     return QStringLiteral("SELECT ") + oeColumn + QStringLiteral(" FROM Componente WHERE ") + codeColumn +
-           QStringLiteral(" = ") + Quoted(code) + QStringLiteral(" ORDER BY ") + oeColumn + QStringLiteral(" DESC");
+           QStringLiteral(" = ") + Quoted(code) + QStringLiteral(" ORDER BY ") + oeColumn + QStringLiteral(" DESC") +
+           kFirstRowOnly;
 }
