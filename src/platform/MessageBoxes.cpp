@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <cstdio>
-#include <memory>
 
 namespace platform {
 
@@ -15,17 +14,31 @@ class RealMessageBoxes : public MessageBoxes {
 public:
     void Inform(const QString& text, const QString& caption) override {
         if (!HasApplication(text)) return;
-        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, Owner());
-        box.exec();
+        Run(new QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, WindowInUse()));
     }
 
     bool AskYesNo(const QString& text, const QString& caption, QWidget* owner) override {
         if (!HasApplication(text)) return false;
-        const std::unique_ptr<QMessageBox> box(NewQuestionBox(text, caption, owner ? owner : Owner()));
-        return box->exec() == QMessageBox::Yes;
+        return Run(NewQuestionBox(text, caption, owner ? owner : WindowInUse())) == QMessageBox::Yes;
     }
 
 private:
+    // A box goes over the window the user is working in: owned by the backdrop, it would raise the
+    // backdrop over the screen and the window the message is about would vanish while it is read.
+    static QWidget* WindowInUse() {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        if (QWidget* active = QApplication::activeWindow()) return active;
+        return Owner();
+    }
+
+    // Runs a box and deletes it, unless its owner was closed and took it along while it was open.
+    static int Run(QMessageBox* box) {
+        const QPointer<QMessageBox> guard(box);
+        const int answer = box->exec();
+        delete guard.data();
+        return answer;
+    }
+
     // A program without a widget application (a tool, a headless test) gets the text on stderr.
     static bool HasApplication(const QString& text) {
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) return true;

@@ -11,10 +11,10 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
 
-    // A box with an OK button.
+    // A box with an OK button, over the window in use (the active one; Owner() when none is).
     virtual void Inform(const QString& text, const QString& caption) = 0;
     // A box with Yes and No buttons; true for Yes. A box with an owner stays over that window, so
-    // the window the question is about stays in sight; without one it goes over Owner().
+    // the window the question is about stays in sight; without one it goes over the window in use.
     virtual bool AskYesNo(const QString& text, const QString& caption, QWidget* owner = nullptr) = 0;
 
     // The question box the real service shows: no icon, Yes (the default) and No. The caller owns it.

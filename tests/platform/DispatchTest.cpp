@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -188,6 +189,59 @@ TEST(RealMessageBoxes, AQuestionAboutAWindowIsOwnedByItWithoutIconAndLeavesItInS
     EXPECT_TRUE(screen.isVisible());
 
     platform::MessageBoxes::SetOwner(nullptr);
+}
+
+// The screen the user works in, active over the backdrop.
+void ShowActive(QWidget& screen) {
+    screen.resize(200, 100);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+}
+
+TEST(RealMessageBoxes, BoxesWithoutOwnerGoOverTheActiveWindowAndLeaveItInSight) {
+    QWidget backdrop;
+    backdrop.show();
+    platform::MessageBoxes::SetOwner(&backdrop);
+    QWidget screen;
+    auto& boxes = platform::MessageBoxes::Current();
+    struct Kind {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        std::function<void()> show;
+    };
+    const Kind kinds[] = {
+        {"information", QMessageBox::Ok, [&] { boxes.Inform(QStringLiteral("Exported."), QStringLiteral("Warning")); }},
+        {"question", QMessageBox::No, [&] { boxes.AskYesNo(QStringLiteral("Print?"), QStringLiteral("Print")); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ShowActive(screen);
+        SeenBox seen;
+        AnswerNextBox(&seen, kind.answer);
+        kind.show();
+        EXPECT_EQ(seen.parent, &screen) << "owned by the backdrop, the box would raise it over the screen";
+        EXPECT_TRUE(seen.parentVisible);
+    }
+    platform::MessageBoxes::SetOwner(nullptr);
+}
+
+TEST(RealMessageBoxes, AWindowClosedUnderItsQuestionTakesTheBoxAlongAndIsNoYes) {
+    auto* screen = new QWidget;
+    ShowActive(*screen);
+    const QPointer<QWidget> watch(screen);
+    bool boxOutlivedWindow = false;
+    QTimer::singleShot(0, [screen, &boxOutlivedWindow] {
+        if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
+        delete screen;
+        if (auto* left = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxOutlivedWindow = true;
+            left->done(QMessageBox::No);
+        }
+    });
+    EXPECT_FALSE(platform::MessageBoxes::Current().AskYesNo(QStringLiteral("?"), QStringLiteral("Print")));
+    EXPECT_TRUE(watch.isNull()) << "the box was not up over the window";
+    EXPECT_FALSE(boxOutlivedWindow);
 }
 
 TEST(RealMessageBoxes, OwnerThatIsGoneIsForgotten) {
