@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -131,6 +132,29 @@ TEST_F(LanguageScreenTest, TheFlagsStandAtTheirLayoutPositionsWithTheirPictures)
         EXPECT_EQ(m_screen.Control(flag.id), button);
     }
     EXPECT_EQ(m_screen.ClientSize(), QSize(850, 605));
+}
+
+// A clerk clicks on a language's name, not on the strokes of its letters: the gaps between the
+// letters, transparent in the button's normal picture, must answer the pointer too.
+TEST_F(LanguageScreenTest, AClickBetweenTheLettersOfANameChoosesItsLanguage) {
+    const QRgb transparent = qRgb(0x3A, 0x4A, 0x86);
+    for (const CSelezioneLinguaDlg::Flag& flag : CSelezioneLinguaDlg::kFlags) {
+        SCOPED_TRACE(flag.key);
+        ASSERT_TRUE(m_app.m_languageManager.SetLanguage(flag.language == 9 ? 7 : 9));
+        CSelezioneLinguaDlg screen;
+        screen.CreateModeless(nullptr);
+        Show(&screen);
+        CImageButton* button = screen.GetButton(flag.language);
+        ASSERT_NE(button, nullptr);
+        const QImage normal = platform::Resources::Bitmap(flag.normalBitmap);
+        QPoint gap(-1, -1);
+        for (int x = 40; x < normal.width() - 4 && gap.x() < 0; ++x)
+            if ((normal.pixel(x, 11) & 0xFFFFFF) == (transparent & 0xFFFFFF)) gap = QPoint(x, 11);
+        ASSERT_GE(gap.x(), 0) << "the name has no gap between its letters";
+        EXPECT_TRUE(button->mask().contains(gap)) << "a click at " << gap.x() << " would miss the button";
+        QTest::mouseClick(button, Qt::LeftButton, {}, gap);
+        EXPECT_EQ(m_app.GetLanguage(), flag.language);
+    }
 }
 
 TEST_F(LanguageScreenTest, AwayFromTheDesignResolutionTheScreenMovesToTheOriginKeepingTheFlags) {
