@@ -101,6 +101,7 @@ void CScreenHelper::CreateCommandBar(bool bArrowOnPrintHome) {
         const bool arrow = bArrowOnPrintHome && (bar.id == kIdPrint || bar.id == kIdHome);
         this->*bar.button = CreateBarButton(bar, *position, arrow);
         this->*bar.label = CreateBarLabel(bar, *position);
+        (this->*bar.label)->SetClickTarget(this->*bar.button);
     }
     CreateWebLink();
     CreateFooter();

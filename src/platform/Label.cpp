@@ -1,5 +1,6 @@
 #include "platform/Label.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -63,6 +64,12 @@ void Label::SetLinkCursor(int cursorId) {
         unsetCursor();
 }
 
+void Label::SetClickTarget(QAbstractButton* button) {
+    m_clickTarget = button;
+    SetNotify(true);
+    if (button && button->testAttribute(Qt::WA_SetCursor)) setCursor(button->cursor());
+}
+
 QString Label::ShownText() const { return ElidesText() ? Elide(m_text, fontMetrics(), width()) : m_text; }
 
 QString Label::Elide(const QString& text, const QFontMetrics& metrics, int width) {
@@ -96,6 +103,12 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
 void Label::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) OnLeftButtonDown();
     QWidget::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    if (m_clickTarget && m_clickTarget->isEnabled() && m_clickTarget->isVisible()) m_clickTarget->click();
 }
 
 void Label::resizeEvent(QResizeEvent* event) {

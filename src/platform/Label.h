@@ -1,9 +1,12 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "platform/ColorRef.h"
 #include "platform/FontDescription.h"
+
+class QAbstractButton;
 
 namespace platform {
 
@@ -38,6 +41,8 @@ public:
     void SetToolTipText(const QString& text);
     // The cursor resource shown over the label; 0: none of its own.
     void SetLinkCursor(int cursorId);
+    // A caption beside its button: a click on the caption presses the button, whose cursor it shows.
+    void SetClickTarget(QAbstractButton* button);
 
     // The text as it is drawn now: whole, or shortened with "..." when elision is on.
     QString ShownText() const;
@@ -52,6 +57,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -65,6 +71,7 @@ private:
     bool m_transparent = false;
     bool m_rightAligned = false;
     bool m_notify = false;
+    QPointer<QAbstractButton> m_clickTarget;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QPointer>
+#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -309,7 +310,35 @@ TEST_F(ScreenHelperTest, BarButtonsShowTheHandUnlessTheArrowIsAsked) {
         EXPECT_EQ(ShowsArrow(helper.m_pBtnHome), arrowOnPrintHome);
         EXPECT_EQ(HasOwnHandCursor(helper.m_pBtnHome), !arrowOnPrintHome);
         EXPECT_TRUE(HasOwnHandCursor(helper.m_pWebLink));
-        EXPECT_TRUE(ShowsArrow(helper.m_pLblHome));
+        EXPECT_EQ(HasOwnHandCursor(helper.m_pLblHome), !arrowOnPrintHome) << "a caption shows its button's cursor";
+        EXPECT_EQ(HasOwnHandCursor(helper.m_pLblClose), true);
+    }
+}
+
+// A clerk clicks the word "Close" as readily as its picture.
+TEST_F(ScreenHelperTest, AClickOnABarCaptionPressesItsButton) {
+    WriteLayout(kBarLayout);
+    CScreenHelper helper(&m_window, false, false, false);
+    m_window.show();
+    const std::pair<CImageButton*, CLinkLabel*> bar[] = {
+        {helper.m_pBtnClose, helper.m_pLblClose},   {helper.m_pBtnPrint, helper.m_pLblPrint},
+        {helper.m_pBtnLegend, helper.m_pLblLegend}, {helper.m_pBtnHome, helper.m_pLblHome},
+        {helper.m_pBtnHelp, helper.m_pLblHelp},
+    };
+    for (const auto& [button, label] : bar) {
+        SCOPED_TRACE(label->GetText().toStdString());
+        int pressed = 0;
+        const QMetaObject::Connection counting = QObject::connect(button, &QAbstractButton::clicked,
+                                                                  [&pressed] { ++pressed; });
+        QWidget* hit = m_window.childAt(label->geometry().center());
+        ASSERT_EQ(hit, label) << "the caption lets the click through to the screen";
+        QTest::mouseClick(hit, Qt::LeftButton, {}, label->rect().center());
+        EXPECT_EQ(pressed, 1);
+        button->setEnabled(false);
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        EXPECT_EQ(pressed, 1) << "a disabled button is not pressed through its caption";
+        button->setEnabled(true);
+        QObject::disconnect(counting);
     }
 }
 
