@@ -65,7 +65,10 @@ bool CPravelloApp::InitInstance() {
     InitModuleDir();
     SweepStaleTemporaries();
     LoadFontSettings();
-    if (CopyDatabase() && !CheckCatalogue()) return false;
+    if (CopyDatabase() && !CheckCatalogue()) {
+        m_nExitCode = EXIT_FAILURE;
+        return false;
+    }
     EmptyCartFile();
     CreateBackdrop();
     RunLanguageScreen();
@@ -78,7 +81,7 @@ int CPravelloApp::ExitInstance() {
     if (m_bSecondInstance) return 0;
     platform::FileSystem::Remove(GetDatabaseCopyPath());
     CAccessDatabase::RemoveOwnIni();
-    return 0;
+    return m_nExitCode;
 }
 
 bool CPravelloApp::InitModuleDir() {

@@ -45,4 +45,6 @@ private:
 
     CScreenTable m_screens;
     std::unique_ptr<platform::Dialog> m_backdrop;
+    // What the process returns: a run that could not start on the catalogue tells whoever started it.
+    int m_nExitCode = 0;
 };

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include <sqlite3.h>
 #include "support/PrintingMessageBoxes.h"
@@ -70,9 +71,11 @@ protected:
         });
         closer.start(20);
         app.InitInstance();
-        app.ExitInstance();
+        m_exitCode = app.ExitInstance();
         return screens;
     }
+
+    int m_exitCode = -1;
 };
 
 TEST_F(StartUpFaultsTest, ADataFileThatIsNoCatalogueIsReportedOnceAndEndsTheRun) {
@@ -105,6 +108,7 @@ TEST_F(StartUpFaultsTest, ADataFileThatIsNoCatalogueIsReportedOnceAndEndsTheRun)
         EXPECT_EQ(m_boxes.Boxes()[0].caption, "Pravello");
         EXPECT_FALSE(QFile::exists(WorkingCopy()));
         EXPECT_FALSE(QFile::exists(OwnOdbcIni()));
+        EXPECT_EQ(m_exitCode, EXIT_FAILURE) << "the run ended on an error, not as a user's normal end";
     }
     {
         SCOPED_TRACE("the sample catalogue as generated");
