@@ -38,7 +38,14 @@ bool CCartButtons::CreateButtons(CScreenHelper& helper) {
         return false;
     platform::ButtonCommand::Bind(m_pBtnOpenCart.get(), [this] { OnOpenCart(); });
     platform::ButtonCommand::Bind(m_pBtnAddToCart.get(), [this] { OnAddToCart(); });
+    PressedByCaption(kOpenCartTip, m_pBtnOpenCart.get());
+    PressedByCaption(kAddToCartTip, m_pBtnAddToCart.get());
     return true;
+}
+
+void CCartButtons::PressedByCaption(unsigned captionId, CImageButton* button) const {
+    if (auto* caption = m_pScreen ? m_pScreen->ControlAs<CLinkLabel>(int(captionId)) : nullptr)
+        caption->SetClickTarget(button);
 }
 
 void CCartButtons::OnAddToCart() {

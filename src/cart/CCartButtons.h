@@ -64,6 +64,8 @@ public:
     static Article LabelArticle(const CLinkLabel* pCode, const CLinkLabel* pBarcode);
 
 private:
+    // The screen's caption beside a button ("Trolley", "Add to the trolley") presses it too.
+    void PressedByCaption(unsigned captionId, CImageButton* button) const;
     static void CheckUserData();
     void MakeCart();
     // The quantity the user chose for the code; false when the dialog was cancelled.

@@ -10,6 +10,7 @@
 #include "cart/CQuantitaDlg.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
+#include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
 
@@ -61,6 +62,24 @@ TEST_F(CartTest, WithoutASelectedPartAddToCartSaysSoAndChangesNothing) {
     Click(m_pScreen->GetCartButtons()->GetAddButton());
     EXPECT_EQ(m_boxes.Texts(), QStringList{m_pApp->LoadString(2087)});
     EXPECT_EQ(CartFile(), QByteArray());
+}
+
+// The captions beside the cart buttons answer a click as their buttons do.
+TEST_F(CartTest, TheCaptionsBesideTheCartButtonsPressThem) {
+    OpenVehicle(144, QStringLiteral("Vellani"), {"Aletta", "1.4 (VL140)", "01/2001 - 12/2005"});
+    auto* addCaption = m_pScreen->ControlAs<CLinkLabel>(2070);
+    auto* openCaption = m_pScreen->ControlAs<CLinkLabel>(2067);
+    ASSERT_TRUE(addCaption && openCaption);
+    EXPECT_EQ(addCaption->GetText(), m_pApp->LoadString(2070));
+
+    QTest::mouseClick(addCaption, Qt::LeftButton, {}, addCaption->rect().center());
+    EXPECT_EQ(m_boxes.Texts(), QStringList{m_pApp->LoadString(2087)}) << "nothing is selected yet";
+
+    ASSERT_EQ(m_pScreen->childAt(openCaption->geometry().center()), openCaption);
+    QTest::mouseClick(openCaption, Qt::LeftButton, {}, openCaption->rect().center());
+    const QPointer<CCarrelloDlg> cart = m_pScreen->GetCartButtons()->GetCart();
+    ASSERT_TRUE(cart);
+    EXPECT_TRUE(cart->isVisible());
 }
 
 TEST_F(CartTest, AJumpWhileTheCartIsShownWritesTheCartFirst) {
