@@ -100,10 +100,7 @@ void CKitScreenCore::CreateGrids() {
     m_pBeltGrid->SetGridBkColour(kBeltBack);
     m_pBeltGrid->SetDefaultCellBackground(kCellBack);
     // One row of icons and two belts fill these grids: a scroll bar would only cover them.
-    for (CGridCtrl* grid : {m_pCompositionGrid.get(), m_pBeltGrid.get()}) {
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    for (CGridCtrl* grid : {m_pCompositionGrid.get(), m_pBeltGrid.get()}) grid->SetScrollBarsShown(false);
 }
 
 // Each zoom button shows its picture only while the kit on show has that picture.
@@ -334,8 +331,8 @@ void CKitScreenCore::ShowComponentPopup(int nPicture, const QString& image) {
 
 // The window's bottom edge lies on the top of its icon's cell.
 void CKitScreenCore::PlaceAtIcon(CComponentiKitDlg& window, int nColumn) const {
-    const QRect cell = m_pCompositionGrid->CellRect(0, std::max(nColumn, 0));
-    const QPoint corner = m_pCompositionGrid->viewport()->mapToGlobal(cell.topLeft());
+    const QRect cell = m_pCompositionGrid->CellScreenRect(0, std::max(nColumn, 0));
+    const QPoint corner = cell.isEmpty() ? m_pCompositionGrid->mapToGlobal(QPoint(0, 0)) : cell.topLeft();
     window.move(corner.x(), corner.y() - window.frameGeometry().height());
 }
 
