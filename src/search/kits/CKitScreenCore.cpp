@@ -344,15 +344,14 @@ void CKitScreenCore::Print() {
     if (!platform::MessageBoxes::Current().AskYesNo(App().LoadString(kPrintQuestion),
                                                     QString::fromLatin1(kPrintCaption)))
         return;
-    bool first = true;
+    m_pCompositionGrid->ClearComponentLines();
     for (std::size_t n = 0; n < m_profile.pictures.size(); ++n) {
         const QString name = m_imageNames[static_cast<int>(n)];
         if (m_profile.pictures[n].source != CKitScreenProfile::NameSource::BaseKit || name == kNoPicture) continue;
         const QStringList lines = m_screen.GetHelper()->QueryList(
             QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = ") +
             Quoted(name) + QStringLiteral(" AND CodiceKit = ") + Quoted(m_strBaseKit));
-        m_pCompositionGrid->AddComponentLines(lines, first);
-        first = false;
+        m_pCompositionGrid->AddComponentLines(lines, /*bClear=*/false);
     }
     m_pCompositionGrid->Print();
 }
