@@ -100,7 +100,8 @@ QStringList ThumbnailFiles(const QString& kit) {
     QStringList files;
     for (const char* column : {"Image", "[Image a]", "[Image b]", "[Image c]"}) {
         const QString name = BenchDirectQuery::Value(
-            g_direct, QStringLiteral("SELECT %1 FROM [Componente Kit] WHERE [Codice Zelvo] = '%2'").arg(column, kit));
+            g_direct, QStringLiteral("SELECT %1 FROM [Componente Kit] WHERE [Codice Zelvo] = '%2'")
+                          .arg(column, QString(kit).replace(QLatin1Char('\''), QStringLiteral("''"))));
         if (!name.isEmpty() && name != QLatin1String("0"))
             files << platform::FileSystem::Resolve(QStringLiteral("Immagini Kit\\Thumbs\\immagine kit ") + name +
                                                    QStringLiteral(".bmp"));
@@ -145,12 +146,12 @@ void TimeShowing(benchmark::State& state, bool bDecoding) {
     state.counters["target_ms"] = bDecoding ? kDecodingTargetMs : kTargetMs;
     state.counters["peak_rss_mb"] = PeakMegabytes();
     state.SetLabel(kit.value(0).toStdString());
-    QDir::setCurrent(g_catalogue);
 }
 
 // The limit: the same statements on a plain SQLite connection and, with decoding, the same
 // thumbnail files loaded by the screen's picture control.
 void TimeLimit(benchmark::State& state, bool bDecoding) {
+    QDir::setCurrent(g_catalogue);
     const QStringList kit = MostAppliedKit();
     const QStringList queries = ShowingQueries(kit.value(0));
     const QStringList files = bDecoding ? ThumbnailFiles(kit.value(0)) : QStringList();
