@@ -7,7 +7,8 @@ if [ "$(id -u)" = 0 ]; then bash tools/install-deps.sh; fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPRAVELLO_TESTS=OFF
 cmake --build build/bench -j "$(nproc)"
 catalogue=$PWD/build/full-catalogue
-if [ ! -f "$catalogue/dati.prv" ]; then
+# A folder made before the full size drew the benchmarked kits' pictures is made again.
+if [ ! -f "$catalogue/dati.prv" ] || [ ! -d "$catalogue/Immagini Kit" ]; then
   build/bench/tools/catalogue/pravello-catalogue "$catalogue" --size full
 fi
 export PRAVELLO_BENCH_CATALOGUE=$catalogue QT_QPA_PLATFORM=offscreen

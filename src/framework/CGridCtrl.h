@@ -61,6 +61,8 @@ public:
     void SetKitPrintLists(const QStringList& thumbnails, const QStringList& beltLines);
     // Appends one component: its heading marker, then its lines; bClear empties the list first.
     void AddComponentLines(const QStringList& lines, bool bClear);
+    // No component lines: a kit without named pictures prints none of an earlier kit's.
+    void ClearComponentLines() { m_lstComponentLines.clear(); }
     // The total printed under the rows (where the placement says); nothing while it is empty.
     void SetTotalText(const QString& total) { m_strTotal = total; }
     // Every page unless set otherwise.

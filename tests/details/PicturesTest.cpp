@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <set>
 
 #include "CatalogueRows.h"
@@ -130,9 +131,18 @@ TEST_F(PicturesTest, DrawingsAreDeterministicAndEachPartLooksLikeItself) {
     EXPECT_EQ(distinct.size(), 2 * std::size(subjects));
 }
 
-TEST_F(PicturesTest, TheFullCatalogueGetsNoPictures) {
-    EXPECT_TRUE(PictureList::of(SmallCatalogue(), CatalogueSize::Full).empty());
-    EXPECT_FALSE(PictureList::of(SmallCatalogue(), CatalogueSize::Small).empty());
+// The large sizes draw no component drawings and the pictures of a few kits only, so that their
+// set-up stays quick; the small size draws every picture it names.
+TEST_F(PicturesTest, TheLargeSizesDrawOnlyAFewKitsPictures) {
+    for (const CatalogueSize size : {CatalogueSize::Full, CatalogueSize::Double}) {
+        const std::vector<PictureList::Entry> entries = PictureList::of(SmallCatalogue(), size);
+        EXPECT_FALSE(entries.empty());
+        EXPECT_LE(entries.size(), 2 * 4 * PictureList::kBenchmarkedKits);
+        for (const PictureList::Entry& entry : entries) EXPECT_TRUE(entry.kitPicture) << entry.path.toStdString();
+    }
+    const std::vector<PictureList::Entry> small = PictureList::of(SmallCatalogue(), CatalogueSize::Small);
+    EXPECT_GT(small.size(), 2 * 4 * PictureList::kBenchmarkedKits);
+    EXPECT_TRUE(std::any_of(small.begin(), small.end(), [](const PictureList::Entry& e) { return !e.kitPicture; }));
 }
 
 }  // namespace

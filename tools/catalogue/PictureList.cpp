@@ -3,6 +3,7 @@
 #include "SampleCatalogue.h"
 #include "TechnicalDrawing.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -64,9 +65,56 @@ public:
         }
     }
 
+    // The kits a benchmark of the kit screen shows, the most pictured first and among them the
+    // most applied: their pictures are drawn, the other kits' are not.
+    void addBenchmarkedKitPictures(size_t count) {
+        for (const SampleCatalogue::Kit* kit : mostShownKits(count)) {
+            for (const std::string& image : kit->images) {
+                if (image != "0") addKitPicture(image, subjectOf(*kit, image), PictureList::kitThumbnailBox());
+            }
+        }
+    }
+
     std::vector<PictureList::Entry> take() { return std::move(m_entries); }
 
 private:
+    // Applications as the kit screens list them: the distinct model, year, function and note of
+    // the kit's rows that name a vehicle.
+    std::vector<size_t> applicationCounts() const {
+        std::vector<std::set<std::string>> applications(m_catalogue.kits.size());
+        for (const SampleCatalogue::Vehicle& vehicle : m_catalogue.vehicles) {
+            if (vehicle.fullModel.empty()) continue;
+            for (const SampleCatalogue::Fitting& row :
+                 m_catalogue.families[static_cast<size_t>(vehicle.family)].fittings) {
+                if (row.kit < 0) continue;
+                applications[static_cast<size_t>(row.kit)].insert(vehicle.fullModel + '\n' + vehicle.years + '\n' +
+                                                                  row.function + '\n' + row.note);
+            }
+        }
+        std::vector<size_t> counts;
+        counts.reserve(applications.size());
+        for (const std::set<std::string>& kit : applications) counts.push_back(kit.size());
+        return counts;
+    }
+
+    std::vector<const SampleCatalogue::Kit*> mostShownKits(size_t count) const {
+        const std::vector<size_t> applications = applicationCounts();
+        std::vector<size_t> order(m_catalogue.kits.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        const auto pictures = [this](size_t kit) {
+            const auto& images = m_catalogue.kits[kit].images;
+            return std::count_if(images.begin(), images.end(), [](const std::string& name) { return name != "0"; });
+        };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (pictures(a) != pictures(b)) return pictures(a) > pictures(b);
+            if (applications[a] != applications[b]) return applications[a] > applications[b];
+            return m_catalogue.kits[a].code < m_catalogue.kits[b].code;
+        });
+        std::vector<const SampleCatalogue::Kit*> kits;
+        for (size_t i = 0; i < order.size() && i < count; ++i) kits.push_back(&m_catalogue.kits[order[i]]);
+        return kits;
+    }
+
     DrawingSubject::Item itemOf(const std::string& code) const {
         const auto found = m_parts.find(code);
         return {found == m_parts.end() ? Kind::Idler : kindOf(*found->second), code};
@@ -141,9 +189,12 @@ const QSize& PictureList::pumpThumbnailBox() {
 bool PictureList::leftWithoutDrawing(int flaggedIndex) { return flaggedIndex % 9 == 8; }
 
 std::vector<PictureList::Entry> PictureList::of(const SampleCatalogue& catalogue, CatalogueSize size) {
-    if (size != CatalogueSize::Small) return {};
     Pictures pictures(catalogue);
-    pictures.addComponentDrawings();
-    pictures.addKitPictures();
+    if (size == CatalogueSize::Small) {
+        pictures.addComponentDrawings();
+        pictures.addKitPictures();
+    } else {
+        pictures.addBenchmarkedKitPictures(kBenchmarkedKits);
+    }
     return pictures.take();
 }

@@ -14,11 +14,15 @@ class SampleCatalogue;
 // "Immagini Tenditori/<code>.jpg" for the components whose Disegno flag is on, and for every
 // picture name of the kit tables a picture "Immagini Kit/immagine kit <name>.jpg" with its
 // thumbnail "Immagini Kit/Thumbs/immagine kit <name>.bmp". A few flagged components are left
-// without a drawing, as a real catalogue has some; the full size has no pictures at all (its
-// thousands of files would only slow the benchmarks' set-up).
+// without a drawing, as a real catalogue has some. The full and double sizes draw only the
+// pictures of the few kits that the kit screen's benchmark shows (their thousands of other files
+// would only slow the benchmarks' set-up): the kits with the most pictures and, among them, the
+// most applications.
 class PictureList {
 public:
     enum class Format { Jpeg, Bmp };
+    // How many kits have their pictures drawn in the full and double sizes.
+    static constexpr size_t kBenchmarkedKits = 12;
 
     struct Entry {
         QString path;  // relative to the catalogue folder, '/' separated

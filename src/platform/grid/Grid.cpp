@@ -239,6 +239,12 @@ void Grid::ExpandColumnsToFit() {
     StructureChanged();
 }
 
+void Grid::SetScrollBarsShown(bool shown) {
+    const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
 int Grid::ClientWidth() const {
     const QRect inside = contentsRect();
     const bool needsVertical = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||

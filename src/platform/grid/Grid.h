@@ -73,6 +73,9 @@ public:
     void SetDefaultColumnWidth(int width);
     // Spreads the spare client width over the columns of non-zero width.
     void ExpandColumnsToFit();
+    // Off, the grid never shows a scroll bar, however many rows and columns it holds: for a grid
+    // whose few cells fill it and would be covered by one. On by default, each bar shown as needed.
+    void SetScrollBarsShown(bool shown);
 
     // --- Cells. Setters return false for a cell that does not exist.
     bool SetCellText(int row, int column, const QString& text);

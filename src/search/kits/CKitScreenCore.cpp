@@ -100,10 +100,7 @@ void CKitScreenCore::CreateGrids() {
     m_pBeltGrid->SetGridBkColour(kBeltBack);
     m_pBeltGrid->SetDefaultCellBackground(kCellBack);
     // One row of icons and two belts fill these grids: a scroll bar would only cover them.
-    for (CGridCtrl* grid : {m_pCompositionGrid.get(), m_pBeltGrid.get()}) {
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    for (CGridCtrl* grid : {m_pCompositionGrid.get(), m_pBeltGrid.get()}) grid->SetScrollBarsShown(false);
 }
 
 // Each zoom button shows its picture only while the kit on show has that picture.
@@ -334,8 +331,8 @@ void CKitScreenCore::ShowComponentPopup(int nPicture, const QString& image) {
 
 // The window's bottom edge lies on the top of its icon's cell.
 void CKitScreenCore::PlaceAtIcon(CComponentiKitDlg& window, int nColumn) const {
-    const QRect cell = m_pCompositionGrid->CellRect(0, std::max(nColumn, 0));
-    const QPoint corner = m_pCompositionGrid->viewport()->mapToGlobal(cell.topLeft());
+    const QRect cell = m_pCompositionGrid->CellScreenRect(0, std::max(nColumn, 0));
+    const QPoint corner = cell.isEmpty() ? m_pCompositionGrid->mapToGlobal(QPoint(0, 0)) : cell.topLeft();
     window.move(corner.x(), corner.y() - window.frameGeometry().height());
 }
 
@@ -347,15 +344,14 @@ void CKitScreenCore::Print() {
     if (!platform::MessageBoxes::Current().AskYesNo(App().LoadString(kPrintQuestion),
                                                     QString::fromLatin1(kPrintCaption)))
         return;
-    bool first = true;
+    m_pCompositionGrid->ClearComponentLines();
     for (std::size_t n = 0; n < m_profile.pictures.size(); ++n) {
         const QString name = m_imageNames[static_cast<int>(n)];
         if (m_profile.pictures[n].source != CKitScreenProfile::NameSource::BaseKit || name == kNoPicture) continue;
         const QStringList lines = m_screen.GetHelper()->QueryList(
             QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = ") +
             Quoted(name) + QStringLiteral(" AND CodiceKit = ") + Quoted(m_strBaseKit));
-        m_pCompositionGrid->AddComponentLines(lines, first);
-        first = false;
+        m_pCompositionGrid->AddComponentLines(lines, /*bClear=*/false);
     }
     m_pCompositionGrid->Print();
 }

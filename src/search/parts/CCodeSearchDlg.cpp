@@ -1,6 +1,7 @@
 #include "search/parts/CCodeSearchDlg.h"
 
 #include "cart/CCartButtons.h"
+#include "cart/CSearchCommandsWiring.h"
 #include "details/CDetailPicture.h"
 #include "details/CDetailWindows.h"
 #include "framework/CAppContext.h"
@@ -155,12 +156,8 @@ void CCodeSearchDlg::CreateCommands() {
     if (m_profile.nBeltSizeList != 0)
         commands.lists.push_back({m_profile.nBeltSizeList, [this] { ShowSelectedCode(m_profile.nBeltSizeList); }});
     if (m_nSearchMode == kByReference) commands.lists.push_back({Layout::kMakerList, [this] { OnMakerChanged(); }});
-    commands.closeDetailWindows = [this] { CloseDetailWindows(); };
-    commands.closeCart = [this] {
-        if (m_pCart) m_pCart->DisposeCart();
-    };
-    m_pCommands = std::make_unique<CSearchCommands>(this, std::move(commands));
-    m_pCommands->Attach();
+    m_pCommands = CSearchCommandsWiring::Attach(
+        this, std::move(commands), [this] { CloseDetailWindows(); }, m_pCart);
 }
 
 bool CCodeSearchDlg::OnKeyDown(Key key) { return m_pCommands && m_pCommands->OnKeyDown(key); }

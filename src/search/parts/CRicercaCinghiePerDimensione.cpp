@@ -1,6 +1,7 @@
 #include "search/parts/CRicercaCinghiePerDimensione.h"
 
 #include "cart/CCartButtons.h"
+#include "cart/CSearchCommandsWiring.h"
 #include "details/CDetailWindows.h"
 #include "details/COwnerKind.h"
 #include "framework/CAppContext.h"
@@ -135,12 +136,8 @@ void CRicercaCinghiePerDimensione::CreateCommands() {
         {Layout::kProfileList, [this] { OnProfileChanged(); }},
     };
     commands.bStickyFocus = true;
-    commands.closeDetailWindows = [this] { m_pDetails->CloseAll(); };
-    commands.closeCart = [this] {
-        if (m_pCart) m_pCart->DisposeCart();
-    };
-    m_pCommands = std::make_unique<CSearchCommands>(this, std::move(commands));
-    m_pCommands->Attach();
+    m_pCommands = CSearchCommandsWiring::Attach(
+        this, std::move(commands), [this] { m_pDetails->CloseAll(); }, m_pCart);
 }
 
 bool CRicercaCinghiePerDimensione::OnKeyDown(Key key) { return m_pCommands && m_pCommands->OnKeyDown(key); }

@@ -1,6 +1,7 @@
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 #include "cart/CCartButtons.h"
+#include "cart/CSearchCommandsWiring.h"
 #include "details/CDetailWindows.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
@@ -191,12 +192,8 @@ void CVehicleSearchDlg::CreateCommands() {
     commands.lists.push_back({Layout::kMakerList, [this] { OnMakerChanged(); }});
     if (m_pCountryList) commands.lists.push_back({Layout::kCountryList, [this] { OnCountryChanged(); }});
     if (m_profile.bBackspaceClearsToEnd) commands.nBackspaceToEndList = Layout::kMakerList;
-    commands.closeDetailWindows = [this] { CloseDetailWindows(); };
-    commands.closeCart = [this] {
-        if (m_pCart) m_pCart->DisposeCart();
-    };
-    m_pCommands = std::make_unique<CSearchCommands>(this, std::move(commands));
-    m_pCommands->Attach();
+    m_pCommands = CSearchCommandsWiring::Attach(
+        this, std::move(commands), [this] { CloseDetailWindows(); }, m_pCart);
 }
 
 bool CVehicleSearchDlg::OnKeyDown(Key key) { return m_pCommands && m_pCommands->OnKeyDown(key); }

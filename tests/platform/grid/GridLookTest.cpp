@@ -207,6 +207,32 @@ TEST(GridLook, ExpandColumnsToFitSpreadsSpareWidthOverShownColumns) {
     }
 }
 
+// A grid told to show no scroll bars gives their room to its cells, however much it holds, and
+// takes them back when told to show them again.
+TEST(GridLook, GridWithoutScrollBarsGivesTheirRoomToItsCells) {
+    GridWindow window(40, 10);
+    platform::Grid& grid = window.Grid();
+    ASSERT_TRUE(grid.horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    const QSize withBars = grid.viewport()->size();
+
+    grid.SetScrollBarsShown(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.viewport()->size(), grid.contentsRect().size());
+    EXPECT_GT(grid.viewport()->width(), withBars.width());
+    EXPECT_GT(grid.viewport()->height(), withBars.height());
+    grid.SetColumnCount(2);
+    grid.ExpandColumnsToFit();
+    EXPECT_EQ(grid.ColumnWidth(0) + grid.ColumnWidth(1), grid.viewport()->width());
+
+    grid.SetScrollBarsShown(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.viewport()->width(), withBars.width());
+}
+
 TEST(GridLook, RowsInsertedAndDeletedKeepTheFocusOnItsCell) {
     GridWindow window(4, 2);
     platform::Grid& grid = window.Grid();

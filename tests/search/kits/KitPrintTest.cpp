@@ -93,4 +93,54 @@ TEST_F(KitPrintTest, TheCompositionPrintoutCarriesThumbnailsComponentsAndBelts) 
     }
 }
 
+// The component lines are the kit's own at every printout: a kit whose composition lists
+// components but whose pictures have no names prints no component block, and none of the lines
+// of the kit printed before it on the same screen.
+TEST_F(KitPrintTest, AKitWithoutNamedPicturesPrintsNoComponentsOfTheKitBefore) {
+    const QStringList kits = KitsWithPictures({true, true, true, true});
+    ASSERT_GE(kits.size(), 2);
+    const QString pictured = kits.value(0);
+    const QString unnamed = kits.value(1);
+    ChangeCatalogue(QStringLiteral("UPDATE [Componente Kit] SET Image = '0', [Image a] = NULL, [Image b] = '', "
+                                   "[Image c] = '0' WHERE [Codice Zelvo] = '%1'")
+                        .arg(unnamed)
+                        .toUtf8()
+                        .constData());
+    const QString components = QStringLiteral(
+        "SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE "
+        "CodiceKit = '%1'");
+    // What the second printout may show of its own: its components and its belts.
+    const std::vector<QStringList> belts = Rows(
+        "SELECT [Cinghia 1], [Cinghia 2] FROM [Componente Kit] WHERE [Codice Zelvo] = '" + unnamed + "'");
+    ASSERT_EQ(belts.size(), 1u);
+    const QStringList own = Column(components.arg(unnamed)) + belts.front();
+    QStringList onlyPictured;
+    for (const QString& component : Column(components.arg(pictured)))
+        if (!own.contains(component)) onlyPictured << component;
+    ASSERT_FALSE(onlyPictured.isEmpty());
+    ASSERT_TRUE(OpenKitScreen(kKits, QStringLiteral("codice"), pictured));
+
+    const QString pdfs[] = {Path(QStringLiteral("pictured.pdf")), Path(QStringLiteral("unnamed.pdf"))};
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        if (n == 1) Choose(CodeList(), unnamed);
+        ASSERT_EQ(m_pCode->GetCode(), n == 0 ? pictured : unnamed);
+        ASSERT_GT(Core()->GetCompositionGrid()->RowCount(), 0);
+        platform::PdfPrinters printers(pdfs[n]);
+        m_boxes.Clear();
+        m_boxes.QueueAnswers({false, true});
+        Click(m_pCode->GetHelper()->m_pBtnPrint);
+        ASSERT_EQ(m_boxes.Texts().size(), 2);
+    }
+    const QString before = PdfText::Text(pdfs[0]);
+    const QString after = PdfText::Text(pdfs[1]);
+    EXPECT_TRUE(before.contains(QRegularExpression(QStringLiteral("Component\\s+4\\n")))) << before.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("Code: ") + unnamed)) << after.toStdString();
+    EXPECT_FALSE(after.contains(QRegularExpression(QStringLiteral("Component\\s+\\d")))) << after.toStdString();
+    for (const QString& component : onlyPictured) {
+        EXPECT_TRUE(before.contains(component)) << component.toStdString();
+        EXPECT_FALSE(after.contains(component)) << component.toStdString();
+    }
+}
+
 }  // namespace

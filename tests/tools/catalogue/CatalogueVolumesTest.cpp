@@ -1,5 +1,6 @@
 // The full catalogue's volumes, checked on the model without writing the database.
 #include "CrossReferences.h"
+#include "PictureList.h"
 #include "SampleCatalogue.h"
 #include "SampleCatalogueBuilder.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -80,4 +82,57 @@ TEST(CatalogueVolumes, BuildingTwiceGivesTheSameCatalogue) {
     for (size_t i = 0; i < a.parts.size(); i += 101)
         EXPECT_EQ(a.parts[i].code + a.parts[i].barcodeZE, b.parts[i].code + b.parts[i].barcodeZE);
     EXPECT_EQ(a.competitorReferencesPerCode, b.competitorReferencesPerCode);
+}
+
+// The full catalogue draws the pictures of a few kits only, each kit with all its pictures: the
+// kits with the most pictures and, among those, the most applications, which the kit screen's
+// benchmark shows.
+TEST(CatalogueVolumes, TheFullCatalogueDrawsThePicturesOfTheMostShownKits) {
+    const SampleCatalogue& catalogue = full();
+    const std::vector<PictureList::Entry> entries = PictureList::of(catalogue, CatalogueSize::Full);
+    std::set<std::string> files;
+    for (const PictureList::Entry& entry : entries) {
+        EXPECT_TRUE(entry.kitPicture) << entry.path.toStdString();
+        files.insert(entry.path.toStdString());
+    }
+
+    const auto pictures = [](const SampleCatalogue::Kit& kit) {
+        return std::count_if(kit.images.begin(), kit.images.end(), [](const std::string& n) { return n != "0"; });
+    };
+    std::vector<std::set<std::string>> applications(catalogue.kits.size());
+    for (const SampleCatalogue::Vehicle& vehicle : catalogue.vehicles)
+        for (const SampleCatalogue::Fitting& row : catalogue.families[static_cast<size_t>(vehicle.family)].fittings)
+            if (row.kit >= 0 && !vehicle.fullModel.empty())
+                applications[static_cast<size_t>(row.kit)].insert(vehicle.fullModel + "|" + vehicle.years + "|" +
+                                                                  row.function + "|" + row.note);
+    long most = 0;
+    for (const SampleCatalogue::Kit& kit : catalogue.kits) most = std::max<long>(most, pictures(kit));
+    ASSERT_EQ(most, 4);
+
+    size_t drawn = 0;
+    size_t fewestDrawn = SIZE_MAX;
+    size_t mostUndrawn = 0;
+    for (size_t i = 0; i < catalogue.kits.size(); ++i) {
+        const SampleCatalogue::Kit& kit = catalogue.kits[i];
+        size_t present = 0;
+        for (const std::string& image : kit.images) {
+            if (image == "0") continue;
+            const std::string base = "immagine kit " + image;
+            present += files.count("Immagini Kit/" + base + ".jpg") +
+                       files.count("Immagini Kit/Thumbs/" + base + ".bmp");
+        }
+        SCOPED_TRACE(kit.code);
+        EXPECT_TRUE(present == 0 || present == 2 * static_cast<size_t>(pictures(kit)));
+        if (present == 0) {
+            if (pictures(kit) == most) mostUndrawn = std::max(mostUndrawn, applications[i].size());
+            continue;
+        }
+        ++drawn;
+        EXPECT_EQ(pictures(kit), most);
+        fewestDrawn = std::min(fewestDrawn, applications[i].size());
+    }
+    EXPECT_EQ(drawn, PictureList::kBenchmarkedKits);
+    EXPECT_LE(entries.size(), 2 * 4 * PictureList::kBenchmarkedKits);
+    EXPECT_GE(fewestDrawn, mostUndrawn);
+    EXPECT_GT(fewestDrawn, 10u);
 }
