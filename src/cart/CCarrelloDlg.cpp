@@ -110,6 +110,7 @@ void CCarrelloDlg::CreateLabels() {
         label = std::make_unique<CLinkLabel>();
         // The total's label starts empty; every other label shows its string.
         const QString text = spec.id == kTotalValueId ? QStringLiteral("") : QString();
+        label->SetShowsValue(spec.id == kTotalValueId);
         m_pHelper->CreateLabel(spec.id, label.get(), spec.rect, kWhite, spec.height, text);
         if (spec.rightAligned) label->SetRightAlign();
     }

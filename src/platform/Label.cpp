@@ -1,7 +1,10 @@
 #include "platform/Label.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Resources.h"
 #include "platform/ToolTipText.h"
@@ -20,6 +23,7 @@ Label::~Label() = default;
 
 void Label::SetLabelText(const QString& text) {
     m_text = text;
+    FitFont();
     UpdateElisionTip();
     update();
 }
@@ -41,9 +45,14 @@ void Label::SetRightAligned(bool on) {
 
 void Label::SetLabelFont(const FontDescription& description) {
     m_font = description;
-    setFont(description.ToFont());
+    FitFont();
     UpdateElisionTip();
     update();
+}
+
+void Label::SetShowsValue(bool on) {
+    m_showsValue = on;
+    FitFont();
 }
 
 void Label::SetNotify(bool on) {
@@ -75,6 +84,28 @@ QString Label::Elide(const QString& text, const QFontMetrics& metrics, int width
     return start + kEllipsis;
 }
 
+// Measured in fractions of a pixel: a cell height is ascent plus descent, which whole-pixel
+// metrics would round up past the rectangle that was laid out for it.
+QSize Label::NeededSize(const QString& text, const QFont& font, int width) {
+    const QFontMetricsF metrics(font);
+    const QSizeF size = metrics
+                            .boundingRect(QRectF(0, 0, std::max(width, 1), 1 << 20),
+                                          Qt::TextWordWrap | Qt::TextExpandTabs, text)
+                            .size();
+    return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
+}
+
+void Label::FitFont() {
+    QFont font = m_font.ToFont();
+    const auto fits = [this, &font] {
+        const QSize needed = NeededSize(m_text, font, width());
+        return needed.width() <= width() && needed.height() <= height();
+    };
+    if (!m_showsValue && !m_text.isEmpty() && font.pixelSize() > 0)
+        while (font.pixelSize() > kSmallestPixels && !fits()) font.setPixelSize(font.pixelSize() - 1);
+    if (font != this->font()) setFont(font);
+}
+
 int Label::Alignment() const {
     return Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignTop | (m_rightAligned ? Qt::AlignRight : Qt::AlignLeft);
 }
@@ -99,6 +130,7 @@ void Label::mousePressEvent(QMouseEvent* event) {
 }
 
 void Label::resizeEvent(QResizeEvent* event) {
+    FitFont();
     UpdateElisionTip();
     QWidget::resizeEvent(event);
 }
