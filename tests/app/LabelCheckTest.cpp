@@ -19,6 +19,7 @@
 #include "details/COwnerKind.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
+#include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"
 #include "platform/Dialog.h"
 #include "platform/Label.h"
@@ -235,6 +236,7 @@ TEST_F(LabelCheckTest, NoTextOfAnyWindowIsCutInAnyLanguage) {
         {"user data", [](LabelCheckTest& test) { return OpenDialog<CInserimentoDatiUtente>(test.m_owner.get()); }},
         {"quantity", [](LabelCheckTest& test) { return OpenDialog<CQuantitaDlg>(test.m_owner.get()); }},
         {"cart", [](LabelCheckTest& test) { return OpenDialog<CCarrelloDlg>(test.m_owner.get()); }, true, true},
+        {"legend", [](LabelCheckTest& test) { return OpenDialog<CLegendaDlg>(test.m_owner.get()); }},
         {"cross references", [](LabelCheckTest&) { return OpenDetailWindows(0); }},
         {"drawing", [](LabelCheckTest&) { return OpenDetailWindows(1); }},
         {"kit picture", [](LabelCheckTest&) { return OpenDetailWindows(2); }},
