@@ -101,8 +101,12 @@ void Label::FitFont() {
         const QSize needed = NeededSize(m_text, font, width());
         return needed.width() <= width() && needed.height() <= height();
     };
-    if (!m_showsValue && !m_text.isEmpty() && font.pixelSize() > 0)
+    if (!m_showsValue && !m_text.isEmpty() && font.pixelSize() > 0) {
         while (font.pixelSize() > kSmallestPixels && !fits()) font.setPixelSize(font.pixelSize() - 1);
+        // A text that no size holds is shortened with "..." at the size asked for, where the
+        // label shortens at all.
+        if (!fits() && ElidesText()) font = m_font.ToFont();
+    }
     if (font != this->font()) setFont(font);
 }
 

@@ -11,8 +11,9 @@ namespace platform {
 // parent paints (or over a button-face fill), left or right aligned, wrapped at word breaks and
 // clipped. A caption is always read whole: where its text does not fit the label at the font
 // asked for, it is drawn in the largest smaller font that holds it (down to kSmallestPixels). A
-// label that shows a value keeps its font; with elision on, a text wider than the label is cut to
-// the longest start that fits followed by "...", and the whole text becomes the tooltip.
+// label that shows a value keeps its font; with elision on, a text wider than the label (a value,
+// or a caption that no font size holds) is cut to the longest start that fits followed by "...",
+// and the whole text becomes the tooltip.
 class Label : public QWidget {
     Q_OBJECT
 
