@@ -99,7 +99,7 @@ void CCarrelloDlg::CreateLabels() {
         bool rightAligned;
     };
     const LabelSpec specs[] = {
-        {&CCarrelloDlg::m_pTitle, kTitleText, CScreenHelper::Rect(10, 10, 200, 30), 22, false},
+        {&CCarrelloDlg::m_pTitle, kTitleText, CScreenHelper::Rect(10, 10, 200, 32), 22, false},
         {&CCarrelloDlg::m_pTotalCaption, kTotalText, CScreenHelper::Rect(50, 390, 280, 420), 14, true},
         {&CCarrelloDlg::m_pTotalValue, kTotalValueId, CScreenHelper::Rect(295, 390, 400, 420), 14, false},
         {&CCarrelloDlg::m_pCodeCaption, kCodeText, CScreenHelper::Rect(10, 45, 150, 65), 14, false},
@@ -110,6 +110,7 @@ void CCarrelloDlg::CreateLabels() {
         label = std::make_unique<CLinkLabel>();
         // The total's label starts empty; every other label shows its string.
         const QString text = spec.id == kTotalValueId ? QStringLiteral("") : QString();
+        label->SetShowsValue(spec.id == kTotalValueId);
         m_pHelper->CreateLabel(spec.id, label.get(), spec.rect, kWhite, spec.height, text);
         if (spec.rightAligned) label->SetRightAlign();
     }

@@ -73,7 +73,7 @@ void CInserimentoDatiUtente::CreateControls() {
         m_pHelper->CreateLabel(static_cast<int>(id), &control, rect, kWhite, 14);
     };
     label(CUserData::Field::Name, m_lblName, CScreenHelper::Rect(5, 33, 170, 55));
-    label(CUserData::Field::Address, m_lblAddress, CScreenHelper::Rect(5, 68, 200, 80));
+    label(CUserData::Field::Address, m_lblAddress, CScreenHelper::Rect(5, 68, 200, 90));
     label(CUserData::Field::Postcode, m_lblPostcode, CScreenHelper::Rect(5, 108, 200, 130));
     label(CUserData::Field::VatNumber, m_lblVatNumber, CScreenHelper::Rect(5, 146, 200, 175));
 

@@ -71,6 +71,7 @@ std::unique_ptr<CLinkLabel> CDetailDlg::CreateCaption(int nStringId, const QRect
 
 std::unique_ptr<CLinkLabel> CDetailDlg::CreateValue(const QRect& rect, const QString& text) {
     auto label = std::make_unique<CLinkLabel>();
+    label->SetShowsValue(true);
     label->Create(QString(), rect, this, kValueLabelId);
     label->SetTextColor(kValueColour).SetText(text).SetTransparent(true).SetFont(ValueFont());
     return label;

@@ -73,6 +73,10 @@ public:
     // Asks for a printer and prints every row in pages; false when the user cancelled or
     // nothing was printed.
     bool Print();
+    // The column captions as the printout puts them on paper.
+    std::vector<platform::GridPrintedText> PrintedCaptions() const {
+        return platform::Grid::PrintedCaptions(BuildPrintLayout());
+    }
 
 private:
     // What a printout made now would carry. Reads "utente.dat" when the user's data are printed;

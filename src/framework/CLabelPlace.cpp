@@ -6,6 +6,7 @@
 std::unique_ptr<CLinkLabel> CLabelPlace::Create(CScreenHelper& helper) const {
     auto label = std::make_unique<CLinkLabel>();
     label->m_bAutoEllipsis = bEllipsis;
+    label->SetShowsValue(bValue);
     helper.CreateLabel(nId, label.get(), rect, crText, nHeight, bValue ? QStringLiteral("") : QString());
     if (bRightAlign) label->SetRightAlign();
     return label;

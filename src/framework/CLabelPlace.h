@@ -15,7 +15,7 @@ struct CLabelPlace {
     int nHeight;
     bool bEllipsis;
     bool bRightAlign;
-    bool bValue;  // starts empty
+    bool bValue;  // starts empty and shows a value: its font never steps down
 
     // The label in the helper's window: the text of string nId, or nothing for a value label.
     std::unique_ptr<CLinkLabel> Create(CScreenHelper& helper) const;

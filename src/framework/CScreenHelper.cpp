@@ -134,6 +134,7 @@ void CScreenHelper::CreateWebLink() {
     // The address is a setting of any length: one too long for the rectangle shows its start
     // with "..." and the whole address as tooltip, and opens whole.
     link->m_bAutoEllipsis = true;
+    link->SetShowsValue(true);
     link->Create(QString(), Rect(680, 545, 840, 565), m_pParent, kIdWebLink);
     platform::FontDescription font = BarFont(App().GetLanguage());
     font.height = kWebLinkHeight;

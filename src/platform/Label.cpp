@@ -1,8 +1,11 @@
 #include "platform/Label.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Resources.h"
 #include "platform/ToolTipText.h"
@@ -21,6 +24,7 @@ Label::~Label() = default;
 
 void Label::SetLabelText(const QString& text) {
     m_text = text;
+    FitFont();
     UpdateElisionTip();
     update();
 }
@@ -42,9 +46,14 @@ void Label::SetRightAligned(bool on) {
 
 void Label::SetLabelFont(const FontDescription& description) {
     m_font = description;
-    setFont(description.ToFont());
+    FitFont();
     UpdateElisionTip();
     update();
+}
+
+void Label::SetShowsValue(bool on) {
+    m_showsValue = on;
+    FitFont();
 }
 
 void Label::SetNotify(bool on) {
@@ -82,6 +91,32 @@ QString Label::Elide(const QString& text, const QFontMetrics& metrics, int width
     return start + kEllipsis;
 }
 
+// Measured in fractions of a pixel: a cell height is ascent plus descent, which whole-pixel
+// metrics would round up past the rectangle that was laid out for it.
+QSize Label::NeededSize(const QString& text, const QFont& font, int width) {
+    const QFontMetricsF metrics(font);
+    const QSizeF size = metrics
+                            .boundingRect(QRectF(0, 0, std::max(width, 1), 1 << 20),
+                                          Qt::TextWordWrap | Qt::TextExpandTabs, text)
+                            .size();
+    return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
+}
+
+void Label::FitFont() {
+    QFont font = m_font.ToFont();
+    const auto fits = [this, &font] {
+        const QSize needed = NeededSize(m_text, font, width());
+        return needed.width() <= width() && needed.height() <= height();
+    };
+    if (!m_showsValue && !m_text.isEmpty() && font.pixelSize() > 0) {
+        while (font.pixelSize() > kSmallestPixels && !fits()) font.setPixelSize(font.pixelSize() - 1);
+        // A text that no size holds is shortened with "..." at the size asked for, where the
+        // label shortens at all.
+        if (!fits() && ElidesText()) font = m_font.ToFont();
+    }
+    if (font != this->font()) setFont(font);
+}
+
 int Label::Alignment() const {
     return Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignTop | (m_rightAligned ? Qt::AlignRight : Qt::AlignLeft);
 }
@@ -112,6 +147,7 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Label::resizeEvent(QResizeEvent* event) {
+    FitFont();
     UpdateElisionTip();
     QWidget::resizeEvent(event);
 }

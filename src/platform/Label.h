@@ -12,13 +12,17 @@ namespace platform {
 
 // The static text of the screens: drawn in its own colour and font straight over whatever its
 // parent paints (or over a button-face fill), left or right aligned, wrapped at word breaks and
-// clipped. With elision on, a text wider than the label is cut to the longest start that fits
-// followed by "...", and the whole text becomes the tooltip.
+// clipped. A caption is always read whole: where its text does not fit the label at the font
+// asked for, it is drawn in the largest smaller font that holds it (down to kSmallestPixels). A
+// label that shows a value keeps its font; with elision on, a text wider than the label (a value,
+// or a caption that no font size holds) is cut to the longest start that fits followed by "...",
+// and the whole text becomes the tooltip.
 class Label : public QWidget {
     Q_OBJECT
 
 public:
     static const QString kEllipsis;
+    static const int kSmallestPixels = 8;
 
     explicit Label(QWidget* parent = nullptr);
     ~Label() override;
@@ -32,7 +36,12 @@ public:
     void SetRightAligned(bool on);
     bool IsRightAligned() const { return m_rightAligned; }
     void SetLabelFont(const FontDescription& description);
+    // The font asked for; font() is the one the text is drawn in.
     FontDescription LabelFont() const { return m_font; }
+    // A value (a catalogue text, a total) rather than one of the program's own captions: its
+    // font never steps down.
+    void SetShowsValue(bool on);
+    bool ShowsValue() const { return m_showsValue; }
     // A label takes mouse clicks only once it notifies (a link, or a tooltip set); until then the
     // pointer acts on whatever lies below it.
     void SetNotify(bool on);
@@ -49,6 +58,9 @@ public:
     // The longest start of `text` followed by "..." that is at most `width` wide (only "..."
     // when nothing fits), or the text itself when it fits whole.
     static QString Elide(const QString& text, const QFontMetrics& metrics, int width);
+    // The room `text` takes when it is wrapped at word breaks within `width`: wider than
+    // `width` when a word alone is wider.
+    static QSize NeededSize(const QString& text, const QFont& font, int width);
 
 protected:
     virtual bool ElidesText() const { return false; }
@@ -64,6 +76,8 @@ private:
     int Alignment() const;
     // Updates the tooltip of an eliding label for the current text and width.
     void UpdateElisionTip();
+    // Puts the caption's text into the largest font, up to the one asked for, that holds it.
+    void FitFont();
 
     QString m_text;
     ColorRef m_textColour;
@@ -72,6 +86,7 @@ private:
     bool m_rightAligned = false;
     bool m_notify = false;
     QPointer<QAbstractButton> m_clickTarget;
+    bool m_showsValue = false;
 };
 
 }  // namespace platform

@@ -75,6 +75,8 @@ TEST_F(LinkLabelTest, TooLongTextIsShortenedWithEllipsisAndShownWholeAsTooltip) 
 }
 
 TEST_F(LinkLabelTest, TextExactlyAsWideAsTheLabelIsNotShortened) {
+    // A value: a caption would step its font down rather than shorten.
+    m_label.SetShowsValue(true);
     MakeLabel("Trolley", QRect(10, 10, 10, 20), true);
     const int width = m_label.fontMetrics().horizontalAdvance("Trolley");
     m_label.resize(width, 20);
@@ -82,6 +84,39 @@ TEST_F(LinkLabelTest, TextExactlyAsWideAsTheLabelIsNotShortened) {
     m_label.resize(width - 1, 20);
     EXPECT_TRUE(m_label.ShownText().endsWith("..."));
     EXPECT_EQ(ShownToolTip(), QString("Trolley"));
+}
+
+// Captions are the program's own texts and are read whole: the font steps down a pixel at a time
+// until the text fits its rectangle; a value keeps its font and is shortened or wrapped.
+TEST_F(LinkLabelTest, ACaptionTooLargeForItsLabelStepsItsFontDownAndAValueKeepsItsFont) {
+    struct Case {
+        const char* text;
+        QRect rect;
+        bool ellipsis;
+        bool value;
+        bool smaller;    // drawn in a smaller font than asked for
+        bool shortened;  // shown with "..."
+    };
+    const Case cases[] = {
+        {"O.E. Kit", CScreenHelper::Rect(10, 10, 110, 30), false, false, false, false},
+        {"O.E. Kit", CScreenHelper::Rect(10, 10, 56, 30), false, false, true, false},
+        {"Поликлиновые", CScreenHelper::Rect(10, 10, 100, 27), true, false, true, false},
+        {"Адрес:", CScreenHelper::Rect(10, 10, 200, 22), false, false, true, false},
+        {"Water Pump Distribution Kit KZTWP", CScreenHelper::Rect(10, 10, 50, 24), true, false, false, true},
+        {"Поликлиновые", CScreenHelper::Rect(10, 10, 100, 27), true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_label.SetShowsValue(c.value);
+        MakeLabel(QString::fromUtf8(c.text), c.rect, c.ellipsis);
+        Shown(&m_window);
+        const int asked = m_label.LabelFont().ToFont().pixelSize();
+        EXPECT_EQ(m_label.font().pixelSize() < asked, c.smaller) << m_label.font().pixelSize() << " of " << asked;
+        EXPECT_EQ(m_label.ShownText().endsWith(platform::Label::kEllipsis), c.shortened);
+        const QSize needed = platform::Label::NeededSize(m_label.GetText(), m_label.font(), m_label.width());
+        const bool whole = needed.width() <= m_label.width() && needed.height() <= m_label.height();
+        EXPECT_EQ(whole, !c.value && !c.shortened) << needed.width() << "x" << needed.height();
+    }
 }
 
 TEST_F(LinkLabelTest, NothingFitsLeavesOnlyTheEllipsis) {

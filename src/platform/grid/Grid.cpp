@@ -978,4 +978,9 @@ bool Grid::Print(QPagedPaintDevice& device, const GridPrintLayout& layout) const
     return printer.Print(device);
 }
 
+std::vector<GridPrintedText> Grid::PrintedCaptions(const GridPrintLayout& layout) const {
+    GridPrinter printer(*m_table, *m_style, m_images, layout);
+    return printer.Captions();
+}
+
 }  // namespace platform

@@ -188,6 +188,8 @@ public:
     // --- Printing in pages on a device the caller set up (through the printer service, so a
     // test prints to PDF); true when pages were printed.
     bool Print(QPagedPaintDevice& device, const GridPrintLayout& layout) const;
+    // The column captions as Print would put them on paper.
+    std::vector<GridPrintedText> PrintedCaptions(const GridPrintLayout& layout) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

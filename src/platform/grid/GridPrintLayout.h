@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,13 @@ struct GridPrintLayout {
     std::vector<GridPrintBlock> blocks;  // after the rows
     QString footerFormat = QStringLiteral("Page %d of %d");
     QString footerRightText;  // empty: the date and time of printing
+};
+
+// A text as a page prints it: in that font, wrapped within `room` grid pixels.
+struct GridPrintedText {
+    QString text;
+    QFont font;
+    int room = 0;
 };
 
 }  // namespace platform

@@ -209,6 +209,16 @@ int GridPrinter::TallestRow() const {
 
 // The paper exists to carry the codes a clerk orders by, so no word of a cell or caption may be
 // cut: the font steps down until the widest word fits its column.
+std::vector<GridPrintedText> GridPrinter::Captions() {
+    FitPrinterFont();
+    std::vector<GridPrintedText> captions;
+    const int count = std::min(static_cast<int>(m_layout.columnCaptions.size()), m_table.ColumnCount());
+    for (int column = 0; column < count; ++column)
+        if (m_table.ColumnWidth(column) > 0)
+            captions.push_back({m_layout.columnCaptions[column], m_boldFont, CaptionRoom(column)});
+    return captions;
+}
+
 void GridPrinter::FitPrinterFont() {
     for (int pixels = kPrinterFontPixels;; --pixels) {
         m_printerFont = PrinterFont(pixels, false);

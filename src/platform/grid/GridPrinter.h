@@ -28,6 +28,8 @@ public:
 
     // False when nothing could be painted on the device.
     bool Print(QPagedPaintDevice& device);
+    // The captions of the shown columns as they print, in the font the pages are printed in.
+    std::vector<GridPrintedText> Captions();
 
 private:
     // A picture of a picture block, placed relative to the block's top left.

@@ -20,10 +20,10 @@ const CCodeScreenProfile& CRicercaCinghiePerCodifica::Profile() {
         .nTitleString = 2024,  // "Belt"
         .rcTitle = R::Rect(480, 29, 620, 65),
         .partTypes = {QStringLiteral("TB"), QStringLiteral("RE"), QStringLiteral("PV")},
-        .typeChoices = {{QStringLiteral("TB"), 2043, R::Rect(360, 15, 470, 28)},
+        .typeChoices = {{QStringLiteral("TB"), 2043, R::Rect(360, 15, 470, 30)},
                         {QStringLiteral("PV"), 2044, R::Rect(360, 34, 470, 50)},
                         {QStringLiteral("RE"), 2045, R::Rect(360, 52, 580, 69)}},
-        .referenceChoices = {{P::References::Competitor, 2073, R::Rect(360, 15, 520, 28)},
+        .referenceChoices = {{P::References::Competitor, 2073, R::Rect(360, 15, 520, 30)},
                              {P::References::OriginalEquipment, 2074, R::Rect(360, 34, 520, 50)}},
         .nCodeList = 1019,
         .nBeltSizeList = 1020,

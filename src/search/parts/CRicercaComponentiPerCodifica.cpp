@@ -38,7 +38,7 @@ const CCodeScreenProfile& CRicercaComponentiPerCodifica::Profile() {
         .nCrossReferenceOwnerKind = COwnerKind::kCrossComponents,
         .bDrawing = true,
         .nDrawingOwnerKind = COwnerKind::kDrawingComponents,
-        .rcDrawingCaption = R::Rect(660, 96, 730, 110),
+        .rcDrawingCaption = R::Rect(660, 96, 730, 116),
         .nSortArrowTop = 88,
         .szSortArrow = QSize(15, 13),
         .applications = CApplicationsGrid::PartScreen(),
