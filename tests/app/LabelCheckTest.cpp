@@ -114,15 +114,39 @@ public:
         }
     }
 
+    // Where a caption's ink lies in the window: its wrapped text placed as the label aligns it,
+    // clipped to the label.
+    static QRect InkRect(const platform::Label& label, const QWidget* window) {
+        const int flags = Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignTop |
+                          (label.IsRightAligned() ? Qt::AlignRight : Qt::AlignLeft);
+        const QRect text = QFontMetrics(label.font()).boundingRect(label.rect(), flags, label.LabelText());
+        return QRect(label.mapTo(window, QPoint(0, 0)), label.size()) &
+               text.translated(label.mapTo(window, QPoint(0, 0)));
+    }
+
+    // Two captions whose rectangles overlap may each fit and still be drawn over one another.
+    static void CheckOverlaps(const std::vector<std::pair<QString, QRect>>& inks, QStringList& cuts) {
+        for (size_t i = 0; i < inks.size(); ++i)
+            for (size_t j = i + 1; j < inks.size(); ++j)
+                if (inks[i].second.adjusted(1, 1, -1, -1).intersects(inks[j].second.adjusted(1, 1, -1, -1)))
+                    cuts << QStringLiteral("\"%1\" is drawn over \"%2\"").arg(inks[i].first, inks[j].first);
+    }
+
     QStringList CutTexts(QWidget* window) const {
         QStringList cuts;
+        std::vector<std::pair<QString, QRect>> inks;
         for (QWidget* child : window->findChildren<QWidget*>()) {
             // A window of its own (a list's drop-down, a detail window) is checked as such.
             if (child->window() != window || !child->isVisibleTo(window)) continue;
-            if (const auto* label = qobject_cast<const platform::Label*>(child)) CheckLabel(*label, cuts);
+            if (const auto* label = qobject_cast<const platform::Label*>(child)) {
+                CheckLabel(*label, cuts);
+                if (!label->ShowsValue() && !label->LabelText().isEmpty())
+                    inks.emplace_back(label->LabelText(), InkRect(*label, window));
+            }
             if (const auto* button = qobject_cast<const QAbstractButton*>(child)) CheckButton(*button, cuts);
             if (const auto* grid = dynamic_cast<const CGridCtrl*>(child)) CheckPrintedCaptions(*grid, cuts);
         }
+        CheckOverlaps(inks, cuts);
         return cuts;
     }
 

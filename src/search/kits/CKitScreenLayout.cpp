@@ -73,7 +73,7 @@ CCodeScreenProfile CKitScreenLayout::Profile(const Screen& screen) {
         .bReferenceInCodeTable = true,
         .strApplicationColumn = screen.strApplicationColumn,
         .nReferenceTitleString = kReferenceTitleString,
-        .rcReferenceTitle = R::Rect(490, 35, 660, 85),
+        .rcReferenceTitle = R::Rect(508, 30, 610, 85),
         .nListPanel = 1054,
         .radioIds = {1048, 1049, 0},
         .radioRects = {QRect(224, 16, 11, 8), QRect(224, 27, 11, 10), QRect()},

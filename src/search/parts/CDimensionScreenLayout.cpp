@@ -63,7 +63,7 @@ platform::DialogTemplate CDimensionScreenLayout::Template() {
 std::vector<CDimensionScreenLayout::Label> CDimensionScreenLayout::Labels() {
     using R = CScreenHelper;
     return {
-        {kTitleString, R::Rect(455, 20, 565, 85), kCaptionColour, kTitleHeight, false, false, false},
+        {kTitleString, R::Rect(455, 20, 542, 85), kCaptionColour, kTitleHeight, false, false, false},
         {kFirstCaption, R::Rect(545, 21, 600, 70), kCaptionColour, kCaptionHeight, true, true, false},
         {kSecondCaption, R::Rect(520, 50, 600, 90), kCaptionColour, kCaptionHeight, false, true, false},
         {2043, R::Rect(360, 17, 455, 40), kCaptionColour, kCaptionHeight, true, false, false},
