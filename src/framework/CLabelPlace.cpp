@@ -9,5 +9,6 @@ std::unique_ptr<CLinkLabel> CLabelPlace::Create(CScreenHelper& helper) const {
     label->SetShowsValue(bValue);
     helper.CreateLabel(nId, label.get(), rect, crText, nHeight, bValue ? QStringLiteral("") : QString());
     if (bRightAlign) label->SetRightAlign();
+    if (bMiddle) label->SetMiddleAligned(true);
     return label;
 }

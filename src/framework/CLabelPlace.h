@@ -15,7 +15,8 @@ struct CLabelPlace {
     int nHeight;
     bool bEllipsis;
     bool bRightAlign;
-    bool bValue;  // starts empty and shows a value: its font never steps down
+    bool bValue;           // starts empty and shows a value: its font never steps down
+    bool bMiddle = false;  // the text sits in the middle of the rectangle's height, not at its top
 
     // The label in the helper's window: the text of string nId, or nothing for a value label.
     std::unique_ptr<CLinkLabel> Create(CScreenHelper& helper) const;

@@ -73,6 +73,11 @@ void Label::SetLinkCursor(int cursorId) {
         unsetCursor();
 }
 
+void Label::SetMiddleAligned(bool on) {
+    m_middle = on;
+    update();
+}
+
 void Label::SetClickTarget(QAbstractButton* button) {
     m_clickTarget = button;
     SetNotify(true);
@@ -118,7 +123,8 @@ void Label::FitFont() {
 }
 
 int Label::Alignment() const {
-    return Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignTop | (m_rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+    return Qt::TextWordWrap | Qt::TextExpandTabs | (m_middle ? Qt::AlignVCenter : Qt::AlignTop) |
+           (m_rightAligned ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 void Label::UpdateElisionTip() {

@@ -34,6 +34,8 @@ public:
     void SetTransparent(bool on);
     bool IsTransparent() const { return m_transparent; }
     void SetRightAligned(bool on);
+    // A caption one or two lines high, depending on the language, sits in the middle of its room.
+    void SetMiddleAligned(bool on);
     bool IsRightAligned() const { return m_rightAligned; }
     void SetLabelFont(const FontDescription& description);
     // The font asked for; font() is the one the text is drawn in.
@@ -53,6 +55,8 @@ public:
     // A caption beside its button: a click on the caption presses the button, whose cursor it shows.
     void SetClickTarget(QAbstractButton* button);
 
+    // The flags the text is drawn with: wrapped, aligned left or right, at the top or in the middle.
+    int Alignment() const;
     // The text as it is drawn now: whole, or shortened with "..." when elision is on.
     QString ShownText() const;
     // The longest start of `text` followed by "..." that is at most `width` wide (only "..."
@@ -73,7 +77,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int Alignment() const;
     // Updates the tooltip of an eliding label for the current text and width.
     void UpdateElisionTip();
     // Puts the caption's text into the largest font, up to the one asked for, that holds it.
@@ -84,6 +87,7 @@ private:
     FontDescription m_font;
     bool m_transparent = false;
     bool m_rightAligned = false;
+    bool m_middle = false;
     bool m_notify = false;
     QPointer<QAbstractButton> m_clickTarget;
     bool m_showsValue = false;

@@ -117,9 +117,7 @@ public:
     // Where a caption's ink lies in the window: its wrapped text placed as the label aligns it,
     // clipped to the label.
     static QRect InkRect(const platform::Label& label, const QWidget* window) {
-        const int flags = Qt::TextWordWrap | Qt::TextExpandTabs | Qt::AlignTop |
-                          (label.IsRightAligned() ? Qt::AlignRight : Qt::AlignLeft);
-        const QRect text = QFontMetrics(label.font()).boundingRect(label.rect(), flags, label.LabelText());
+        const QRect text = QFontMetrics(label.font()).boundingRect(label.rect(), label.Alignment(), label.LabelText());
         return QRect(label.mapTo(window, QPoint(0, 0)), label.size()) &
                text.translated(label.mapTo(window, QPoint(0, 0)));
     }
@@ -302,6 +300,13 @@ int Ink(const QImage& shot, const QRect& area, const QColor& ink) {
     return count;
 }
 
+// The first row of a rectangle that holds ink of the colour, or -1.
+int FirstInkRow(const QImage& shot, const QRect& area, const QColor& ink) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        if (Ink(shot, QRect(area.left(), y, area.width(), 1), ink) > 0) return y;
+    return -1;
+}
+
 // The captions over a vehicle's parts and the labels of the user-data dialog as a clerk sees
 // them in three languages (kept as PNGs): each caption drawn whole inside its own rectangle.
 TEST_F(LabelCheckTest, PartsGridCaptionsAndUserDataLabelsInEnglishPolishAndRussian) {
@@ -323,6 +328,12 @@ TEST_F(LabelCheckTest, PartsGridCaptionsAndUserDataLabelsInEnglishPolishAndRussi
             EXPECT_GT(Ink(shot, label->geometry(), navy), 20) << caption;
         }
         EXPECT_EQ(CutTexts(&screen).join(QStringLiteral("; ")).toStdString(), "");
+        if (language.id == 9) {
+            // One line in English: level with the other captions, not at the top of its room.
+            const QRect oeKit = screen.ControlAs<CLinkLabel>(2094)->geometry();
+            const QRect kits = screen.ControlAs<CLinkLabel>(2021)->geometry();
+            EXPECT_NEAR(FirstInkRow(shot, oeKit, navy), FirstInkRow(shot, kits, navy), 2);
+        }
 
         CInserimentoDatiUtente dialog(m_owner.get());
         dialog.CreateModeless(m_owner.get());

@@ -61,7 +61,7 @@ std::vector<CVehicleScreenLayout::Label> CVehicleScreenLayout::Labels(const CVeh
         {kEngineValue, R::Rect(380, 295, 650, 322), kValueColour, kLabelHeight, true, false, true},
         {kYearValue, R::Rect(730, 302, 830, 340), kValueColour, kLabelHeight, false, false, true},
         {CStringIds::kCodeCaption, R::Rect(240, 340, 310, 360), kCaptionColour, kLabelHeight, true, false, false},
-        {2094, R::Rect(722, 330, 786, 362), kCaptionColour, kLabelHeight, false, true, false},
+        {2094, R::Rect(722, 330, 786, 362), kCaptionColour, kLabelHeight, false, true, false, true},
         {2037, R::Rect(307, 340, 368, 360), kCaptionColour, kLabelHeight, false, false, false},
         {profile.nTitleString, profile.rcTitle, kCaptionColour, kTitleHeight, false, false, false},
         {kOpenCartString, R::Rect(240, 541, 345, 560), kCaptionColour, kLabelHeight, false, true, false},
