@@ -239,12 +239,26 @@ void Grid::ExpandColumnsToFit() {
     StructureChanged();
 }
 
-int Grid::ClientWidth() const {
-    const QRect inside = contentsRect();
-    const bool needsVertical = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
-                               (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
-                                m_table->TotalHeight() > inside.height());
-    return inside.width() - (needsVertical ? verticalScrollBar()->sizeHint().width() : 0);
+int Grid::ClientWidth() const { return ViewSize().width(); }
+
+// The viewport's size once the scroll bars that the cells need are in place. A bar narrows the
+// other direction, which can make the other bar needed too; deciding from the viewport as it is
+// now would keep a bar that the last layout needed and the new cells do not.
+QSize Grid::ViewSize() const {
+    const QSize inside = contentsRect().size();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool vertical = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    bool horizontal = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const bool verticalAsNeeded = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    const bool horizontalAsNeeded = horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    for (int pass = 0; pass < 2; ++pass) {
+        vertical = vertical ||
+                   (verticalAsNeeded && m_table->TotalHeight() > inside.height() - (horizontal ? barHeight : 0));
+        horizontal = horizontal ||
+                     (horizontalAsNeeded && m_table->TotalWidth() > inside.width() - (vertical ? barWidth : 0));
+    }
+    return inside - QSize(vertical ? barWidth : 0, horizontal ? barHeight : 0);
 }
 
 // --- Cells --------------------------------------------------------------------------------------
@@ -892,7 +906,7 @@ void Grid::ForgetCellsOutside() {
 }
 
 void Grid::UpdateScrollBars() {
-    const QSize size = viewport()->size();
+    const QSize size = ViewSize();
     const GridViewGeometry geometry = Geometry();
     verticalScrollBar()->setRange(0, std::max(0, m_table->TotalHeight() - size.height()));
     verticalScrollBar()->setPageStep(std::max(1, size.height() - geometry.FixedHeight()));

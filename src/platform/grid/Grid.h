@@ -208,6 +208,7 @@ private:
     void RequestRepaint();
     void UpdateScrollBars();
     int ClientWidth() const;
+    QSize ViewSize() const;
     void ForgetCellsOutside();
 
     // Runs a handler for a cell inside the grid; false when the grid was destroyed meanwhile.
