@@ -124,6 +124,8 @@ void CVehicleSearchDlg::FillCountries() {
     const bool withoutSweden = m_profile.countries == CVehicleScreenProfile::Countries::AllButSweden;
     m_pHelper->FillCombo(Layout::kCountryList, CVehicleQueries::Countries(GetCountryColumn(), withoutSweden),
                          /*bFilter=*/true);
+    // The design's list is narrower than many country names; there is room up to the grid's edge.
+    if (m_pCountryList) m_pCountryList->GrowToEntries(Layout::VehicleGridRect().right());
 }
 
 void CVehicleSearchDlg::CreateLabels() {
