@@ -865,6 +865,15 @@ QRect Grid::CellScreenRect(int row, int column) const {
     return QRect(viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
+QRect Grid::ColumnScreenRect(int row, int column) const {
+    const QRect rect = CellRect(row, column);
+    if (rect.isEmpty()) return rect;
+    const QRect strip(rect.left(), 0, rect.width(), viewport()->height());
+    return QRect(viewport()->mapToGlobal(strip.topLeft()), strip.size());
+}
+
+QRect Grid::ViewScreenRect() const { return QRect(viewport()->mapToGlobal(QPoint(0, 0)), viewport()->size()); }
+
 GridCellRef Grid::CellAt(const QPoint& viewportPoint) const { return Geometry().CellAt(viewportPoint); }
 
 void Grid::EnsureVisible(int row, int column) {

@@ -369,9 +369,11 @@ void CVehicleSearchDlg::OnPartsGridClick(int nRow, int nColumn) {
     case CPartsGridAction::kNothing:
         return;
     case CPartsGridAction::kPartCrossReferences:
+        KeepCrossReferencesBeside(nRow, nColumn);
         ShowPartCrossReferences(action.strCode);
         return;
     case CPartsGridAction::kKitCrossReferences:
+        KeepCrossReferencesBeside(nRow, nColumn);
         ShowKitCrossReferences(action.strCode);
         return;
     case CPartsGridAction::kOpenDrawing:
@@ -380,6 +382,13 @@ void CVehicleSearchDlg::OnPartsGridClick(int nRow, int nColumn) {
     default:
         Jump(action, row);
     }
+}
+
+// The window opened from an icon must leave the icons of the rows around it free to click.
+void CVehicleSearchDlg::KeepCrossReferencesBeside(int nRow, int nColumn) {
+    m_pDetails->KeepCrossReferencesBeside({.grid = m_pPartsGrid->ViewScreenRect(),
+                                           .column = m_pPartsGrid->ColumnScreenRect(nRow, nColumn),
+                                           .nRowTop = m_pPartsGrid->CellScreenRect(nRow, nColumn).top()});
 }
 
 void CVehicleSearchDlg::ShowPartCrossReferences(const QString& code) {
