@@ -1,6 +1,7 @@
 #include "details/CDetailDlg.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
@@ -16,6 +17,18 @@ namespace {
 const platform::ColorRef kWhite = 0xFFFFFF;
 const int kBandBitmapWidth = 640;
 const int kValueGap = 8;
+const int kBesideGap = 4;
+
+// Where a window `width` wide stands right of `clear`, or else left of it, on the work area;
+// none when neither side has the room.
+std::optional<int> LeftBesideIfFits(const QRect& clear, int width, const QRect& work) {
+    if (clear.isEmpty()) return std::nullopt;
+    const int right = clear.right() + 1 + kBesideGap;
+    if (right + width - 1 <= work.right()) return right;
+    const int left = clear.left() - kBesideGap - width;
+    if (left >= work.left()) return left;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -97,6 +110,22 @@ void CDetailDlg::CentreOnWorkArea() {
     const QRect work = platform::ScreenMetrics::Current().WorkArea();
     const QSize outer = frameGeometry().size();
     move(work.left() + (work.width() - outer.width()) / 2, work.top() + (work.height() - outer.height()) / 2);
+}
+
+void CDetailDlg::PlaceBeside(const Beside& beside) {
+    if (beside.column.isEmpty()) return;
+    const QRect outer = frameGeometry();
+    const QRect work = platform::ScreenMetrics::Current().WorkArea();
+    std::optional<int> left = LeftBesideIfFits(beside.grid, outer.width(), work);
+    if (!left) left = LeftBesideIfFits(beside.column, outer.width(), work);
+    if (!left) {
+        const bool right = work.right() - beside.column.right() >= beside.column.left() - work.left();
+        left = right ? beside.column.right() + 1 + kBesideGap : beside.column.left() - kBesideGap - outer.width();
+    }
+    const int x = std::clamp(*left, work.left(), std::max(work.left(), work.right() + 1 - outer.width()));
+    const int y = std::clamp(beside.nRowTop, work.top(), std::max(work.top(), work.bottom() + 1 - outer.height()));
+    // The frame's corner is placed; move() takes the same corner of the window with its frame.
+    move(x, y);
 }
 
 void CDetailDlg::PlaceOuter(const QRect& outer) {

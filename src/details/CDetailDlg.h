@@ -44,6 +44,18 @@ public:
     // and the interface that hears of the user's close (none for the kit component window).
     void Create(QWidget* pOwnerWindow, CPopupOwner* pOwner = nullptr);
 
+    // What a window opened from a grid keeps clear of, in screen coordinates: the grid's view and
+    // the strip of the clicked column, with the clicked row's top.
+    struct Beside {
+        QRect grid;
+        QRect column;
+        int nRowTop = 0;
+    };
+    // Moves the window beside the grid when the work area has room there, else beside the
+    // column (on the right when it fits, else on the side with more room), its top level with
+    // the row and all of it on the work area, so the column's cells in every row stay reachable.
+    void PlaceBeside(const Beside& beside);
+
     CScreenHelper* GetHelper() const { return m_pHelper.get(); }
     // The font of every value label: Arial, bold, 14 pixels.
     static platform::FontDescription ValueFont();

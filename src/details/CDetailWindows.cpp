@@ -23,13 +23,17 @@ void CDetailWindows::ShowCrossReferences(const QString& partCode, const QString&
     } else {
         m_pCorrispondenze->SetKitCode(kitCode);
     }
-    if (!create) {
+    if (create) {
+        m_pCorrispondenze->SetOwnerKind(m_nCrossReferenceKind);
+        m_pCorrispondenze->Create(m_pScreen, m_pOwner);
+    } else {
         m_pCorrispondenze->Refresh();
-        return;
     }
-    m_pCorrispondenze->SetOwnerKind(m_nCrossReferenceKind);
-    m_pCorrispondenze->Create(m_pScreen, m_pOwner);
-    m_pCorrispondenze->show();
+    // An open window stays where it is, perhaps where the user moved it, unless it is in the way.
+    if (create || m_pCorrispondenze->frameGeometry().intersects(m_beside.column))
+        m_pCorrispondenze->PlaceBeside(m_beside);
+    m_beside = {};
+    if (create) m_pCorrispondenze->show();
 }
 
 void CDetailWindows::ShowDrawing(const QString& code) {

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "details/CCorrispondenzeDlg.h"
+#include "details/CDetailDlg.h"
 #include "details/CDisegnoDlg.h"
 #include "platform/DeferredDelete.h"
 
@@ -23,6 +24,9 @@ public:
     // not empty, of that kit alone.
     void ShowCrossReferences(const QString& partCode, const QString& vehicle, const QString& kitCode = QString());
     void ShowDrawing(const QString& code);
+    // The cross-reference window shown next, when opened from a grid, keeps clear of the grid
+    // or at least of the clicked column; see CDetailDlg::PlaceBeside.
+    void KeepCrossReferencesBeside(const CDetailDlg::Beside& beside) { m_beside = beside; }
     // Ends one window at once and deletes it after its own handler returned.
     void Close(bool bCrossReference);
     void CloseAll();
@@ -35,6 +39,7 @@ private:
     CPopupOwner* m_pOwner;
     int m_nCrossReferenceKind;
     int m_nDrawingKind;
+    CDetailDlg::Beside m_beside;
     platform::DeferredPtr<CCorrispondenzeDlg> m_pCorrispondenze;
     platform::DeferredPtr<CDisegnoDlg> m_pDisegno;
 };

@@ -2,7 +2,10 @@
 
 #include "platform/ListOrder.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScreen>
+#include <algorithm>
 
 namespace platform {
 
@@ -52,9 +55,37 @@ int ComboBox::SelectString(int startAfter, const QString& prefix) {
     return index;
 }
 
+void ComboBox::GrowToEntries(int rightLimit) {
+    const QSize placed = size();
+    // The size hint of an adjusting list is what its longest entry needs, frame and arrow included.
+    const SizeAdjustPolicy policy = sizeAdjustPolicy();
+    setSizeAdjustPolicy(AdjustToContents);
+    const int wanted = sizeHint().width();
+    setSizeAdjustPolicy(policy);
+    resize(std::max(placed.width(), std::min(wanted, rightLimit - x() + 1)), placed.height());
+    if (QLineEdit* edit = lineEdit()) edit->setCursorPosition(0);
+}
+
 void ComboBox::showPopup() {
     if (m_onDropDown) m_onDropDown();
     QComboBox::showPopup();
+    WidenPopup();
+}
+
+void ComboBox::WidenPopup() {
+    QAbstractItemView* list = view();
+    QWidget* popup = list->window();
+    if (popup == window() || count() == 0) return;
+    const int wanted = list->sizeHintForColumn(0) + popup->width() - list->viewport()->width();
+    if (wanted <= popup->width()) return;
+    QRect placed = popup->geometry();
+    placed.setWidth(wanted);
+    if (const QScreen* shown = popup->screen()) {
+        const QRect room = shown->availableGeometry();
+        if (placed.right() > room.right()) placed.moveRight(room.right());
+        if (placed.left() < room.left()) placed.moveLeft(room.left());
+    }
+    popup->setGeometry(placed);
 }
 
 void ComboBox::SetRedraw(bool on) {

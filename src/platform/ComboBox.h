@@ -52,9 +52,15 @@ public:
     // itself first.
     void SetDropDownHandler(ChangeHandler handler) { m_onDropDown = std::move(handler); }
 
+    // Widens the closed list so that its longest entry shows whole, its right edge at most at
+    // `rightLimit` (a parent x, included); it never becomes narrower.
+    void GrowToEntries(int rightLimit);
+
     void showPopup() override;
 
 private:
+    // The open list is as wide as its longest entry, kept on the screen.
+    void WidenPopup();
     int SortedPosition(const QString& text) const;
     int Find(int startAfter, const std::function<bool(const QString&)>& matches) const;
 

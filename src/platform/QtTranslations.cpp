@@ -5,11 +5,19 @@
 #include <QTranslator>
 #include <memory>
 
+#include "platform/QtTranslationGaps.h"
+
 namespace platform {
 
 namespace {
 
 std::unique_ptr<QTranslator>& Installed() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+// Over Qt's own translations: the last installed is asked first.
+std::unique_ptr<QTranslator>& InstalledGaps() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
 }
@@ -20,8 +28,10 @@ QString& InstalledName() {
 }
 
 void Remove() {
-    if (Installed()) QCoreApplication::removeTranslator(Installed().get());
-    Installed().reset();
+    for (std::unique_ptr<QTranslator>* translator : {&InstalledGaps(), &Installed()}) {
+        if (*translator) QCoreApplication::removeTranslator(translator->get());
+        translator->reset();
+    }
     InstalledName().clear();
 }
 
@@ -36,6 +46,8 @@ bool QtTranslations::Use(const QStringList& localeNames) {
         if (!QCoreApplication::installTranslator(translator.get())) return false;
         Installed() = std::move(translator);
         InstalledName() = name;
+        auto gaps = std::make_unique<QtTranslationGaps>(name);
+        if (!gaps->isEmpty() && QCoreApplication::installTranslator(gaps.get())) InstalledGaps() = std::move(gaps);
         return true;
     }
     return false;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -94,6 +98,57 @@ TEST_F(LanguageScreenTest, TheChosenLanguageAlsoTranslatesQtsPrintDialogAndBoxBu
         dialog.show();
         dialog.grab().save(TestFiles::ScreenshotPath(QStringLiteral("print-dialog-%1.png").arg(QLatin1String(c.flag))));
         dialog.hide();
+    }
+}
+
+// Every word of the print dialog, its options unfolded, as the user reads it: labels, buttons,
+// group titles, tabs and tooltips.
+QStringList PrintDialogTexts(const char* shotName) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    dialog.show();
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text().contains(QLatin1String(">>"))) button->click();
+    dialog.grab().save(TestFiles::ScreenshotPath(QStringLiteral("print-dialog-%1.png").arg(QLatin1String(shotName))));
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) texts << group->title();
+    for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        for (int tab = 0; tab < tabs->count(); ++tab) texts << tabs->tabText(tab);
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) texts << widget->toolTip();
+    dialog.hide();
+    texts.removeIf(
+        [](const QString& text) { return !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))); });
+    return texts;
+}
+
+// In Polish and Russian no text of the print dialog is left as Qt wrote it in English; the
+// printer's own name and the file path are the only words the two share.
+TEST_F(LanguageScreenTest, NoTextOfThePrintDialogStaysEnglish) {
+    ASSERT_TRUE(m_app.m_languageManager.SetLanguage(9));
+    const QStringList english = PrintDialogTexts("options-English");
+    ASSERT_FALSE(english.isEmpty());
+    for (const auto& [language, name] : {std::pair{21, "Polish"}, std::pair{25, "Russian"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(m_app.m_languageManager.SetLanguage(language));
+        QStringList same;
+        for (const QString& text : PrintDialogTexts((std::string("options-") + name).c_str()))
+            if (english.contains(text) && !text.startsWith(QLatin1Char('/'))) same << text;
+        EXPECT_TRUE(same.isEmpty()) << same.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// The page ranges and two-sided printing of the print dialog speak every language of the
+// catalogue, also those whose translations for Qt predate them.
+TEST_F(LanguageScreenTest, ThePrintDialogsNewerOptionsSpeakEveryLanguage) {
+    for (const int language : {7, 10, 12, 16, 21, 22, 25}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(m_app.m_languageManager.SetLanguage(language));
+        const QStringList texts = PrintDialogTexts(("options-" + std::to_string(language)).c_str());
+        for (const char* english : {"Double Sided Printing", "Long side binding", "Short side binding"})
+            EXPECT_FALSE(texts.contains(QLatin1String(english))) << english;
+        EXPECT_FALSE(texts.filter(QStringLiteral("Specify pages or ranges")).size()) << texts.join(" | ").toStdString();
     }
 }
 

@@ -1,9 +1,12 @@
 // Printing the cart: the grid with the user's business data in every page header and the total
 // once, under the last line.
+#include <QImage>
 #include <QRegularExpression>
 
 #include "CartWindowTest.h"
 #include "cart/CCartTotal.h"
+#include "support/PdfText.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -75,6 +78,36 @@ TEST_F(CartWindowTest, APrintoutShowsTheQuantitiesAsEdited) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(pages[0].contains(QRegularExpression("B2\\s+8002\\s+40"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains("Total products 43")) << pages[0].toStdString();
+}
+
+// The printout speaks the interface language: its captions, the business data's captions and the
+// total; its first page is kept as a picture to look at.
+TEST_F(CartWindowTest, ThePrintoutSpeaksTheInterfaceLanguage) {
+    struct Case {
+        int language;
+        const char* name;
+    };
+    for (const Case c : {Case{9, "english"}, Case{21, "polish"}, Case{25, "russian"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_app.m_languageManager.SetLanguage(c.language));
+        WriteFile("utente.dat", kUserData);
+        WriteFile("carrello.dat", "3$6PK1200$8012345678901$2$KZT01100$2920000000018$1$ZT10116$2900000000017$10$");
+        QFile::remove(PdfPath());
+        CCarrelloDlg& cart = OpenCart();
+        ClickControl(cart, CCarrelloDlg::kIdPrint);
+        const std::vector<QString> pages = PrintedPages();
+        ASSERT_EQ(pages.size(), 1u);
+        const QString page = QString(pages[0]).simplified();
+        for (const unsigned id : {2017u, 2025u, 2068u, 2088u, 2089u, 2091u})
+            EXPECT_TRUE(page.contains(m_app.LoadString(id))) << m_app.LoadString(id).toStdString() << "\n"
+                                                             << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("ZT10116 2900000000017 10"))) << page.toStdString();
+        const QString png = PdfText::RenderFirstPage(
+            PdfPath(), TestFiles::ScreenshotPath(QStringLiteral("cart-printout-%1").arg(QLatin1String(c.name))), 90);
+        ASSERT_FALSE(png.isEmpty());
+        EXPECT_FALSE(QImage(png).isNull());
+        CloseCartWindow();
+    }
 }
 
 }  // namespace

@@ -25,4 +25,31 @@ TEST_F(CartWindowTest, TheCartWindowShowsItsBandsLinesAndTotal) {
     EXPECT_EQ(TotalShown(), "17");
 }
 
+// The bottom band with the total is the window's last strip, at the design resolution and at
+// another: under it is neither the navy behind the bands nor the grid's frame, and the window
+// cannot be resized, so a window manager adds no resize handle under it either.
+TEST_F(CartWindowTest, TheFooterBandEndsAtTheWindowsBottomEdge) {
+    for (const int dpi : {96, 120}) {
+        SCOPED_TRACE(dpi);
+        m_metrics.SetLogicalDpi(dpi);
+        WriteFile("carrello.dat", "1$6PK1200$8012345678901$2$");
+        CCarrelloDlg& cart = OpenCart();
+        EXPECT_EQ(cart.minimumSize(), cart.maximumSize());
+        EXPECT_EQ(cart.size(), cart.minimumSize());
+        EXPECT_FALSE(cart.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QWidget* band = cart.Control(1069);
+        ASSERT_TRUE(band);
+        EXPECT_EQ(band->geometry(), QRect(0, cart.height() - band->height(), cart.width(), band->height()));
+
+        const QImage shot = cart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shot.save(TestFiles::ScreenshotPath(QStringLiteral("cart-window-%1dpi.png").arg(dpi)));
+        const QImage ownBand = band->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int up = 1; up <= 8; ++up)
+            for (const int x : {2, 60, 180, 370})
+                EXPECT_EQ(shot.pixel(x, shot.height() - up), ownBand.pixel(x, ownBand.height() - up))
+                    << x << ", " << up;
+        CloseCartWindow();
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // Editing the cart in its window: quantities, keys, removing lines and the total.
 #include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QTest>
 
 #include "CartWindowTest.h"
@@ -101,6 +103,46 @@ TEST_F(CartWindowTest, AddingALineKeepsAQuantityBeingTyped) {
     const std::vector<CCartItem> expected = {{"A1", "8001", "8"}, {"A1", "8001", "2"}};
     EXPECT_EQ(cart.GetItems(), expected);
     EXPECT_EQ(TotalShown(), "10");
+}
+
+// Ctrl+A (or Shift+Home) while a quantity is being typed selects the typed text, as in any text
+// field; the grid keeps its one selected line, and what is typed next replaces the quantity.
+TEST_F(CartWindowTest, SelectingInTheQuantityEditorSelectsItsTextOnly) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+    };
+    for (const Case c : {Case{Qt::Key_A, Qt::ControlModifier}, Case{Qt::Key_Home, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(QKeySequence(c.modifier | c.key).toString().toStdString());
+        WriteFile("carrello.dat", "3$A1$8001$3$B2$8002$4$C3$8003$5$");
+        CCarrelloDlg& cart = OpenCart();
+        CGridCtrl* grid = cart.GetGrid();
+        ClickCell(1, CCarrelloDlg::kColQuantity);
+        TypeKeys("12");
+        ASSERT_TRUE(grid->IsEditing());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        const auto selection = [grid] {
+            QList<bool> cells;
+            for (int row = 0; row < grid->RowCount(); ++row)
+                for (int column = 0; column < grid->ColumnCount(); ++column) cells << grid->IsCellSelected(row, column);
+            return cells;
+        };
+        const QList<bool> before = selection();
+        ASSERT_LT(before.count(true), before.size());
+        // As a keyboard sends it: the modifier goes down on its own first.
+        QTest::keyClick(editor, c.key, c.modifier);
+
+        ASSERT_TRUE(grid->IsEditing());
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->selectedText(), "12");
+        EXPECT_EQ(selection(), before);
+        TypeKeys("7");
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(grid->GetItemText(1, CCarrelloDlg::kColQuantity), "7");
+        EXPECT_EQ(TotalShown(), "15");
+        CloseCartWindow();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "PdfText.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -44,6 +45,17 @@ std::vector<std::vector<PdfWord>> PdfText::Words(const QString& path) {
             pages.back().push_back({match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
     }
     return pages;
+}
+
+QString PdfText::RenderFirstPage(const QString& path, const QString& prefix, int dpi) {
+    const QString png = prefix + QStringLiteral(".png");
+    QFile::remove(png);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), QStringLiteral("-singlefile"), path, prefix});
+    if (!render.waitForFinished(kToolTimeoutMs) || render.exitCode() != 0) return QString();
+    return QFileInfo::exists(png) ? png : QString();
 }
 
 std::vector<int> PdfText::ImagesPerPage(const QString& path, int pageCount) {

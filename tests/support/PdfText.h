@@ -22,6 +22,9 @@ public:
     static std::vector<QString> Pages(const QString& path);
     // The words of each page with their boxes.
     static std::vector<std::vector<PdfWord>> Words(const QString& path);
+    // Renders the first page with pdftoppm at `dpi` into `prefix` + ".png"; returns that file's
+    // path, or an empty text when it could not be made.
+    static QString RenderFirstPage(const QString& path, const QString& prefix, int dpi);
     // The number of pictures on each of the first `pageCount` pages; soft masks do not count.
     static std::vector<int> ImagesPerPage(const QString& path, int pageCount);
 };

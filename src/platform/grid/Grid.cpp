@@ -245,12 +245,26 @@ void Grid::SetScrollBarsShown(bool shown) {
     setVerticalScrollBarPolicy(policy);
 }
 
-int Grid::ClientWidth() const {
-    const QRect inside = contentsRect();
-    const bool needsVertical = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
-                               (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
-                                m_table->TotalHeight() > inside.height());
-    return inside.width() - (needsVertical ? verticalScrollBar()->sizeHint().width() : 0);
+int Grid::ClientWidth() const { return ViewSize().width(); }
+
+// The viewport's size once the scroll bars that the cells need are in place. A bar narrows the
+// other direction, which can make the other bar needed too; deciding from the viewport as it is
+// now would keep a bar that the last layout needed and the new cells do not.
+QSize Grid::ViewSize() const {
+    const QSize inside = contentsRect().size();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool vertical = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    bool horizontal = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const bool verticalAsNeeded = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    const bool horizontalAsNeeded = horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    for (int pass = 0; pass < 2; ++pass) {
+        vertical = vertical ||
+                   (verticalAsNeeded && m_table->TotalHeight() > inside.height() - (horizontal ? barHeight : 0));
+        horizontal = horizontal ||
+                     (horizontalAsNeeded && m_table->TotalWidth() > inside.width() - (vertical ? barWidth : 0));
+    }
+    return inside - QSize(vertical ? barWidth : 0, horizontal ? barHeight : 0);
 }
 
 // --- Cells --------------------------------------------------------------------------------------
@@ -857,6 +871,15 @@ QRect Grid::CellScreenRect(int row, int column) const {
     return QRect(viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
+QRect Grid::ColumnScreenRect(int row, int column) const {
+    const QRect rect = CellRect(row, column);
+    if (rect.isEmpty()) return rect;
+    const QRect strip(rect.left(), 0, rect.width(), viewport()->height());
+    return QRect(viewport()->mapToGlobal(strip.topLeft()), strip.size());
+}
+
+QRect Grid::ViewScreenRect() const { return QRect(viewport()->mapToGlobal(QPoint(0, 0)), viewport()->size()); }
+
 GridCellRef Grid::CellAt(const QPoint& viewportPoint) const { return Geometry().CellAt(viewportPoint); }
 
 void Grid::EnsureVisible(int row, int column) {
@@ -898,7 +921,7 @@ void Grid::ForgetCellsOutside() {
 }
 
 void Grid::UpdateScrollBars() {
-    const QSize size = viewport()->size();
+    const QSize size = ViewSize();
     const GridViewGeometry geometry = Geometry();
     verticalScrollBar()->setRange(0, std::max(0, m_table->TotalHeight() - size.height()));
     verticalScrollBar()->setPageStep(std::max(1, size.height() - geometry.FixedHeight()));

@@ -150,6 +150,11 @@ public:
     // The cell's rectangle in viewport coordinates; empty when the cell is not in view.
     QRect CellRect(int row, int column) const;
     QRect CellScreenRect(int row, int column) const;
+    // The visible strip of the cell's column from the top to the bottom of the view, in screen
+    // coordinates; empty when the cell is not in view.
+    QRect ColumnScreenRect(int row, int column) const;
+    // The view that shows the cells, in screen coordinates.
+    QRect ViewScreenRect() const;
     GridCellRef CellAt(const QPoint& viewportPoint) const;
     void EnsureVisible(int row, int column);
     void Refresh();
@@ -213,6 +218,7 @@ private:
     void RequestRepaint();
     void UpdateScrollBars();
     int ClientWidth() const;
+    QSize ViewSize() const;
     void ForgetCellsOutside();
 
     // Runs a handler for a cell inside the grid; false when the grid was destroyed meanwhile.

@@ -20,6 +20,16 @@ void GridCellEditor::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
         Finish(End::Drop);
         return;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        // A modifier pressed on its own starts a combination meant for the text (Ctrl+A,
+        // Shift+End); passed on to the grid it would end the edit before the combination.
+        QLineEdit::keyPressEvent(event);
+        event->accept();
+        return;
     default:
         QLineEdit::keyPressEvent(event);
     }

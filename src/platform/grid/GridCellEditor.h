@@ -6,6 +6,7 @@ namespace platform {
 
 // The line editor laid over a cell while its text is edited in place. Enter keeps the text,
 // Escape drops it, and leaving the editor keeps it; the owner hears of the end exactly once.
+// Keys it leaves alone travel on to the grid, all but a modifier pressed on its own.
 class GridCellEditor : public QLineEdit {
     Q_OBJECT
 

@@ -125,6 +125,8 @@ void CVehicleSearchDlg::FillCountries() {
     const bool withoutSweden = m_profile.countries == CVehicleScreenProfile::Countries::AllButSweden;
     m_pHelper->FillCombo(Layout::kCountryList, CVehicleQueries::Countries(GetCountryColumn(), withoutSweden),
                          /*bFilter=*/true);
+    // The design's list is narrower than many country names; there is room up to the grid's edge.
+    if (m_pCountryList) m_pCountryList->GrowToEntries(Layout::VehicleGridRect().right());
 }
 
 void CVehicleSearchDlg::CreateLabels() {
@@ -364,9 +366,11 @@ void CVehicleSearchDlg::OnPartsGridClick(int nRow, int nColumn) {
     case CPartsGridAction::kNothing:
         return;
     case CPartsGridAction::kPartCrossReferences:
+        KeepCrossReferencesBeside(nRow, nColumn);
         ShowPartCrossReferences(action.strCode);
         return;
     case CPartsGridAction::kKitCrossReferences:
+        KeepCrossReferencesBeside(nRow, nColumn);
         ShowKitCrossReferences(action.strCode);
         return;
     case CPartsGridAction::kOpenDrawing:
@@ -375,6 +379,13 @@ void CVehicleSearchDlg::OnPartsGridClick(int nRow, int nColumn) {
     default:
         Jump(action, row);
     }
+}
+
+// The window opened from an icon must leave the icons of the rows around it free to click.
+void CVehicleSearchDlg::KeepCrossReferencesBeside(int nRow, int nColumn) {
+    m_pDetails->KeepCrossReferencesBeside({.grid = m_pPartsGrid->ViewScreenRect(),
+                                           .column = m_pPartsGrid->ColumnScreenRect(nRow, nColumn),
+                                           .nRowTop = m_pPartsGrid->CellScreenRect(nRow, nColumn).top()});
 }
 
 void CVehicleSearchDlg::ShowPartCrossReferences(const QString& code) {

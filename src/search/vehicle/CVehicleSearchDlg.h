@@ -121,6 +121,7 @@ private:
     QStringList PartsRowTexts(int nRow) const;
     void ShowPartCrossReferences(const QString& code);
     void ShowKitCrossReferences(const QString& kitCode);
+    void KeepCrossReferencesBeside(int nRow, int nColumn);
     void ShowCrossReferences(const QString& partCode, const QString& vehicleId, const QString& kitCode);
     void ShowDrawing(const QString& code);
     void Jump(const CPartsGridAction& action, const QStringList& row);

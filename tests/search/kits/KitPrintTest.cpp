@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "KitScreenTest.h"
@@ -18,14 +15,8 @@ class KitPrintTest : public KitScreenTest {
 protected:
     // The first page of a PDF rendered as the user would see it printed.
     QImage FirstPage(const QString& pdf) const {
-        const QString prefix = Path(QStringLiteral("page"));
-        QProcess render;
-        render.start(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
-                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, prefix});
-        if (!render.waitForFinished(60000)) return QImage();
-        const QStringList pages = QDir(CatalogueDir()).entryList({QStringLiteral("page*.png")});
-        return pages.isEmpty() ? QImage() : QImage(QDir(CatalogueDir()).filePath(pages.front()));
+        const QString png = PdfText::RenderFirstPage(pdf, Path(QStringLiteral("page")), 50);
+        return png.isEmpty() ? QImage() : QImage(png);
     }
     // Pixels of clear colour: the thumbnails are the only coloured things on a printed page.
     static int ColouredPixels(const QImage& page) {
@@ -88,8 +79,6 @@ TEST_F(KitPrintTest, TheCompositionPrintoutCarriesThumbnailsComponentsAndBelts) 
         const QImage page = FirstPage(pdf);
         ASSERT_FALSE(page.isNull());
         EXPECT_GT(ColouredPixels(page), 200);
-        for (const QString& file : QDir(CatalogueDir()).entryList({QStringLiteral("page*.png")}))
-            QFile::remove(QDir(CatalogueDir()).filePath(file));
     }
 }
 

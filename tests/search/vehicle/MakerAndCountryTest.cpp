@@ -1,4 +1,8 @@
+#include <QAbstractItemView>
 #include <QCollator>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
 #include <algorithm>
 #include <set>
 
@@ -178,6 +182,44 @@ TEST_F(MakerAndCountryTest, TypingTheStartOfAMakerAndEnterChoosesIt) {
     TypeAndEnter(screen->GetMakerList(), QStringLiteral("qq"));
     EXPECT_EQ(screen->GetMakerList()->GetText(screen->GetMakerList()->GetCurSel()), QStringLiteral("Hallenberg"));
     EXPECT_EQ(GridRows(screen->GetVehicleGrid()), VehiclesOf(QStringLiteral("Hallenberg"), QStringLiteral("C")));
+}
+
+// Country names are longer than the design's list: the closed list grows into the free space up
+// to the grids' edge and shows each chosen name whole, and the open list is as wide as its
+// longest name, on the screen.
+TEST_F(MakerAndCountryTest, TheCountryListShowsEveryNameWholeClosedAndOpen) {
+    for (const int language : {9, 21, 25}) {
+        for (const int id : {144, 156}) {
+            SCOPED_TRACE(QStringLiteral("language %1, screen %2").arg(language).arg(id).toStdString());
+            UseLanguage(language);
+            CVehicleSearchDlg* screen = Open(id);
+            platform::ComboBox* list = screen->GetCountryList();
+            ASSERT_TRUE(list && list->lineEdit());
+            EXPECT_LE(list->geometry().right(), screen->GetVehicleGrid()->geometry().right());
+            for (const QString& country : ListEntries(list)) {
+                if (country.isEmpty()) continue;
+                SCOPED_TRACE(country.toStdString());
+                Choose(list, country);
+                const QLineEdit* edit = list->lineEdit();
+                ASSERT_EQ(edit->text(), country);
+                // The edit field keeps two pixels of margin on each side of its text; a name
+                // longer than all the room there is has the list grown to the grid's edge.
+                if (edit->fontMetrics().horizontalAdvance(country) + 4 > edit->width()) {
+                    EXPECT_EQ(list->geometry().right(), screen->GetVehicleGrid()->geometry().right());
+                }
+            }
+            list->showPopup();
+            QAbstractItemView* view = list->view();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+            EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0));
+            EXPECT_TRUE(list->screen()->availableGeometry().contains(view->window()->geometry()));
+            if (id == 144) {
+                Screenshot(screen, QStringLiteral("cars-country-list-%1").arg(language));
+                Screenshot(view->window(), QStringLiteral("cars-country-list-open-%1").arg(language));
+            }
+            list->hidePopup();
+        }
+    }
 }
 
 }  // namespace

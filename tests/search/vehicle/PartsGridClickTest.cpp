@@ -274,4 +274,62 @@ TEST_F(PartsGridClickTest, AKeyThatMovesTheFocusInThePartsGridActsAsAClick) {
     EXPECT_EQ(m_pApp->m_searchRequest.m_strCode, QStringLiteral("113RT27"));
 }
 
+// The cross-reference window opens beside the parts grid when the desktop has room for it,
+// else beside the column clicked, always on the work area, so the O.E. icons of the other rows
+// stay free to click; an open window stays where it is while it is not in the way.
+TEST_F(PartsGridClickTest, TheCrossReferenceWindowLeavesTheOeColumnsFree) {
+    struct Desktop {
+        QSize size;
+        bool roomBesideTheGrid;
+    };
+    struct Case {
+        const char* code;
+        int column;
+        bool fresh;  // the window closed before the click
+    };
+    const Case cases[] = {{"ZT10100", 4, true}, {"3PK1125", 11, false}, {"ZI20112", 4, false}, {"3PK1125", 11, true}};
+    for (const Desktop desktop : {Desktop{QSize(1920, 1080), true}, Desktop{QSize(1280, 1024), false}}) {
+        // The screen in the middle of the desktop, as the window system places it; a window
+        // centred on the desktop then stands over the middle of the parts grid.
+        const QRect work(QPoint(0, 0), desktop.size - QSize(0, 30));
+        m_metrics.SetScreenSize(desktop.size);
+        m_metrics.SetWorkArea(work);
+        CVehicleSearchDlg* screen = OpenAletta();
+        screen->move(work.center() - screen->rect().center());
+        CGridCtrl* parts = screen->GetPartsGrid();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 wide, %2 in %3 window")
+                             .arg(desktop.size.width())
+                             .arg(QLatin1String(c.code), c.fresh ? "a new" : "the open")
+                             .toStdString());
+            if (c.fresh && screen->GetCrossReferences()) {
+                screen->GetCrossReferences()->close();
+                DeleteDeferred();
+            }
+            const QPointer<CCorrispondenzeDlg> before = screen->GetCrossReferences();
+            const QRect placed = before ? before->frameGeometry() : QRect();
+            const int row = PartRow(QString::fromLatin1(c.code));
+            ASSERT_GE(row, 0);
+            ClickCell(parts, row, c.column);
+            CCorrispondenzeDlg* window = screen->GetCrossReferences();
+            ASSERT_TRUE(window && window->isVisible());
+            EXPECT_EQ(window == before.data(), !c.fresh);
+            const QRect frame = window->frameGeometry();
+            for (const int oe : {4, 11}) {
+                const QRect strip = parts->ColumnScreenRect(row, oe);
+                ASSERT_FALSE(strip.isEmpty());
+                EXPECT_FALSE(frame.intersects(strip)) << oe;
+            }
+            if (desktop.roomBesideTheGrid) {
+                EXPECT_FALSE(frame.intersects(parts->ViewScreenRect()));
+            }
+            EXPECT_TRUE(work.contains(frame));
+            if (!c.fresh) {
+                EXPECT_EQ(frame, placed);
+            }
+        }
+        Close();
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <map>
 
 #include "VehicleScreenTest.h"
@@ -129,6 +130,41 @@ TEST_F(ScreenLookTest, AMaximiseAttemptLeavesTheScreenAtItsSize) {
     EXPECT_FALSE(screen->isMaximized());
     screen->resize(placed + QSize(300, 200));
     EXPECT_EQ(screen->size(), placed);
+}
+
+// Every maker's vehicles on every screen, the first as the screen opens and each as chosen after
+// another: where the columns fit the list shows no horizontal scroll bar, where the rows fit no
+// vertical one, and scrolled to its end it shows the whole of its last row.
+TEST_F(ScreenLookTest, TheVehicleListHasNoSpareScrollBarAndShowsItsLastRowWhole) {
+    const auto check = [](CGridCtrl* grid) {
+        if (grid->RowCount() == 0) return;
+        int columns = 0;
+        for (int column = 0; column < grid->ColumnCount(); ++column) columns += grid->ColumnWidth(column);
+        int rows = 0;
+        for (int row = 0; row < grid->RowCount(); ++row) rows += grid->RowHeight(row);
+        EXPECT_LE(columns, grid->viewport()->width());
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(grid->verticalScrollBar()->isVisible(), rows > grid->contentsRect().height());
+        const int last = grid->RowCount() - 1;
+        grid->EnsureVisible(last, 0);
+        const QRect shown = grid->CellRect(last, 0);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_LE(shown.bottom(), grid->viewport()->rect().bottom());
+    };
+    for (const ScreenKind& kind : kScreenKinds) {
+        CVehicleSearchDlg* screen = Open(kind.id);
+        ASSERT_TRUE(screen);
+        {
+            SCOPED_TRACE(std::string(kind.name) + " as opened");
+            check(screen->GetVehicleGrid());
+            if (kind.id == 162) Screenshot(screen, QStringLiteral("tractors-vehicle-list"));
+        }
+        for (const QString& maker : ListEntries(screen->GetMakerList())) {
+            SCOPED_TRACE(std::string(kind.name) + " / " + maker.toStdString());
+            Choose(screen->GetMakerList(), maker);
+            check(screen->GetVehicleGrid());
+        }
+    }
 }
 
 }  // namespace
