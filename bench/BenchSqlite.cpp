@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 #include <QFile>
 
+#include "platform/odbc/EmbeddedSqlite.h"
+
 BenchSqlite::BenchSqlite(const QString& databasePath) {
+    // SQLite as the program's driver runs it.
+    platform::EmbeddedSqlite::PrepareForFirstUse();
     if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK) {
         sqlite3_close(m_db);
