@@ -8,17 +8,15 @@
 // "pravello-catalogue DIR --size full". The screen runs in that folder; the working copy of its
 // database and the user's ODBC files go to a temporary folder.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "BenchApplication.h"
-#include "BenchDirectQuery.h"
+#include "BenchMain.h"
 #include "BenchScreenRun.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
@@ -31,7 +29,7 @@ namespace {
 const int kEnglish = 9;
 const double kTargetMs = 50.0;
 
-sqlite3* g_direct = nullptr;
+const BenchSqlite* g_sqlite = nullptr;
 
 // The kit fitted to the most distinct vehicle rows, among those with the most pictures, and its type.
 QStringList MostAppliedKit() {
@@ -40,7 +38,7 @@ QStringList MostAppliedKit() {
         "WHERE c.Modello <> '' GROUP BY c.[Kit] ORDER BY (k.Image <> '0') + (k.[Image a] <> '0') + "
         "(k.[Image b] <> '0') + (k.[Image c] <> '0') DESC, COUNT(DISTINCT c.Modello || '|' || c.Data || '|' || "
         "c.Funzione || '|' || c.Note) DESC, c.[Kit] LIMIT 1");
-    return {BenchDirectQuery::Value(g_direct, sql, 0), BenchDirectQuery::Value(g_direct, sql, 1)};
+    return {g_sqlite->Value(sql, 0), g_sqlite->Value(sql, 1)};
 }
 
 // What showing a kit asks the database, in the screen's order.
@@ -91,7 +89,7 @@ void BM_ShowKitWithMostApplications_SqliteLimit(benchmark::State& state) {
     std::vector<CRecordRow> rows;
     for (auto _ : state) {
         for (const QString& sql : queries)
-            if (!BenchDirectQuery::Rows(g_direct, sql, rows)) state.SkipWithError("a query failed");
+            if (!g_sqlite->Rows(sql, rows)) state.SkipWithError("a query failed");
         benchmark::DoNotOptimize(rows.data());
     }
     state.SetLabel(kit.value(0).toStdString());
@@ -99,14 +97,10 @@ void BM_ShowKitWithMostApplications_SqliteLimit(benchmark::State& state) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
-    Q_INIT_RESOURCE(pravello_bitmaps);
+int BenchProgram(BenchApplication& application) {
     BenchScreenRun run;
     if (!run.Prepare(kEnglish)) return 1;
-    if (sqlite3_open_v2(QFile::encodeName(run.Run().WorkingCopy()).constData(), &g_direct, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK)
-        return 1;
+    g_sqlite = &run.Sqlite();
     benchmark::RegisterBenchmark("BM_ShowKitWithMostApplications", BM_ShowKitWithMostApplications)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);
@@ -114,7 +108,5 @@ int main(int argc, char** argv) {
                                  BM_ShowKitWithMostApplications_SqliteLimit)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);
-    const int result = application.RunBenchmarks();
-    sqlite3_close(g_direct);
-    return result;
+    return application.RunBenchmarks();
 }
