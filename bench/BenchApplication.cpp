@@ -28,9 +28,9 @@ BenchApplication::BenchApplication(int& argc, char** argv) : m_argc(argc), m_arg
 
 BenchApplication::~BenchApplication() = default;
 
-int BenchApplication::RunBenchmarks() {
+int BenchApplication::RunBenchmarks(benchmark::BenchmarkReporter* reporter) {
     benchmark::Initialize(&m_argc, m_argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmark::RunSpecifiedBenchmarks(reporter);
     benchmark::Shutdown();
     return 0;
 }

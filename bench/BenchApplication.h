@@ -3,6 +3,10 @@
 
 class QApplication;
 
+namespace benchmark {
+class BenchmarkReporter;
+}
+
 // The application object of a benchmark that makes widgets, on the offscreen platform unless the
 // environment names another, and the run of the benchmarks the program registered.
 class BenchApplication {
@@ -12,8 +16,9 @@ public:
     BenchApplication(const BenchApplication&) = delete;
     BenchApplication& operator=(const BenchApplication&) = delete;
 
-    // Runs the benchmarks the command line selects; the program's exit code.
-    int RunBenchmarks();
+    // Runs the benchmarks the command line selects, shown by the reporter (the library's own when
+    // none is given); the program's exit code.
+    int RunBenchmarks(benchmark::BenchmarkReporter* reporter = nullptr);
     // What the user waits for after an event's handler: the events it posted, then the paint of
     // every window area it marked for repainting, done now rather than on the platform's next
     // frame.

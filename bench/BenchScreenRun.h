@@ -1,7 +1,10 @@
 #pragma once
+#include <QString>
+#include <functional>
 #include <memory>
 
 #include "BenchRun.h"
+#include "BenchSqlite.h"
 
 class CAppContext;
 class QWidget;
@@ -15,17 +18,25 @@ class ComboBox;
 
 // The run of a screen benchmark as the start-up leaves it: the full catalogue as the current
 // folder, the working copy of its database in the run's own system folder, the run's context in
-// one interface language, and layout errors written to stderr rather than ending the program.
+// one interface language, layout errors written to stderr rather than ending the program, and the
+// same working copy open through the SQLite C API for the limits.
 class BenchScreenRun {
 public:
+    // Makes the run's context once the working copy exists; a plain CAppContext by default.
+    using MakeContext = std::function<std::unique_ptr<CAppContext>()>;
+
     BenchScreenRun();
     ~BenchScreenRun();
     BenchScreenRun(const BenchScreenRun&) = delete;
     BenchScreenRun& operator=(const BenchScreenRun&) = delete;
 
-    // False, with the reason on stderr, when the catalogue cannot be copied.
-    bool Prepare(int nLanguage);
+    // False, with the reason on stderr, when the catalogue cannot be copied or opened.
+    bool Prepare(int nLanguage, const MakeContext& makeContext = {});
     const BenchRun& Run() const { return m_run; }
+    CAppContext& Context() const { return *m_app; }
+    const BenchSqlite& Sqlite() const { return *m_sqlite; }
+    // The part with the most OE cross references, the one whose cross-reference window is largest.
+    QString MostCrossReferencedPart() const;
 
     // Times the user's choice of a list entry until the screen is painted again, once per
     // iteration of the state.
@@ -34,4 +45,5 @@ public:
 private:
     BenchRun m_run;
     std::unique_ptr<CAppContext> m_app;
+    std::unique_ptr<BenchSqlite> m_sqlite;
 };

@@ -1,9 +1,15 @@
 #include "BenchSqlite.h"
 
 #include <sqlite3.h>
+#include <QByteArray>
 #include <QFile>
+#include <QStringList>
+
+#include "platform/odbc/EmbeddedSqlite.h"
 
 BenchSqlite::BenchSqlite(const QString& databasePath) {
+    // SQLite as the program's driver runs it.
+    platform::EmbeddedSqlite::PrepareForFirstUse();
     if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK) {
         sqlite3_close(m_db);
@@ -13,23 +19,31 @@ BenchSqlite::BenchSqlite(const QString& databasePath) {
 
 BenchSqlite::~BenchSqlite() { sqlite3_close(m_db); }
 
-std::vector<QStringList> BenchSqlite::Rows(const QString& sql) const {
-    std::vector<QStringList> rows;
-    const QByteArray text = sql.toUtf8();
+bool BenchSqlite::Rows(const QString& sql, std::vector<CRecordRow>& rows) const {
+    rows.clear();
     sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
     if (!m_db ||
         sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK)
-        return rows;
+        return false;
     const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList row;
-        row.reserve(columns);
+    QStringList names;
+    for (int column = 0; column < columns; ++column) names << QString::fromUtf8(sqlite3_column_name(statement, column));
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        QStringList values;
+        values.reserve(columns);
         for (int column = 0; column < columns; ++column) {
-            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            row << (value ? QString::fromUtf8(value, sqlite3_column_bytes(statement, column)) : QString());
+            const char* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            values << QString::fromUtf8(value, sqlite3_column_bytes(statement, column));
         }
-        rows.push_back(std::move(row));
+        rows.emplace_back(names, std::move(values));
     }
     sqlite3_finalize(statement);
-    return rows;
+    return rc == SQLITE_DONE;
+}
+
+QString BenchSqlite::Value(const QString& sql, int column) const {
+    std::vector<CRecordRow> rows;
+    return Rows(sql, rows) && !rows.empty() ? rows.front().GetValue(column) : QString();
 }

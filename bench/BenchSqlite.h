@@ -1,12 +1,14 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <vector>
+
+#include "data/CRecordRow.h"
 
 struct sqlite3;
 
-// The limit a user action is held against: the same SQL on the same working copy through the
-// SQLite C API, every value read as text into the same kind of strings the program keeps.
+// The limit beside which a benchmark reports the program's time: the same SQL on the same working
+// copy through the SQLite C API, giving the same rows as CAccessDatabase makes (names read once,
+// every value as text, NULL as "").
 class BenchSqlite {
 public:
     // Opens the database read-only; IsOpen() says whether that worked.
@@ -16,8 +18,10 @@ public:
     BenchSqlite& operator=(const BenchSqlite&) = delete;
 
     bool IsOpen() const { return m_db != nullptr; }
-    // Every row of the query, NULL as ""; no rows when the statement fails.
-    std::vector<QStringList> Rows(const QString& sql) const;
+    // Replaces the rows with the query's; false when the statement fails or stops part way.
+    bool Rows(const QString& sql, std::vector<CRecordRow>& rows) const;
+    // The value of the first row, or "" when there is none.
+    QString Value(const QString& sql, int column = 0) const;
 
 private:
     sqlite3* m_db = nullptr;

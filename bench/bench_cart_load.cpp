@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "BenchApplication.h"
+#include "BenchMain.h"
 #include "BenchRun.h"
 #include "cart/CCarrelloDlg.h"
 #include "cart/CCartFile.h"
@@ -126,9 +127,7 @@ BENCHMARK(BM_ReadCartFileAlone)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillis
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
-    Q_INIT_RESOURCE(pravello_bitmaps);
+int BenchProgram(BenchApplication& application) {
     Setup setup;
     if (!Prepare(setup)) return 1;
     g_setup = &setup;

@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "BenchDirectQuery.h"
+#include "BenchApplication.h"
+#include "BenchMain.h"
 #include "BenchRun.h"
+#include "BenchSqlite.h"
 #include "data/CAccessDatabase.h"
 #include "data/CRecordRow.h"
 #include "data/CSqlLiteral.h"
@@ -161,18 +163,15 @@ bool MakeCatalogue(const QString& path) {
 
 QString Quoted(const QString& value) { return QLatin1Char('\'') + CSqlLiteral::Escape(value) + QLatin1Char('\''); }
 
-std::vector<Query> CatalogueQueries(sqlite3* db, int* largeVehicleParts) {
+std::vector<Query> CatalogueQueries(const BenchSqlite& db, int* largeVehicleParts) {
     std::vector<CRecordRow> rows;
-    BenchDirectQuery::Rows(db,
-                           QStringLiteral("SELECT Veicolo, COUNT(*) AS n FROM Componente GROUP BY Veicolo "
-                                          "ORDER BY n DESC LIMIT 1"),
-                           rows);
+    db.Rows(QStringLiteral("SELECT Veicolo, COUNT(*) AS n FROM Componente GROUP BY Veicolo ORDER BY n DESC LIMIT 1"),
+            rows);
     const QString vehicle = rows.empty() ? QString() : rows.front().GetValue(0);
     *largeVehicleParts = rows.empty() ? 0 : rows.front().GetValue(1).toInt();
-    BenchDirectQuery::Rows(
-        db,
-        QStringLiteral("SELECT Casa, [Tipo Veicolo], Modello, Motore, Data FROM Veicolo WHERE ID = ") + Quoted(vehicle),
-        rows);
+    db.Rows(QStringLiteral("SELECT Casa, [Tipo Veicolo], Modello, Motore, Data FROM Veicolo WHERE ID = ") +
+                Quoted(vehicle),
+            rows);
     const CRecordRow info = rows.empty() ? CRecordRow() : rows.front();
     const QString maker = info.GetValue(0), type = info.GetValue(1);
 
@@ -191,9 +190,7 @@ std::vector<Query> CatalogueQueries(sqlite3* db, int* largeVehicleParts) {
         {"models_of_maker", QStringLiteral("Select DISTINCT Modello, Motore, Data FROM Veicolo WHERE Casa = ") +
                                 Quoted(maker) + QStringLiteral(" AND [Tipo Veicolo] = ") + Quoted(type)},
     };
-    if (!BenchDirectQuery::Value(db,
-                                 QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Corrispondenza Tutta'"))
-             .isEmpty())
+    if (!db.Value(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Corrispondenza Tutta'")).isEmpty())
         queries.push_back(
             {"cross_reference_makers",
              QStringLiteral("SELECT DISTINCT Casa FROM [Corrispondenza Tutta] WHERE [Tipo Componente] = 'CO'")});
@@ -251,7 +248,7 @@ void PrintComparison(const ComparingReporter& reporter, const std::vector<Query>
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int BenchProgram(BenchApplication& application) {
     const BenchRun run;
     const QString copy = run.WorkingCopy();
     if (!BenchRun::CatalogueFolder().isEmpty()) {
@@ -263,9 +260,8 @@ int main(int argc, char** argv) {
                     kLargeVehicleParts, kLargeVehicleParts + kOtherVehicles * kPartsPerOtherVehicle);
     }
 
-    sqlite3* direct = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &direct, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return 1;
+    const BenchSqlite direct(copy);
+    if (!direct.IsOpen()) return 1;
     CAccessDatabase odbc(QStringLiteral("The data source could not be registered or opened."));
     if (!odbc.CreateDataSource(QStringLiteral("SQLite3"), copy) || !odbc.OpenDatabase()) return 1;
 
@@ -274,8 +270,7 @@ int main(int argc, char** argv) {
     int partsRows = 0;
     for (const Query& query : queries) {
         std::vector<CRecordRow> rows;
-        if (!odbc.ExecuteQuery(query.sql, true) || !BenchDirectQuery::Rows(direct, query.sql, rows) ||
-            !SameRows(odbc.GetRows(), rows)) {
+        if (!odbc.ExecuteQuery(query.sql, true) || !direct.Rows(query.sql, rows) || !SameRows(odbc.GetRows(), rows)) {
             std::fprintf(stderr, "%s: the two paths disagree\n", query.name.c_str());
             return 1;
         }
@@ -289,10 +284,10 @@ int main(int argc, char** argv) {
                 benchmark::DoNotOptimize(odbc.GetRows().data());
             }
         })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("direct/" + query.name).c_str(), [direct, query](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("direct/" + query.name).c_str(), [&direct, query](benchmark::State& state) {
             std::vector<CRecordRow> rows;
             for (auto _ : state) {
-                if (!BenchDirectQuery::Rows(direct, query.sql, rows)) state.SkipWithError("query failed");
+                if (!direct.Rows(query.sql, rows)) state.SkipWithError("query failed");
                 benchmark::DoNotOptimize(rows.data());
             }
         })->Unit(benchmark::kMillisecond);
@@ -307,13 +302,10 @@ int main(int argc, char** argv) {
         }
     })->Unit(benchmark::kMillisecond);
 
-    benchmark::Initialize(&argc, argv);
     ComparingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int result = application.RunBenchmarks(&reporter);
     PrintComparison(reporter, queries, partsRows, largeVehicleParts);
 
     odbc.Close();
-    sqlite3_close(direct);
-    return 0;
+    return result;
 }

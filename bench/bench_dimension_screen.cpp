@@ -11,10 +11,8 @@
 // The full catalogue is the folder in PRAVELLO_BENCH_CATALOGUE, made by
 // "pravello-catalogue DIR --size full".
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,7 +20,7 @@
 #include <vector>
 
 #include "BenchApplication.h"
-#include "BenchDirectQuery.h"
+#include "BenchMain.h"
 #include "BenchScreenRun.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
@@ -145,27 +143,19 @@ void Pick(Cascade& cascade, const Cascade::List& list, const QString& entry, Cas
 }
 
 // Every row of every text, as the program's database layer makes them.
-int64_t RunThroughSqlite(sqlite3* db, const QStringList& texts) {
+int64_t RunThroughSqlite(const BenchSqlite& db, const QStringList& texts) {
     int64_t values = 0;
     std::vector<CRecordRow> rows;
     for (const QString& sql : texts) {
-        if (!BenchDirectQuery::Rows(db, sql, rows)) continue;
+        if (!db.Rows(sql, rows)) continue;
         for (const CRecordRow& row : rows) values += row.GetFieldCount();
     }
     return values;
 }
 
 void RunLimit(benchmark::State& state, const QStringList& texts, const char* what) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(g_setup->run.Run().WorkingCopy()).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK) {
-        state.SkipWithError("the working copy cannot be opened");
-        sqlite3_close(db);
-        return;
-    }
     int64_t values = 0;
-    for (auto _ : state) values = RunThroughSqlite(db, texts);
-    sqlite3_close(db);
+    for (auto _ : state) values = RunThroughSqlite(g_setup->run.Sqlite(), texts);
     state.counters["statements"] = texts.size();
     state.counters["values"] = static_cast<double>(values);
     state.SetLabel(what);
@@ -213,9 +203,7 @@ BENCHMARK(BM_SqliteChangeSecondDimension)->Unit(benchmark::kMillisecond)->MinTim
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
-    Q_INIT_RESOURCE(pravello_bitmaps);
+int BenchProgram(BenchApplication& application) {
     Setup setup;
     if (!setup.run.Prepare(kEnglish)) return 1;
     setup.screen = std::make_unique<CRicercaCinghiePerDimensione>();

@@ -8,6 +8,7 @@
 
 #include "BenchApplication.h"
 #include "BenchGrid.h"
+#include "BenchMain.h"
 #include "platform/grid/Grid.h"
 
 namespace {
@@ -104,7 +105,4 @@ BENCHMARK(BM_SortFiveThousandRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
-    return application.RunBenchmarks();
-}
+int BenchProgram(BenchApplication& application) { return application.RunBenchmarks(); }

@@ -12,7 +12,6 @@
 // "pravello-catalogue DIR --size full". The screen runs in that folder; the working copy of its
 // database and the user's ODBC files go to a temporary folder.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <sys/resource.h>
 
@@ -27,7 +26,7 @@
 #include <vector>
 
 #include "BenchApplication.h"
-#include "BenchDirectQuery.h"
+#include "BenchMain.h"
 #include "BenchScreenRun.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
@@ -44,7 +43,7 @@ const double kTargetMs = 50.0;
 const double kDecodingTargetMs = 100.0;
 const char kPictureFolder[] = "Immagini Kit";
 
-sqlite3* g_direct = nullptr;
+const BenchSqlite* g_sqlite = nullptr;
 QString g_catalogue;
 // The catalogue's files without its kit pictures, each a link to the catalogue's own.
 std::unique_ptr<QTemporaryDir> g_withoutPictures;
@@ -73,7 +72,7 @@ QStringList MostAppliedKit() {
         "WHERE c.Modello <> '' GROUP BY c.[Kit] ORDER BY (k.Image <> '0') + (k.[Image a] <> '0') + "
         "(k.[Image b] <> '0') + (k.[Image c] <> '0') DESC, COUNT(DISTINCT c.Modello || '|' || c.Data || '|' || "
         "c.Funzione || '|' || c.Note) DESC, c.[Kit] LIMIT 1");
-    return {BenchDirectQuery::Value(g_direct, sql, 0), BenchDirectQuery::Value(g_direct, sql, 1)};
+    return {g_sqlite->Value(sql, 0), g_sqlite->Value(sql, 1)};
 }
 
 // What showing a kit asks the database, in the screen's order.
@@ -99,9 +98,9 @@ QStringList ShowingQueries(const QString& kit) {
 QStringList ThumbnailFiles(const QString& kit) {
     QStringList files;
     for (const char* column : {"Image", "[Image a]", "[Image b]", "[Image c]"}) {
-        const QString name = BenchDirectQuery::Value(
-            g_direct, QStringLiteral("SELECT %1 FROM [Componente Kit] WHERE [Codice Zelvo] = '%2'")
-                          .arg(column, QString(kit).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        const QString name = g_sqlite->Value(
+            QStringLiteral("SELECT %1 FROM [Componente Kit] WHERE [Codice Zelvo] = '%2'")
+                .arg(column, QString(kit).replace(QLatin1Char('\''), QStringLiteral("''"))));
         if (!name.isEmpty() && name != QLatin1String("0"))
             files << platform::FileSystem::Resolve(QStringLiteral("Immagini Kit\\Thumbs\\immagine kit ") + name +
                                                    QStringLiteral(".bmp"));
@@ -160,7 +159,7 @@ void TimeLimit(benchmark::State& state, bool bDecoding) {
     int decoded = 0;
     for (auto _ : state) {
         for (const QString& sql : queries)
-            if (!BenchDirectQuery::Rows(g_direct, sql, rows)) state.SkipWithError("a query failed");
+            if (!g_sqlite->Rows(sql, rows)) state.SkipWithError("a query failed");
         decoded = 0;
         for (const QString& file : files) decoded += picture.LoadFile(file);
         benchmark::DoNotOptimize(rows.data());
@@ -179,21 +178,15 @@ void Register(const char* name, void (*time)(benchmark::State&, bool), bool bDec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
-    Q_INIT_RESOURCE(pravello_bitmaps);
+int BenchProgram(BenchApplication& application) {
     BenchScreenRun run;
     if (!run.Prepare(kEnglish)) return 1;
     g_catalogue = QDir::currentPath();
     if (!MakeFolderWithoutPictures()) return 1;
-    if (sqlite3_open_v2(QFile::encodeName(run.Run().WorkingCopy()).constData(), &g_direct, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK)
-        return 1;
+    g_sqlite = &run.Sqlite();
     Register("BM_ShowKitWithMostApplications", TimeShowing, /*bDecoding=*/false);
     Register("BM_ShowKitWithMostApplications_SqliteLimit", TimeLimit, /*bDecoding=*/false);
     Register("BM_ShowKitDecodingPictures", TimeShowing, /*bDecoding=*/true);
     Register("BM_ShowKitDecodingPictures_Limit", TimeLimit, /*bDecoding=*/true);
-    const int result = application.RunBenchmarks();
-    sqlite3_close(g_direct);
-    return result;
+    return application.RunBenchmarks();
 }

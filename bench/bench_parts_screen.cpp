@@ -9,11 +9,9 @@
 // "pravello-catalogue DIR --size full". The screens run in that folder; the working copy of its
 // database and the user's ODBC files go to a temporary folder.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -22,7 +20,7 @@
 #include <vector>
 
 #include "BenchApplication.h"
-#include "BenchDirectQuery.h"
+#include "BenchMain.h"
 #include "BenchScreenRun.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
@@ -39,7 +37,7 @@ const double kTargetMs = 50.0;
 const QString kSuffix = QStringLiteral("ZE");  // English reads the ZE columns
 
 // A plain connection to the run's working copy: the limit's own.
-sqlite3* g_direct = nullptr;
+const BenchSqlite* g_sqlite = nullptr;
 
 // The code of those types fitted to the most distinct vehicle rows, and its type.
 QStringList MostApplied(const QStringList& types) {
@@ -49,7 +47,7 @@ QStringList MostApplied(const QStringList& types) {
             "AND Modello <> '' GROUP BY [Codice Zelvo] ORDER BY COUNT(DISTINCT Modello || '|' || Data "
             "|| '|' || Funzione || '|' || Note) DESC, [Codice Zelvo] LIMIT 1")
             .arg(types.join(QStringLiteral("', '")));
-    return {BenchDirectQuery::Value(g_direct, sql, 0), BenchDirectQuery::Value(g_direct, sql, 1)};
+    return {g_sqlite->Value(sql, 0), g_sqlite->Value(sql, 1)};
 }
 
 // The list entry of the code, after the radio button of its type, as the user picks them.
@@ -106,7 +104,7 @@ void TimeDirect(benchmark::State& state, const CCodeScreenProfile& profile, cons
     int applications = 0;
     for (auto _ : state) {
         for (const QString& sql : queries) {
-            if (!BenchDirectQuery::Rows(g_direct, sql, rows)) state.SkipWithError("a query failed");
+            if (!g_sqlite->Rows(sql, rows)) state.SkipWithError("a query failed");
             if (sql == queries[1]) applications = static_cast<int>(rows.size());
         }
         benchmark::DoNotOptimize(rows.data());
@@ -139,17 +137,11 @@ void RegisterScreen(const std::string& name, const QStringList& types) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
-    Q_INIT_RESOURCE(pravello_bitmaps);
+int BenchProgram(BenchApplication& application) {
     BenchScreenRun run;
     if (!run.Prepare(kEnglish)) return 1;
-    if (sqlite3_open_v2(QFile::encodeName(run.Run().WorkingCopy()).constData(), &g_direct, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK)
-        return 1;
+    g_sqlite = &run.Sqlite();
     RegisterScreen<CRicercaCinghiePerCodifica>("BeltWithMostApplications", kBeltTypes);
     RegisterScreen<CRicercaComponentiPerCodifica>("ComponentWithMostApplications", kComponentTypes);
-    const int result = application.RunBenchmarks();
-    sqlite3_close(g_direct);
-    return result;
+    return application.RunBenchmarks();
 }

@@ -12,6 +12,7 @@
 
 #include "BenchApplication.h"
 #include "BenchGrid.h"
+#include "BenchMain.h"
 #include "BenchRun.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
@@ -94,8 +95,7 @@ BENCHMARK(BM_RepaintVisiblePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
+int BenchProgram(BenchApplication& application) {
     const int result = application.RunBenchmarks();
     g_run.reset();
     return result;

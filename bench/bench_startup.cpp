@@ -22,6 +22,7 @@
 #include <string>
 
 #include "BenchApplication.h"
+#include "BenchMain.h"
 #include "BenchRun.h"
 #include "app/CPravelloApp.h"
 #include "platform/Application.h"
@@ -169,10 +170,11 @@ void RegisterAll(const BenchRun* run) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    Q_INIT_RESOURCE(pravello_bitmaps);
-    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return RunChild(argc, argv);
-    BenchApplication application(argc, argv);
+int BenchChild(int argc, char** argv) {
+    return argc > 1 && std::strcmp(argv[1], kChildFlag) == 0 ? RunChild(argc, argv) : -1;
+}
+
+int BenchProgram(BenchApplication& application) {
     const BenchRun run;
     if (BenchRun::CatalogueFolder().isEmpty() || !QDir::setCurrent(BenchRun::CatalogueFolder())) {
         std::fprintf(stderr, "PRAVELLO_BENCH_CATALOGUE must name a catalogue folder\n");

@@ -14,20 +14,17 @@
 // or --size double to see the growth); the working copy is made by the program's start-up code.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QString>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "BenchApplication.h"
-#include "BenchRun.h"
-#include "BenchSqlite.h"
+#include "BenchMain.h"
+#include "BenchScreenRun.h"
 #include "details/CCorrispondenzeDlg.h"
 #include "details/CCrossReferenceQuery.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
-#include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -42,40 +39,29 @@ using Row = CVehicleQueries::VehicleRow;
 
 const Row kLargestVehicle{"Hallenberg", "C", "HLX 40.640 Service Chassis", "16.0 D (HL1609)", "01/2015 -"};
 
-struct Setup {
-    BenchRun run;
-    std::unique_ptr<CAppContext> app;
-    std::unique_ptr<BenchSqlite> sqlite;
+// The codes the detail windows show: the part with the most cross references and a vehicle it
+// is fitted to, and the kit with the most.
+struct Codes {
     QString part;
     QString vehicle;
     QString kit;
 };
 
-Setup* g_setup = nullptr;
+BenchScreenRun* g_run = nullptr;
+Codes g_codes;
 
-QString First(const std::vector<QStringList>& rows) { return rows.empty() ? QString() : rows.front().value(0); }
+const BenchSqlite& Sqlite() { return g_run->Sqlite(); }
 
-// The run as the start-up leaves it: the catalogue as current folder, its working copy in the
-// system folder, English as the language.
-bool Prepare(Setup& setup) {
-    if (!setup.run.MakeWorkingCopy()) return false;
-    QDir::setCurrent(BenchRun::CatalogueFolder());
-    setup.app = std::make_unique<CAppContext>();
-    setup.app->m_languageManager.SetLanguage(kEnglish);
-    CScreenHelper::SetFatalErrorHandler(
-        [](const QString& message) { std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData()); });
-    setup.sqlite = std::make_unique<BenchSqlite>(setup.run.WorkingCopy());
-    const BenchSqlite& db = *setup.sqlite;
-    setup.part = First(
-        db.Rows(QStringLiteral("SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
-                               "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1")));
-    setup.vehicle = First(
-        db.Rows(QStringLiteral("SELECT MIN(Veicolo) FROM Componente WHERE [Codice Zelvo] = '%1'").arg(setup.part)));
-    setup.kit = First(
-        db.Rows(QStringLiteral("SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
-                               "AND [Tipo Componente] = 'KIT' GROUP BY [Codice Zelvo] "
-                               "ORDER BY COUNT(*) DESC LIMIT 1")));
-    return db.IsOpen() && !setup.part.isEmpty();
+Codes FindCodes(const BenchScreenRun& run) {
+    const BenchSqlite& db = run.Sqlite();
+    Codes codes;
+    codes.part = run.MostCrossReferencedPart();
+    codes.vehicle = db.Value(
+        QStringLiteral("SELECT MIN(Veicolo) FROM Componente WHERE [Codice Zelvo] = '%1'").arg(codes.part));
+    codes.kit = db.Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
+                       "AND [Tipo Componente] = 'KIT' GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1"));
+    return codes;
 }
 
 // The user picks the maker in the list: the list reports the choice and the screen handles it.
@@ -139,10 +125,10 @@ void BM_ChooseVehicleWithMostParts(benchmark::State& state) {
 void BM_CrossReferences(benchmark::State& state, bool kit) {
     CCorrispondenzeDlg window;
     if (kit) {
-        window.SetKitCode(g_setup->kit);
+        window.SetKitCode(g_codes.kit);
     } else {
-        window.SetPartCode(g_setup->part);
-        window.SetVehicle(g_setup->vehicle);
+        window.SetPartCode(g_codes.part);
+        window.SetVehicle(g_codes.vehicle);
     }
     window.Create(nullptr);
     window.show();
@@ -163,34 +149,41 @@ void TimeSql(benchmark::State& state, const std::function<size_t()>& run, const 
     Report(state, what, "rows", static_cast<double>(rows));
 }
 
+size_t RowCount(const QString& sql) {
+    std::vector<CRecordRow> rows;
+    Sqlite().Rows(sql, rows);
+    return rows.size();
+}
+
 void BM_SqliteMaker(benchmark::State& state) {
     const QString sql = CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A"));
     TimeSql(
-        state, [&] { return g_setup->sqlite->Rows(sql).size(); }, "same SQL: maker Vellani");
+        state, [&] { return RowCount(sql); }, "same SQL: maker Vellani");
 }
 
 void BM_SqliteVehicle(benchmark::State& state) {
     const QString idSql = CVehicleQueries::VehicleId(kLargestVehicle);
-    const QString partsSql = CVehicleQueries::PartsOfVehicle(g_setup->app->GetBarcodeSuffix());
+    const QString partsSql = CVehicleQueries::PartsOfVehicle(g_run->Context().GetBarcodeSuffix());
     TimeSql(
         state,
         [&] {
-            const QString id = First(g_setup->sqlite->Rows(idSql));
-            return g_setup->sqlite->Rows(partsSql + CAppContext::EscapeSqlLiteral(id) + QLatin1Char('\'')).size();
+            const QString id = Sqlite().Value(idSql);
+            return RowCount(partsSql + CAppContext::EscapeSqlLiteral(id) + QLatin1Char('\''));
         },
         "same SQL: vehicle-id query, then its parts");
 }
 
 size_t CrossReferenceRows(const CCrossReferenceQuery& query) {
-    const std::vector<QStringList> first = g_setup->sqlite->Rows(query.m_strSql);
+    std::vector<CRecordRow> first;
+    Sqlite().Rows(query.m_strSql, first);
     if (query.m_strDetailSql.isEmpty() || first.empty()) return first.size();
-    return g_setup->sqlite->Rows(query.m_strDetailSql + CAppContext::EscapeSqlLiteral(First(first)) + QLatin1Char('\''))
-        .size();
+    return RowCount(query.m_strDetailSql + CAppContext::EscapeSqlLiteral(first.front().GetValue(0)) +
+                    QLatin1Char('\''));
 }
 
 void BM_SqliteCrossReferences(benchmark::State& state, bool kit) {
-    const CCrossReferenceQuery query = kit ? CCrossReferenceQuery::For(g_setup->kit, QString(), QString())
-                                           : CCrossReferenceQuery::For(QString(), g_setup->part, g_setup->vehicle);
+    const CCrossReferenceQuery query = kit ? CCrossReferenceQuery::For(g_codes.kit, QString(), QString())
+                                           : CCrossReferenceQuery::For(QString(), g_codes.part, g_codes.vehicle);
     TimeSql(
         state, [&] { return CrossReferenceRows(query); },
         kit ? "same SQL: cross references of a kit" : "same SQL: cross references of a part of a vehicle");
@@ -212,14 +205,12 @@ void RegisterAll() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
-    Q_INIT_RESOURCE(pravello_bitmaps);
-    Setup setup;
-    if (!Prepare(setup)) return 1;
-    g_setup = &setup;
+int BenchProgram(BenchApplication& application) {
+    BenchScreenRun run;
+    if (!run.Prepare(kEnglish)) return 1;
+    g_run = &run;
+    g_codes = FindCodes(run);
+    if (g_codes.part.isEmpty()) return 1;
     RegisterAll();
-    const int result = application.RunBenchmarks();
-    g_setup = nullptr;
-    return result;
+    return application.RunBenchmarks();
 }

@@ -6,16 +6,14 @@
 // made, beside the time of every later opening. The target is under 50 ms for each.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "BenchApplication.h"
-#include "BenchRun.h"
-#include "BenchSqlite.h"
+#include "BenchMain.h"
+#include "BenchScreenRun.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CPravelloApp.h"
 #include "app/CSelezioneLinguaDlg.h"
@@ -26,7 +24,6 @@
 #include "framework/CBackgroundDlg.h"
 #include "framework/CHelpDlg.h"
 #include "framework/CLegendaDlg.h"
-#include "framework/CScreenHelper.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -49,24 +46,15 @@ struct Codes {
 };
 
 Codes g_codes;
-std::unique_ptr<CPravelloApp> g_app;
 
-QString First(const BenchSqlite& db, const char* sql, int column = 0) {
-    const std::vector<QStringList> rows = db.Rows(QString::fromLatin1(sql));
-    return rows.empty() ? QString() : rows.front().value(column);
-}
-
-Codes FindCodes(const BenchSqlite& db) {
+Codes FindCodes(const BenchScreenRun& run) {
+    const BenchSqlite& db = run.Sqlite();
     Codes codes;
-    codes.part = First(db,
-                       "SELECT [Codice Zelvo] FROM [Corrispondenza Tutta] WHERE Tipo = 'OE' "
-                       "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1");
-    codes.vehicle =
-        db.Rows(QStringLiteral("SELECT Veicolo FROM Componente WHERE [Codice Zelvo] = '%1' LIMIT 1").arg(codes.part))
-            .front()
-            .value(0);
-    codes.drawing = First(db, "SELECT [Codice Zelvo] FROM Componente WHERE Disegno <> '0' LIMIT 1");
-    codes.kit = First(db, "SELECT CodiceKit FROM ComponenteKitDettaglio LIMIT 1");
+    codes.part = run.MostCrossReferencedPart();
+    codes.vehicle = db.Value(
+        QStringLiteral("SELECT Veicolo FROM Componente WHERE [Codice Zelvo] = '%1' LIMIT 1").arg(codes.part));
+    codes.drawing = db.Value(QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE Disegno <> '0' LIMIT 1"));
+    codes.kit = db.Value(QStringLiteral("SELECT CodiceKit FROM ComponenteKitDettaglio LIMIT 1"));
     return codes;
 }
 
@@ -157,23 +145,11 @@ void RegisterWindows() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    BenchApplication application(argc, argv);
-    Q_INIT_RESOURCE(pravello_bitmaps);
-    const BenchRun run;
-    if (!run.MakeWorkingCopy()) return 1;
-    QDir::setCurrent(BenchRun::CatalogueFolder());
-    g_app = std::make_unique<CPravelloApp>();
-    g_app->m_languageManager.SetLanguage(kEnglish);
-    CScreenHelper::SetFatalErrorHandler(
-        [](const QString& message) { std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData()); });
-    {
-        const BenchSqlite db(run.WorkingCopy());
-        if (!db.IsOpen()) return 1;
-        g_codes = FindCodes(db);
-    }
+int BenchProgram(BenchApplication& application) {
+    BenchScreenRun run;
+    // The main menu and the screens reach the run's whole application.
+    if (!run.Prepare(kEnglish, [] { return std::make_unique<CPravelloApp>(); })) return 1;
+    g_codes = FindCodes(run);
     RegisterWindows();
-    const int result = application.RunBenchmarks();
-    g_app.reset();
-    return result;
+    return application.RunBenchmarks();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds in release mode, generates the full-size catalogue once and runs every benchmark on it;
-# --double also runs the user actions on a catalogue twice the full size.
+# --double also runs the start-up, the user actions and the openings on a catalogue twice the full size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then bash tools/install-deps.sh; fi
@@ -17,12 +17,14 @@ for bench in build/bench/bench/bench_*; do
   echo "== $(basename "$bench")"
   "$bench"
 done
-# With --double: the user actions again on a catalogue twice as large, to compare their growth.
+# With --double: what the user waits for again on a catalogue twice as large, to compare its growth.
 if [ "${1:-}" = "--double" ]; then
   double=$PWD/build/double-catalogue
   if [ ! -f "$double/dati.prv" ]; then
     build/bench/tools/catalogue/pravello-catalogue "$double" --size double
   fi
-  echo "== bench_vehicle_screen on the double catalogue"
-  PRAVELLO_BENCH_CATALOGUE=$double build/bench/bench/bench_vehicle_screen
+  for name in startup vehicle_screen windows parts_screen kit_screen dimension_screen; do
+    echo "== bench_$name on the double catalogue"
+    PRAVELLO_BENCH_CATALOGUE=$double "build/bench/bench/bench_$name"
+  done
 fi

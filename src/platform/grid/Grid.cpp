@@ -826,24 +826,23 @@ bool Grid::SortByColumn(int column, bool ascending, const Compare& compare) {
     SetFocusCell(-1, -1);
     const int first = FixedRowCount();
     const int count = RowCount() - first;
-    std::vector<QString> texts;
-    texts.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int row = first; row < RowCount(); ++row) texts.push_back(m_table->Cell(row, column).text);
-
     const QPointer<Grid> alive(this);
     std::vector<int> order;
     try {
         if (compare) {
+            // The caller's comparison may change the grid, so it gets copies of the texts.
+            std::vector<QString> texts;
+            texts.reserve(static_cast<size_t>(std::max(count, 0)));
+            for (int row = first; row < RowCount(); ++row) texts.push_back(m_table->Cell(row, column).text);
             const Compare call = compare;
             order = GridSort::StableOrder(count, [&](int a, int b) {
                 return ascending ? call(texts[a], texts[b]) < 0 : call(texts[b], texts[a]) < 0;
             });
         } else {
-            std::vector<QByteArray> keys;
-            keys.reserve(texts.size());
-            for (const QString& text : texts) keys.push_back(text.toUtf8());
+            // Nothing touches the cells while their own texts are compared in place.
+            const auto text = [&](int index) -> const QString& { return m_table->Cell(first + index, column).text; };
             order = GridSort::StableOrder(count, [&](int a, int b) {
-                return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+                return ascending ? GridSort::Utf8Less(text(a), text(b)) : GridSort::Utf8Less(text(b), text(a));
             });
         }
     } catch (...) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringView>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     // The indices 0 .. count - 1 ordered by `less`; equal elements keep their order. Runs already
     // in order are merged whole: indices wholly in order cost count - 1 comparisons.
     static std::vector<int> StableOrder(int count, const Less& less);
+    // Whether a comes before b byte by byte in UTF-8, read from the UTF-16 text as it stands.
+    static bool Utf8Less(QStringView a, QStringView b);
 };
 
 }  // namespace platform

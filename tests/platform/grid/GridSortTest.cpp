@@ -48,6 +48,13 @@ TEST(GridSort, DefaultComparisonIsByteWiseAndStable) {
          true,
          {"alpha", "zeta", "\u00e9t\u00e9"},
          {"2", "1", "0"}},
+        {"a prefix before its longer texts", {"ab", "abc", "a"}, true, {"a", "ab", "abc"}, {"2", "0", "1"}},
+        // UTF-16 puts a surrogate pair (U+1F600) before U+FF21; UTF-8 puts it after.
+        {"characters beyond U+FFFF after the rest of U+E000..U+FFFF",
+         {"x\U0001F600", "x\uFF21", "x\uE000"},
+         true,
+         {"x\uE000", "x\uFF21", "x\U0001F600"},
+         {"2", "1", "0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
