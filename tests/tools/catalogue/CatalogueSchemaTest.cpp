@@ -1,5 +1,6 @@
 #include "CatalogueDatabase.h"
 #include "GeneratedCatalogue.h"
+#include "data/CCatalogueCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -11,45 +12,20 @@
 namespace {
 
 struct TableCase {
-    const char* table;
-    std::vector<const char*> columns;
+    std::string table;
+    std::vector<std::string> columns;
 };
 
-// The tables and columns that the screens read, as their queries name them.
-const std::vector<TableCase> kTables{
-    {"Casa", {"Casa", "Tipo Veicolo", "Nazione"}},
-    {"Veicolo", {"ID", "Casa", "Modello", "Motore", "Data", "Tipo Veicolo", "Modello Completo"}},
-    {"Nazione", {"Italia", "Inghilterra", "Germania", "Francia", "Spagna", "Portogallo", "Polonia", "Russia"}},
-    {"Componente",
-     {"Veicolo",
-      "Funzione",
-      "Note",
-      "Modello",
-      "Data",
-      "Codice Zelvo",
-      "Tipo Componente",
-      "Dimensioni Zelvo",
-      "Tooth or Rib",
-      "Size Zelvo",
-      "Length Zelvo",
-      "ProfiloIS",
-      "ProfiloZE",
-      "BarcodeIS",
-      "BarcodeZE",
-      "Kit",
-      "TZWP",
-      "KZTWP",
-      "Esiste OE Componente",
-      "Esiste OE Kit",
-      "Disegno"}},
-    {"Corrispondenza Tutta", {"Casa", "Codice", "Tipo", "Tipo Componente", "Codice Zelvo"}},
-    {"Componente Kit",
-     {"Codice Zelvo", "Tipo Kit", "Image", "Image a", "Image b", "Image c", "Cinghia 1", "Cinghia 2", "Barcode"}},
-    {"ComponenteKitDettaglio", {"CodiceKit", "CodiceComponente", "Immagine"}},
-    {"WaterPmp", {"WPCOD", "WPTYP", "WPZEL", "WPBAR", "WPPMP"}},
-    {"Legenda", {"Simbologia", "German", "English", "Spanish", "French", "Italian", "Polish", "Portuguese", "Russian"}},
-    {"Legenda Icona", {"German", "English", "Spanish", "French", "Italian", "Polish", "Portuguese", "Russian"}},
-};
+// The tables and columns that the screens read: the program's own list, which every start checks.
+std::vector<TableCase> ScreenTables() {
+    std::vector<TableCase> tables;
+    for (const CCatalogueCheck::Table& table : CCatalogueCheck::Tables()) {
+        TableCase read{table.name.toStdString(), {}};
+        for (const QString& column : table.columns) read.columns.push_back(column.toStdString());
+        tables.push_back(read);
+    }
+    return tables;
+}
 
 // Every column that a WHERE clause of the screens names, by table.
 const std::vector<TableCase> kFilteredColumns{
@@ -81,13 +57,13 @@ std::set<std::string> indexedColumns(const CatalogueDatabase& db, const std::str
 TEST(CatalogueSchema, EveryTableAndColumnOfTheScreensExistsAsNoCaseText) {
     const CatalogueDatabase& db = GeneratedCatalogue::database();
     ASSERT_TRUE(db.isOpen());
-    for (const TableCase& table : kTables) {
-        for (const char* column : table.columns) {
-            SCOPED_TRACE(std::string(table.table) + "." + column);
+    for (const TableCase& table : ScreenTables()) {
+        for (const std::string& column : table.columns) {
+            SCOPED_TRACE(table.table + "." + column);
             const char* type = nullptr;
             const char* collation = nullptr;
-            ASSERT_EQ(sqlite3_table_column_metadata(db.handle(), nullptr, table.table, column, &type, &collation,
-                                                    nullptr, nullptr, nullptr),
+            ASSERT_EQ(sqlite3_table_column_metadata(db.handle(), nullptr, table.table.c_str(), column.c_str(), &type,
+                                                    &collation, nullptr, nullptr, nullptr),
                       SQLITE_OK);
             EXPECT_STREQ(type, "TEXT");
             EXPECT_STREQ(collation, "NOCASE");
@@ -97,9 +73,9 @@ TEST(CatalogueSchema, EveryTableAndColumnOfTheScreensExistsAsNoCaseText) {
 
 TEST(CatalogueSchema, EveryStoredValueIsTextOrNull) {
     const CatalogueDatabase& db = GeneratedCatalogue::database();
-    for (const TableCase& table : kTables) {
-        for (const char* column : table.columns) {
-            SCOPED_TRACE(std::string(table.table) + "." + column);
+    for (const TableCase& table : ScreenTables()) {
+        for (const std::string& column : table.columns) {
+            SCOPED_TRACE(table.table + "." + column);
             EXPECT_EQ(db.value("SELECT COUNT(*) FROM " + bracketed(table.table) + " WHERE typeof(" + bracketed(column) +
                                ") NOT IN ('text', 'null')"),
                       "0");
@@ -109,7 +85,7 @@ TEST(CatalogueSchema, EveryStoredValueIsTextOrNull) {
 
 TEST(CatalogueSchema, EveryTableHasRows) {
     const CatalogueDatabase& db = GeneratedCatalogue::database();
-    for (const TableCase& table : kTables) {
+    for (const TableCase& table : ScreenTables()) {
         SCOPED_TRACE(table.table);
         EXPECT_NE(db.value("SELECT COUNT(*) FROM " + bracketed(table.table)), "0");
     }
@@ -119,8 +95,8 @@ TEST(CatalogueSchema, EveryFilteredColumnIsIndexed) {
     const CatalogueDatabase& db = GeneratedCatalogue::database();
     for (const TableCase& table : kFilteredColumns) {
         const std::set<std::string> indexed = indexedColumns(db, table.table);
-        for (const char* column : table.columns) {
-            SCOPED_TRACE(std::string(table.table) + "." + column);
+        for (const std::string& column : table.columns) {
+            SCOPED_TRACE(table.table + "." + column);
             EXPECT_EQ(indexed.count(column), 1u);
         }
     }
