@@ -87,3 +87,24 @@ CCodeScreenProfile CKitScreenLayout::Profile(const Screen& screen) {
         },
     };
 }
+
+std::vector<CKitScreenProfile::Picture> CKitScreenLayout::BaseKitPictures(bool bNamed) {
+    using K = CKitScreenProfile;
+    const auto column = [bNamed](const char* name) { return bNamed ? QString::fromLatin1(name) : QString(); };
+    return {{1041, 225, "IDB_ZOOM_PULEGGIA1", K::NameSource::BaseKit, column("Image")},
+            {1043, 226, "IDB_ZOOM_PULEGGIA2", K::NameSource::BaseKit, column("[Image a]")},
+            {1046, 227, "IDB_ZOOM_PULEGGIA3", K::NameSource::BaseKit, column("[Image b]")},
+            {1047, 301, "IDB_ZOOM_PULEGGIA4", K::NameSource::BaseKit, column("[Image c]")}};
+}
+
+CKitScreenProfile::Picture CKitScreenLayout::WaterPumpPicture() {
+    return {1050, 319, "IDB_ZOOM_POMPA", CKitScreenProfile::NameSource::WaterPump, QStringLiteral("WPPMP")};
+}
+
+CCodeScreenProfile::CodeTable CKitScreenLayout::WaterPumpTable() {
+    return {.strTable = QStringLiteral("WaterPmp"),
+            .strCode = QStringLiteral("WPCOD"),
+            .strType = QStringLiteral("WPTYP"),
+            .strBarcode = QStringLiteral("WPBAR"),
+            .bBarcodeSuffix = false};
+}

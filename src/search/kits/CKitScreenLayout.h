@@ -27,4 +27,12 @@ public:
     enum StringId { kTitleString = 2055, kReferenceTitleString = 2027, kBarcodeString = 2025 };
 
     static CCodeScreenProfile Profile(const Screen& screen);
+
+    // The plain kit's four pictures in zoom order, with their [Componente Kit] columns; without
+    // them (bNamed false) they are zoom buttons that never show a picture.
+    static std::vector<CKitScreenProfile::Picture> BaseKitPictures(bool bNamed);
+    // The water pump's picture, named by WPPMP of the code on show.
+    static CKitScreenProfile::Picture WaterPumpPicture();
+    // The table of the kits with water pump and the mini kits.
+    static CCodeScreenProfile::CodeTable WaterPumpTable();
 };

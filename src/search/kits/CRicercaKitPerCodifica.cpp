@@ -16,10 +16,7 @@ CRicercaKitPerCodifica::~CRicercaKitPerCodifica() = default;
 const CKitScreenProfile& CRicercaKitPerCodifica::KitProfile() {
     static const CKitScreenProfile profile = {
         .baseKit = K::BaseKit::Code,
-        .pictures = {{1041, 225, "IDB_ZOOM_PULEGGIA1", K::NameSource::BaseKit, QStringLiteral("Image")},
-                     {1043, 226, "IDB_ZOOM_PULEGGIA2", K::NameSource::BaseKit, QStringLiteral("[Image a]")},
-                     {1046, 227, "IDB_ZOOM_PULEGGIA3", K::NameSource::BaseKit, QStringLiteral("[Image b]")},
-                     {1047, 301, "IDB_ZOOM_PULEGGIA4", K::NameSource::BaseKit, QStringLiteral("[Image c]")}},
+        .pictures = CKitScreenLayout::BaseKitPictures(true),
         .idleZoomButtons = {},
         .bBeltsOfBaseKit = true,
         .nZoomOwnerKind = COwnerKind::kDrawingKits,

@@ -16,11 +16,12 @@ CRicercaKitPumpPerCodifica::~CRicercaKitPumpPerCodifica() = default;
 const CKitScreenProfile& CRicercaKitPumpPerCodifica::KitProfile() {
     static const CKitScreenProfile profile = {
         .baseKit = K::BaseKit::WaterPump,
-        .pictures = {{1041, 225, "IDB_ZOOM_PULEGGIA1", K::NameSource::BaseKit, QStringLiteral("Image")},
-                     {1043, 226, "IDB_ZOOM_PULEGGIA2", K::NameSource::BaseKit, QStringLiteral("[Image a]")},
-                     {1046, 227, "IDB_ZOOM_PULEGGIA3", K::NameSource::BaseKit, QStringLiteral("[Image b]")},
-                     {1047, 301, "IDB_ZOOM_PULEGGIA4", K::NameSource::BaseKit, QStringLiteral("[Image c]")},
-                     {1050, 319, "IDB_ZOOM_POMPA", K::NameSource::WaterPump, QStringLiteral("WPPMP")}},
+        .pictures =
+            [] {
+                std::vector<K::Picture> pictures = CKitScreenLayout::BaseKitPictures(true);
+                pictures.push_back(CKitScreenLayout::WaterPumpPicture());
+                return pictures;
+            }(),
         .idleZoomButtons = {},
         .bBeltsOfBaseKit = true,
         .nZoomOwnerKind = COwnerKind::kDrawingKitsWithPump,
@@ -34,11 +35,7 @@ const CCodeScreenProfile& CRicercaKitPumpPerCodifica::Profile() {
         .partTypes = {QStringLiteral("KZTWP")},
         .bTypeChoices = false,
         .nReferenceCaptionRight = 560,
-        .codeTable = {.strTable = QStringLiteral("WaterPmp"),
-                      .strCode = QStringLiteral("WPCOD"),
-                      .strType = QStringLiteral("WPTYP"),
-                      .strBarcode = QStringLiteral("WPBAR"),
-                      .bBarcodeSuffix = false},
+        .codeTable = CKitScreenLayout::WaterPumpTable(),
         .strReferenceType = QStringLiteral("KITPUMP"),
         .strApplicationColumn = QStringLiteral("KZTWP"),
         // No OE check for these kits: the O.E. button stays off.
