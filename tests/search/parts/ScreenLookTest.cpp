@@ -3,6 +3,8 @@
 #include <map>
 
 #include "PartsScreenTest.h"
+#include "details/CCorrispondenzeDlg.h"
+#include "details/CDisegnoDlg.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
 #include "framework/CScreenHelper.h"
@@ -73,14 +75,10 @@ TEST_F(ScreenLookTest, HomeClosesTheDetailWindowsAndEscapeDoesNothing) {
     Click(screen->GetCrossReferenceButton());
     Click(screen->GetDrawingButton());
     ASSERT_TRUE(screen->GetCrossReferences() && screen->GetDrawing());
-    PressKey(screen->GetGrid(), Qt::Key_Escape);
-    EXPECT_TRUE(screen->isVisible());
-    m_pApp->m_nNextScreen = 0;
-    Click(screen->GetHelper()->m_pBtnHome);
-    EXPECT_EQ(m_pApp->m_nNextScreen, 102);
-    EXPECT_FALSE(screen->GetCrossReferences());
-    EXPECT_FALSE(screen->GetDrawing());
-    EXPECT_FALSE(screen->isVisible());
+    ExpectEscapeKeepsAndHomeCloses(
+        screen, screen->GetGrid(), screen->GetHelper()->m_pBtnHome,
+        [screen]() -> QWidget* { return screen->GetCrossReferences(); },
+        [screen]() -> QWidget* { return screen->GetDrawing(); });
 }
 
 }  // namespace

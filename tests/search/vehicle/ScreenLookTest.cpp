@@ -100,14 +100,10 @@ TEST_F(ScreenLookTest, HomeClosesTheDetailWindowsAndEscapeDoesNothing) {
     ClickCell(parts, row, 4);
     ClickCell(parts, row, 12);
     ASSERT_TRUE(screen->GetCrossReferences() && screen->GetDrawing());
-    PressKey(screen->GetVehicleGrid(), Qt::Key_Escape);
-    EXPECT_TRUE(screen->isVisible());
-    m_pApp->m_nNextScreen = 0;
-    Click(screen->GetHelper()->m_pBtnHome);
-    EXPECT_EQ(m_pApp->m_nNextScreen, 102);
-    EXPECT_FALSE(screen->GetCrossReferences());
-    EXPECT_FALSE(screen->GetDrawing());
-    EXPECT_FALSE(screen->isVisible());
+    ExpectEscapeKeepsAndHomeCloses(
+        screen, screen->GetVehicleGrid(), screen->GetHelper()->m_pBtnHome,
+        [screen]() -> QWidget* { return screen->GetCrossReferences(); },
+        [screen]() -> QWidget* { return screen->GetDrawing(); });
 }
 
 TEST_F(ScreenLookTest, CloseEndsTheScreenWithoutANextScreen) {

@@ -115,6 +115,19 @@ void VehicleScreenTest::PressKey(QWidget* target, int key, Qt::KeyboardModifiers
     QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
+void VehicleScreenTest::ExpectEscapeKeepsAndHomeCloses(QWidget* screen, QWidget* escapeTarget, QWidget* homeButton,
+                                                       const std::function<QWidget*()>& crossReferences,
+                                                       const std::function<QWidget*()>& drawing) {
+    PressKey(escapeTarget, Qt::Key_Escape);
+    EXPECT_TRUE(screen->isVisible());
+    m_pApp->m_nNextScreen = 0;
+    Click(homeButton);
+    EXPECT_EQ(m_pApp->m_nNextScreen, 102);
+    EXPECT_FALSE(crossReferences());
+    EXPECT_FALSE(drawing());
+    EXPECT_FALSE(screen->isVisible());
+}
+
 QString VehicleScreenTest::AddToCartWith(QWidget* addButton, const QString& digits) {
     QString message;
     QTimer::singleShot(0, [&] {

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,12 @@ protected:
     void ClickRow(CGridCtrl* grid, const QStringList& vehicle);
     void Click(QWidget* control);
     void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // With a screen's cross-reference and drawing windows open: Escape on a control of the screen
+    // leaves it open, Home ends it and takes both windows along.
+    void ExpectEscapeKeepsAndHomeCloses(QWidget* screen, QWidget* escapeTarget, QWidget* homeButton,
+                                        const std::function<QWidget*()>& crossReferences,
+                                        const std::function<QWidget*()>& drawing);
 
     // Presses an add-to-cart button and answers the quantity question as the user would: the
     // digits typed into its field, then its OK button. Returns the question's message.
