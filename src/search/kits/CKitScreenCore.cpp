@@ -13,7 +13,7 @@
 #include "platform/PictureControl.h"
 #include "platform/Resources.h"
 #include "platform/grid/ImageList.h"
-#include "search/parts/CCodeSearchDlg.h"
+#include "search/common/CCodeSearchDlg.h"
 
 namespace {
 

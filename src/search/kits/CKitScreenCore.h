@@ -7,8 +7,8 @@
 #include "details/CComponentiKitDlg.h"
 #include "details/CDisegnoDlg.h"
 #include "platform/DeferredDelete.h"
+#include "search/common/CCodeScreenExtras.h"
 #include "search/kits/CKitScreenProfile.h"
-#include "search/parts/CCodeScreenExtras.h"
 
 class CCodeSearchDlg;
 class CGridCtrl;

@@ -2,8 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "search/common/CCodeScreenProfile.h"
 #include "search/kits/CKitScreenProfile.h"
-#include "search/parts/CCodeScreenProfile.h"
 
 // The code-screen profile shared by the three kit screens: their template over the frame's, the
 // labels of code and barcode, the kit-sized applications grid and the kit core as extras. Each

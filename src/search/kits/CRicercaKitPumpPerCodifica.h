@@ -1,5 +1,5 @@
 #pragma once
-#include "search/parts/CCodeSearchDlg.h"
+#include "search/common/CCodeSearchDlg.h"
 
 struct CKitScreenProfile;
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "search/parts/CCodeScreenProfile.h"
+#include "search/common/CCodeScreenProfile.h"
 
 // The SQL texts of the screens searching by code, cross reference or EAN. Every value put between
 // quotes is escaped here; only column names and the barcode suffix go in as they are. A look-up

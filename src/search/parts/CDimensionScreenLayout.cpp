@@ -1,7 +1,7 @@
 #include "search/parts/CDimensionScreenLayout.h"
 
 #include "framework/CScreenHelper.h"
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
 
 namespace {
 

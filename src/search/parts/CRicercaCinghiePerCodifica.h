@@ -1,5 +1,5 @@
 #pragma once
-#include "search/parts/CCodeSearchDlg.h"
+#include "search/common/CCodeSearchDlg.h"
 
 // Belts by code, cross reference or EAN: timing, poly-V and raw-edge belts, with their profile
 // and size; the poly-V codes listed in belt-size order.

@@ -1,7 +1,6 @@
 #include "search/parts/CRicercaCinghiePerDimensione.h"
 
 #include "cart/CCartButtons.h"
-#include "cart/CSearchCommandsWiring.h"
 #include "details/CDetailWindows.h"
 #include "details/COwnerKind.h"
 #include "framework/CAppContext.h"
@@ -16,9 +15,10 @@
 #include "platform/RadioButton.h"
 #include "platform/Resources.h"
 #include "platform/TemplateControls.h"
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
+#include "search/common/CCrossReferenceButton.h"
+#include "search/common/CSearchCommandsWiring.h"
 #include "search/parts/CApplicationsQuery.h"
-#include "search/parts/CCrossReferenceButton.h"
 #include "search/parts/CDimensionScreenLayout.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "search/parts/CCodeSearchDlg.h"
+#include "search/common/CCodeSearchDlg.h"
 
 // Components by code, cross reference or EAN: the maker's tensioners and other non-belt parts,
 // one list of every kind of reference, and the drawing of the component on show.

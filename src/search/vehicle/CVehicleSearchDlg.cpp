@@ -1,7 +1,6 @@
 #include "search/vehicle/CVehicleSearchDlg.h"
 
 #include "cart/CCartButtons.h"
-#include "cart/CSearchCommandsWiring.h"
 #include "details/CDetailWindows.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
@@ -19,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/TemplateControls.h"
 #include "platform/grid/ImageList.h"
+#include "search/common/CSearchCommandsWiring.h"
 #include "search/vehicle/CVehicleScreenLayout.h"
 
 namespace {

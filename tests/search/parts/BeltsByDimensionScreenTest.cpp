@@ -13,7 +13,7 @@
 #include "platform/ComboBox.h"
 #include "platform/RadioButton.h"
 #include "platform/testing/PdfPrinters.h"
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
 #include "search/parts/CDimensionScreenLayout.h"
 #include "support/PdfText.h"
 

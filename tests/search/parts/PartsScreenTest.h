@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "search/parts/CCodeSearchDlg.h"
+#include "search/common/CCodeSearchDlg.h"
 #include "vehicle/VehicleScreenTest.h"
 
 // A belt or component screen open on the sample catalogue, made and handed over to as the

@@ -6,7 +6,7 @@
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"
 #include "platform/RadioButton.h"
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
 
 namespace {
 

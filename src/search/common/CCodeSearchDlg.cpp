@@ -1,7 +1,6 @@
-#include "search/parts/CCodeSearchDlg.h"
+#include "search/common/CCodeSearchDlg.h"
 
 #include "cart/CCartButtons.h"
-#include "cart/CSearchCommandsWiring.h"
 #include "details/CDetailPicture.h"
 #include "details/CDetailWindows.h"
 #include "framework/CAppContext.h"
@@ -17,11 +16,12 @@
 #include "platform/RadioButton.h"
 #include "platform/Resources.h"
 #include "platform/TemplateControls.h"
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
+#include "search/common/CCodeScreenExtras.h"
+#include "search/common/CCodeScreenLayout.h"
+#include "search/common/CSearchCommandsWiring.h"
 #include "search/parts/CApplicationsQuery.h"
 #include "search/parts/CCodeQueries.h"
-#include "search/parts/CCodeScreenExtras.h"
-#include "search/parts/CCodeScreenLayout.h"
 
 namespace {
 

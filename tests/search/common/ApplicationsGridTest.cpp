@@ -15,7 +15,7 @@
 #include "platform/ChildControl.h"
 #include "platform/DialogTemplate.h"
 #include "platform/PictureView.h"
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
 #include "search/parts/CApplicationsQuery.h"
 #include "vehicle/VehicleScreenTest.h"
 

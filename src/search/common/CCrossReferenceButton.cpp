@@ -1,4 +1,4 @@
-#include "search/parts/CCrossReferenceButton.h"
+#include "search/common/CCrossReferenceButton.h"
 
 #include "details/CDetailWindows.h"
 #include "framework/CImageButton.h"

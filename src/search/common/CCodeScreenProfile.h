@@ -10,7 +10,7 @@
 
 #include "framework/CScrollDialog.h"
 #include "platform/DialogTemplate.h"
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
 
 class CCodeScreenExtras;
 class CCodeSearchDlg;

@@ -1,4 +1,4 @@
-#include "cart/CSearchCommandsWiring.h"
+#include "search/common/CSearchCommandsWiring.h"
 
 #include "cart/CCartButtons.h"
 

@@ -1,7 +1,7 @@
-#include "search/parts/CCodeScreenLayout.h"
+#include "search/common/CCodeScreenLayout.h"
 
 #include "framework/CScreenHelper.h"
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "details/CPopupOwner.h"
 #include "framework/CScrollDialog.h"
-#include "search/parts/CCodeScreenProfile.h"
-#include "search/parts/CCrossReferenceButton.h"
+#include "search/common/CCodeScreenProfile.h"
+#include "search/common/CCrossReferenceButton.h"
 
 class CApplicationsGrid;
 class CCodeScreenExtras;

@@ -1,4 +1,4 @@
-#include "search/parts/CApplicationsGrid.h"
+#include "search/common/CApplicationsGrid.h"
 
 #include "data/CAccessDatabase.h"
 #include "details/CListGrid.h"

@@ -6,7 +6,7 @@
 #include "framework/CScrollDialog.h"
 #include "platform/ColorRef.h"
 #include "platform/DialogTemplate.h"
-#include "search/parts/CCodeScreenProfile.h"
+#include "search/common/CCodeScreenProfile.h"
 
 // Where everything of a code screen goes in a search mode: the template controls, the labels
 // and which template controls move at another resolution.
