@@ -1,6 +1,5 @@
 #include "search/common/CCodeSearchDlg.h"
 
-#include "cart/CCartButtons.h"
 #include "details/CDetailPicture.h"
 #include "details/CDetailWindows.h"
 #include "framework/CAppContext.h"
@@ -11,15 +10,12 @@
 #include "framework/CSearchCommands.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ComboBox.h"
-#include "platform/Dispatch.h"
+#include "platform/DialogTemplate.h"
 #include "platform/FileSystem.h"
 #include "platform/RadioButton.h"
-#include "platform/Resources.h"
-#include "platform/TemplateControls.h"
 #include "search/common/CApplicationsGrid.h"
 #include "search/common/CCodeScreenExtras.h"
 #include "search/common/CCodeScreenLayout.h"
-#include "search/common/CSearchCommandsWiring.h"
 #include "search/parts/CApplicationsQuery.h"
 #include "search/parts/CCodeQueries.h"
 
@@ -28,30 +24,25 @@ namespace {
 using Layout = CCodeScreenLayout;
 using Value = CCodeScreenProfile::Value;
 
-const int kWindowTitle = 2018;  // "AUTOMOTIVE/AFTERMARKET Catalogue"
 const platform::ColorRef kWhite = 0xFFFFFF;
 // What a look-up answers when it finds no row.
 const QString kNoRow = QStringLiteral("0");
 
-QString HeaderLine(int nStringId, const QString& value) {
-    return App().LoadString(nStringId) + QStringLiteral(": ") + value;
-}
-
 }  // namespace
 
 CCodeSearchDlg::CCodeSearchDlg(const CCodeScreenProfile& profile, QWidget* pParent)
-    : CScrollDialog(profile.nTemplateId, pParent), m_profile(profile) {
-    platform::DialogTemplate design = Layout::Template(m_profile);
-    design.units = platform::Units::Pixels;
-    design.size = kDesignClient;
-    ApplyTemplate(design);
-    CreateTemplateControls();
+    : CSearchScreen(profile.nTemplateId, {profile.nCrossReferenceOwnerKind, profile.nDrawingOwnerKind}, pParent),
+      m_profile(profile) {
+    const auto keepRadio = [this](const platform::ControlTemplate& control, QWidget* made) {
+        if (control.kind != platform::ControlKind::RadioButton) return;
+        for (std::size_t i = 0; i < m_profile.radioIds.size(); ++i)
+            if (m_profile.radioIds[i] == control.id) m_radios[i] = static_cast<platform::RadioButton*>(made);
+    };
+    CreateTemplateControls(Layout::Template(m_profile), keepRadio);
 }
 
 // The secondary windows go as at Home: the cart window writes the cart file first when shown.
-CCodeSearchDlg::~CCodeSearchDlg() {
-    if (m_pCommands) m_pCommands->CloseSecondaryWindows();
-}
+CCodeSearchDlg::~CCodeSearchDlg() { CloseSecondaryWindows(); }
 
 void CCodeSearchDlg::SetSearchMode(const QString& mode) {
     if (mode == QLatin1String("codice"))
@@ -71,28 +62,10 @@ void CCodeSearchDlg::SetSelection(const QString& code, const QString& model, con
     m_strSelNote = note;
 }
 
-void CCodeSearchDlg::CreateTemplateControls() {
-    for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
-        std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
-        for (int i = 0; i < 3; ++i)
-            if (control.kind == platform::ControlKind::RadioButton &&
-                m_profile.radioIds[static_cast<std::size_t>(i)] == control.id)
-                m_radios[i] = static_cast<platform::RadioButton*>(made.get());
-        m_templateControls.push_back(std::move(made));
-    }
-}
-
 bool CCodeSearchDlg::OnInitDialog() {
-    CScrollDialog::OnInitDialog();
-    setWindowIcon(platform::Resources::AppIcon());
-    setWindowTitle(App().LoadString(kWindowTitle));
-    m_pHelper = std::make_unique<CScreenHelper>(this, false, true, false);
-    m_pDetails = std::make_unique<CDetailWindows>(this, this, m_profile.nCrossReferenceOwnerKind,
-                                                  m_profile.nDrawingOwnerKind);
+    CSearchScreen::OnInitDialog();
     m_pApplications = std::make_unique<CApplicationsGrid>(this, *m_pHelper, m_profile.applications);
-    m_pApplications->SetCloseSecondaryWindows([this] {
-        if (m_pCommands) m_pCommands->CloseSecondaryWindows();
-    });
+    m_pApplications->SetCloseSecondaryWindows([this] { CloseSecondaryWindows(); });
 
     ShowModeControls();
     ShowCodeCombo();
@@ -125,13 +98,11 @@ void CCodeSearchDlg::ShowModeControls() {
 
 void CCodeSearchDlg::CreateLabels() {
     for (const Layout::Label& place : Layout::Labels(m_profile, m_nSearchMode)) {
-        std::unique_ptr<CLinkLabel> label = place.Create(*m_pHelper);
+        CLinkLabel* label = AddLabel(place);
         if (place.bValue && place.nId == m_profile.nCodeValueId && place.rect == m_profile.rcCodeValue)
-            m_pCodeValue = label.get();
+            m_pCodeValue = label;
         for (const CCodeScreenProfile::ValueLabel& value : m_profile.values)
-            if (place.bValue && value.nId == place.nId && value.rect == place.rect)
-                m_values.push_back({value, label.get()});
-        m_labels.push_back(std::move(label));
+            if (place.bValue && value.nId == place.nId && value.rect == place.rect) m_values.push_back({value, label});
     }
 }
 
@@ -142,10 +113,8 @@ bool CCodeSearchDlg::CreateButtons() {
                                      0, true, Layout::kDrawingString))
             return false;
     }
-    m_pCart = std::make_unique<CCartButtons>(this, [this] {
-        return CCartButtons::LabelArticle(m_pCodeValue, GetValueLabel(Value::Barcode));
-    });
-    if (!m_pCart->CreateButtons(*m_pHelper)) return false;
+    if (!CreateCartButtons([this] { return CCartButtons::LabelArticle(m_pCodeValue, GetValueLabel(Value::Barcode)); }))
+        return false;
     m_pCrossReference = std::make_unique<CCrossReferenceButton>(*m_pDetails);
     return m_pCrossReference->Create(*m_pHelper);
 }
@@ -156,26 +125,12 @@ void CCodeSearchDlg::CreateCommands() {
     if (m_profile.nBeltSizeList != 0)
         commands.lists.push_back({m_profile.nBeltSizeList, [this] { ShowSelectedCode(m_profile.nBeltSizeList); }});
     if (m_nSearchMode == kByReference) commands.lists.push_back({Layout::kMakerList, [this] { OnMakerChanged(); }});
-    m_pCommands = CSearchCommandsWiring::Attach(
-        this, std::move(commands), [this] { CloseDetailWindows(); }, m_pCart);
+    AttachCommands(std::move(commands));
 }
 
-bool CCodeSearchDlg::OnKeyDown(Key key) { return m_pCommands && m_pCommands->OnKeyDown(key); }
-
 void CCodeSearchDlg::BindCommands() {
-    for (const int id : {m_profile.nCodeList, m_profile.nBeltSizeList}) {
-        if (platform::ComboBox* list = GetList(id))
-            list->SetSelectionChangeHandler([this, id] { platform::Dispatch([this, id] { ShowSelectedCode(id); }); });
-    }
-    if (platform::ComboBox* makers = GetList(Layout::kMakerList))
-        makers->SetSelectionChangeHandler([this] { platform::Dispatch([this] { OnMakerChanged(); }); });
     for (int i = 0; i < 3; ++i)
         if (m_radios[i]) platform::ButtonCommand::Bind(m_radios[i], [this, i] { OnChoice(i); });
-    CGridCtrl* grid = GetGrid();
-    grid->SetSelectionChangingHandler([this](int row, int column) {
-        platform::Dispatch([&] { m_pApplications->OnApplicationsGridClick(row, column); });
-    });
-    platform::ButtonCommand::Bind(m_pHelper->m_pBtnPrint, [this] { OnPrint(); });
     if (m_pBtnDrawing) platform::ButtonCommand::Bind(m_pBtnDrawing.get(), [this] { OnDrawing(); });
 }
 
@@ -393,8 +348,6 @@ void CCodeSearchDlg::OnDrawing() {
     if (HasDrawing(m_strCode)) m_pDetails->ShowDrawing(m_strCode);
 }
 
-void CCodeSearchDlg::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossReference); }
-
 // The screens with zoom windows: a cross-reference window comes with the index -1.
 void CCodeSearchDlg::ClosePopup(bool bCrossReference, int nZoomIndex) {
     if (bCrossReference)
@@ -432,11 +385,5 @@ CLinkLabel* CCodeSearchDlg::GetValueLabel(Value value) const {
         if (shown.place.value == value) return shown.pLabel;
     return nullptr;
 }
-
-CCorrispondenzeDlg* CCodeSearchDlg::GetCrossReferences() const {
-    return m_pDetails ? m_pDetails->GetCrossReferences() : nullptr;
-}
-
-CDisegnoDlg* CCodeSearchDlg::GetDrawing() const { return m_pDetails ? m_pDetails->GetDrawing() : nullptr; }
 
 CGridCtrl* CCodeSearchDlg::GetGrid() const { return m_pApplications ? m_pApplications->GetGrid() : nullptr; }

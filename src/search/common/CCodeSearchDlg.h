@@ -4,22 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "details/CPopupOwner.h"
-#include "framework/CScrollDialog.h"
 #include "search/common/CCodeScreenProfile.h"
 #include "search/common/CCrossReferenceButton.h"
+#include "search/common/CSearchScreen.h"
 
 class CApplicationsGrid;
 class CCodeScreenExtras;
-class CCartButtons;
-class CCorrispondenzeDlg;
-class CDetailWindows;
-class CDisegnoDlg;
 class CGridCtrl;
 class CImageButton;
 class CLinkLabel;
-class CScreenHelper;
-class CSearchCommands;
 
 namespace platform {
 class ComboBox;
@@ -32,7 +25,7 @@ class RadioButton;
 // the applications lead back to the vehicle screens. A code handed over by a vehicle screen is
 // preselected with the vehicle's row painted yellow. What differs between the screens is the
 // profile.
-class CCodeSearchDlg : public CScrollDialog, public CPopupOwner {
+class CCodeSearchDlg : public CSearchScreen {
     Q_OBJECT
 
 public:
@@ -57,7 +50,6 @@ public:
                       const QString& note = QString());
 
     bool OnInitDialog() override;
-    void OnCancel() { reject(); }
 
     // The list that shows the codes of the current choice: the belt-size list or the code list.
     int ShowCodeCombo();
@@ -67,8 +59,8 @@ public:
     void OnMakerChanged();
     void OnCrossReferences();
     void OnDrawing();
-    void OnPrint();
-    void ClosePopup(bool bCrossReference) override;
+    void OnPrint() override;
+    using CSearchScreen::ClosePopup;
     void ClosePopup(bool bCrossReference, int nZoomIndex) override;
 
     // --- What the user sees, for the screen's own tests and the shared pieces.
@@ -88,16 +80,7 @@ public:
     CApplicationsGrid* GetApplications() const { return m_pApplications.get(); }
     CCodeScreenExtras* GetExtras() const { return m_pExtras.get(); }
     CGridCtrl* GetGrid() const;
-    CCorrispondenzeDlg* GetCrossReferences() const;
-    CDisegnoDlg* GetDrawing() const;
-    CScreenHelper* GetHelper() const { return m_pHelper.get(); }
-    CSearchCommands* GetCommands() const { return m_pCommands.get(); }
-    CCartButtons* GetCartButtons() const { return m_pCart.get(); }
     const QStringList& GetHeaderLines() const { return m_headerLines; }
-
-protected:
-    void OnSize(SizeType type, int cx, int cy) override { OnSharedSize(type, cx, cy); }
-    bool OnKeyDown(Key key) override;
 
 private:
     struct ShownValue {
@@ -105,7 +88,6 @@ private:
         CLinkLabel* pLabel;
     };
 
-    void CreateTemplateControls();
     void CreateLabels();
     bool CreateButtons();
     void CreateCommands();
@@ -131,28 +113,17 @@ private:
     void ShowDrawingFlag(bool bOn);
     bool HasDrawing(const QString& code) const;
     void SetHeaderLines();
-    void CloseDetailWindows();
+    void CloseDetailWindows() override;
 
     const CCodeScreenProfile m_profile;
 
-    // Children of this window, declared before the objects that point into them.
-    std::vector<std::unique_ptr<QWidget>> m_templateControls;
     platform::RadioButton* m_radios[3] = {};
-
-    std::unique_ptr<CScreenHelper> m_pHelper;
-    std::vector<std::unique_ptr<CLinkLabel>> m_labels;
     CLinkLabel* m_pCodeValue = nullptr;
     std::vector<ShownValue> m_values;
     std::unique_ptr<CApplicationsGrid> m_pApplications;
     std::unique_ptr<CCrossReferenceButton> m_pCrossReference;
     std::unique_ptr<CImageButton> m_pBtnDrawing;
-
-    std::unique_ptr<CDetailWindows> m_pDetails;
     std::unique_ptr<CCodeScreenExtras> m_pExtras;
-    // Close, Home, Help, Legend, the keys and the list focus; the open-cart and add-to-cart
-    // buttons with the cart window.
-    std::unique_ptr<CSearchCommands> m_pCommands;
-    std::unique_ptr<CCartButtons> m_pCart;
 
     int m_nSearchMode = kByCode;
     int m_nChoice = 0;

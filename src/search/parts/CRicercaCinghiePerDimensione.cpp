@@ -1,6 +1,5 @@
 #include "search/parts/CRicercaCinghiePerDimensione.h"
 
-#include "cart/CCartButtons.h"
 #include "details/CDetailWindows.h"
 #include "details/COwnerKind.h"
 #include "framework/CAppContext.h"
@@ -11,13 +10,11 @@
 #include "framework/CSearchCommands.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ComboBox.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Dispatch.h"
 #include "platform/RadioButton.h"
-#include "platform/Resources.h"
-#include "platform/TemplateControls.h"
 #include "search/common/CApplicationsGrid.h"
 #include "search/common/CCrossReferenceButton.h"
-#include "search/common/CSearchCommandsWiring.h"
 #include "search/parts/CApplicationsQuery.h"
 #include "search/parts/CDimensionScreenLayout.h"
 
@@ -26,52 +23,27 @@ namespace {
 using Layout = CDimensionScreenLayout;
 using Cascade = CBeltDimensionCascade;
 
-const int kWindowTitle = 2018;  // "AUTOMOTIVE/AFTERMARKET Catalogue"
-
-QString HeaderLine(int nStringId, const QString& value) {
-    return App().LoadString(nStringId) + QStringLiteral(": ") + value;
-}
-
 }  // namespace
 
-CRicercaCinghiePerDimensione::CRicercaCinghiePerDimensione(QWidget* pParent) : CScrollDialog(kTemplateId, pParent) {
-    platform::DialogTemplate design = Layout::Template();
-    design.units = platform::Units::Pixels;
-    design.size = kDesignClient;
-    ApplyTemplate(design);
-    CreateTemplateControls();
+CRicercaCinghiePerDimensione::CRicercaCinghiePerDimensione(QWidget* pParent)
+    : CSearchScreen(kTemplateId, {COwnerKind::kCrossBeltsByDimension, COwnerKind::kCrossBeltsByDimension}, pParent) {
+    CreateTemplateControls(Layout::Template(), [this](const platform::ControlTemplate& control, QWidget* made) {
+        for (int i = 0; i < Layout::kBeltTypes; ++i)
+            if (control.kind == platform::ControlKind::RadioButton && Layout::kRadioIds[i] == control.id)
+                m_radios[i] = static_cast<platform::RadioButton*>(made);
+    });
 }
 
 // The secondary windows go as at Home: the cart window writes the cart file first when shown.
-CRicercaCinghiePerDimensione::~CRicercaCinghiePerDimensione() {
-    if (m_pCommands) m_pCommands->CloseSecondaryWindows();
-}
-
-void CRicercaCinghiePerDimensione::CreateTemplateControls() {
-    for (const platform::ControlTemplate& control : Layout::Template().controls) {
-        std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
-        for (int i = 0; i < Layout::kBeltTypes; ++i)
-            if (control.kind == platform::ControlKind::RadioButton && Layout::kRadioIds[i] == control.id)
-                m_radios[i] = static_cast<platform::RadioButton*>(made.get());
-        m_templateControls.push_back(std::move(made));
-    }
-}
+CRicercaCinghiePerDimensione::~CRicercaCinghiePerDimensione() { CloseSecondaryWindows(); }
 
 bool CRicercaCinghiePerDimensione::OnInitDialog() {
-    CScrollDialog::OnInitDialog();
-    setWindowIcon(platform::Resources::AppIcon());
-    setWindowTitle(App().LoadString(kWindowTitle));
-    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/false, /*bOpenDb=*/true,
-                                                /*bArrowOnPrintHome=*/false);
+    CSearchScreen::OnInitDialog();
     Cascade::Source source{[this](const QString& sql) { return m_pHelper->QueryList(sql); },
                            [this](const QString& sql) { return m_pHelper->QueryValue(sql, true); }};
     m_pCascade = std::make_unique<Cascade>(std::move(source), App().GetBarcodeSuffix());
-    m_pDetails = std::make_unique<CDetailWindows>(this, this, COwnerKind::kCrossBeltsByDimension,
-                                                  COwnerKind::kCrossBeltsByDimension);
     m_pApplications = std::make_unique<CApplicationsGrid>(this, *m_pHelper, CApplicationsGrid::DimensionScreen());
-    m_pApplications->SetCloseSecondaryWindows([this] {
-        if (m_pCommands) m_pCommands->CloseSecondaryWindows();
-    });
+    m_pApplications->SetCloseSecondaryWindows([this] { CloseSecondaryWindows(); });
 
     CreateLabels();
     if (!m_pApplications->Create() || !CreateButtons()) return false;
@@ -89,8 +61,7 @@ bool CRicercaCinghiePerDimensione::OnInitDialog() {
 
 void CRicercaCinghiePerDimensione::CreateLabels() {
     for (const Layout::Label& place : Layout::Labels()) {
-        std::unique_ptr<CLinkLabel> label = place.Create(*m_pHelper);
-        CLinkLabel* made = label.get();
+        CLinkLabel* made = AddLabel(place);
         switch (place.nId) {
         case Layout::kFirstCaption:
             m_pFirstCaption = made;
@@ -114,15 +85,11 @@ void CRicercaCinghiePerDimensione::CreateLabels() {
         default:
             break;
         }
-        m_labels.push_back(std::move(label));
     }
 }
 
 bool CRicercaCinghiePerDimensione::CreateButtons() {
-    m_pCart = std::make_unique<CCartButtons>(this, [this] {
-        return CCartButtons::LabelArticle(m_pCodeValue, m_pBarcodeValue);
-    });
-    if (!m_pCart->CreateButtons(*m_pHelper)) return false;
+    if (!CreateCartButtons([this] { return CCartButtons::LabelArticle(m_pCodeValue, m_pBarcodeValue); })) return false;
     m_pCrossReference = std::make_unique<CCrossReferenceButton>(*m_pDetails);
     return m_pCrossReference->Create(*m_pHelper);
 }
@@ -136,31 +103,14 @@ void CRicercaCinghiePerDimensione::CreateCommands() {
         {Layout::kProfileList, [this] { OnProfileChanged(); }},
     };
     commands.bStickyFocus = true;
-    m_pCommands = CSearchCommandsWiring::Attach(
-        this, std::move(commands), [this] { m_pDetails->CloseAll(); }, m_pCart);
-}
-
-bool CRicercaCinghiePerDimensione::OnKeyDown(Key key) { return m_pCommands && m_pCommands->OnKeyDown(key); }
-
-void CRicercaCinghiePerDimensione::BindList(int nId, void (CRicercaCinghiePerDimensione::*handler)()) {
-    if (platform::ComboBox* list = GetList(nId))
-        list->SetSelectionChangeHandler(
-            [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); });
+    AttachCommands(std::move(commands));
 }
 
 void CRicercaCinghiePerDimensione::BindCommands() {
-    BindList(Layout::kFirstList, &CRicercaCinghiePerDimensione::OnFirstDimensionChanged);
-    BindList(Layout::kSecondList, &CRicercaCinghiePerDimensione::OnSecondDimensionChanged);
-    BindList(Layout::kCodeList, &CRicercaCinghiePerDimensione::OnCodeChanged);
-    BindList(Layout::kProfileList, &CRicercaCinghiePerDimensione::OnProfileChanged);
     if (platform::ComboBox* first = GetList(Layout::kFirstList))
         first->SetDropDownHandler([this] { platform::Dispatch([this] { OnFirstDimensionDropDown(); }); });
     for (int i = 0; i < Layout::kBeltTypes; ++i)
         if (m_radios[i]) platform::ButtonCommand::Bind(m_radios[i], [this, i] { OnBeltType(i); });
-    GetGrid()->SetSelectionChangingHandler([this](int row, int column) {
-        platform::Dispatch([&] { m_pApplications->OnApplicationsGridClick(row, column); });
-    });
-    platform::ButtonCommand::Bind(m_pHelper->m_pBtnPrint, [this] { OnPrint(); });
 }
 
 // --- The user's choices -------------------------------------------------------------------------
@@ -251,8 +201,6 @@ void CRicercaCinghiePerDimensione::SetHeaderLines(const QStringList& lines) {
 
 void CRicercaCinghiePerDimensione::OnCrossReferences() { m_pCrossReference->OnClick(); }
 
-void CRicercaCinghiePerDimensione::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossReference); }
-
 void CRicercaCinghiePerDimensione::OnPrint() { m_pApplications->OnPrint(); }
 
 // --- Accessors ----------------------------------------------------------------------------------
@@ -273,8 +221,4 @@ int CRicercaCinghiePerDimensione::GetCrossReferenceBitmap() const {
 
 CGridCtrl* CRicercaCinghiePerDimensione::GetGrid() const {
     return m_pApplications ? m_pApplications->GetGrid() : nullptr;
-}
-
-CCorrispondenzeDlg* CRicercaCinghiePerDimensione::GetCrossReferences() const {
-    return m_pDetails ? m_pDetails->GetCrossReferences() : nullptr;
 }

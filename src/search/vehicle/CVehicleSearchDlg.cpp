@@ -1,6 +1,5 @@
 #include "search/vehicle/CVehicleSearchDlg.h"
 
-#include "cart/CCartButtons.h"
 #include "details/CDetailWindows.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
@@ -13,19 +12,17 @@
 #include "framework/CStringIds.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ComboBox.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Dispatch.h"
 #include "platform/PictureView.h"
 #include "platform/Resources.h"
-#include "platform/TemplateControls.h"
 #include "platform/grid/ImageList.h"
-#include "search/common/CSearchCommandsWiring.h"
 #include "search/vehicle/CVehicleScreenLayout.h"
 
 namespace {
 
 using Layout = CVehicleScreenLayout;
 
-const int kWindowTitle = CStringIds::kCatalogueTitle;
 const int kModelString = 2010;
 const int kEngineString = 2009;
 const int kYearString = 2008;
@@ -53,37 +50,22 @@ QStringList Strings(std::initializer_list<int> ids) {
     return texts;
 }
 
-QString HeaderLine(int nStringId, const QString& value) {
-    return App().LoadString(nStringId) + QStringLiteral(": ") + value;
-}
-
 }  // namespace
 
 CVehicleSearchDlg::CVehicleSearchDlg(const CVehicleScreenProfile& profile, QWidget* pParent)
-    : CScrollDialog(profile.nTemplateId, pParent), m_profile(profile), m_buttonFont(CScreenHelper::SortButtonFont()) {
-    platform::DialogTemplate design = Layout::Template(m_profile);
-    // The controls are laid out in dialog units; the client is the full-screen design size.
-    design.units = platform::Units::Pixels;
-    design.size = kDesignClient;
-    ApplyTemplate(design);
-    CreateTemplateControls();
+    : CSearchScreen(profile.nTemplateId, {profile.nCrossReferenceOwnerKind, profile.nDrawingOwnerKind}, pParent),
+      m_profile(profile),
+      m_buttonFont(CScreenHelper::SortButtonFont()) {
+    const auto keepList = [this](const platform::ControlTemplate& control, QWidget* made) {
+        if (control.kind == platform::ControlKind::ComboBox)
+            (control.id == Layout::kMakerList ? m_pMakerList : m_pCountryList) = static_cast<platform::ComboBox*>(made);
+    };
+    CreateTemplateControls(Layout::Template(m_profile), keepList);
     DoDataExchange();
 }
 
 // The secondary windows go as at Home: the cart window writes the cart file first when shown.
-CVehicleSearchDlg::~CVehicleSearchDlg() {
-    if (m_pCommands) m_pCommands->CloseSecondaryWindows();
-}
-
-void CVehicleSearchDlg::CreateTemplateControls() {
-    for (const platform::ControlTemplate& control : Layout::Template(m_profile).controls) {
-        std::unique_ptr<QWidget> made = platform::TemplateControls::Create(control, this);
-        if (control.kind == platform::ControlKind::ComboBox)
-            (control.id == Layout::kMakerList ? m_pMakerList
-                                              : m_pCountryList) = static_cast<platform::ComboBox*>(made.get());
-        m_templateControls.push_back(std::move(made));
-    }
-}
+CVehicleSearchDlg::~CVehicleSearchDlg() { CloseSecondaryWindows(); }
 
 void CVehicleSearchDlg::DoDataExchange() {
     m_stSortModel = ControlAs<platform::PictureView>(Layout::kSortModelPicture);
@@ -92,12 +74,7 @@ void CVehicleSearchDlg::DoDataExchange() {
 }
 
 bool CVehicleSearchDlg::OnInitDialog() {
-    CScrollDialog::OnInitDialog();
-    setWindowIcon(platform::Resources::AppIcon());
-    setWindowTitle(App().LoadString(kWindowTitle));
-    m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/false, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
-    m_pDetails = std::make_unique<CDetailWindows>(this, this, m_profile.nCrossReferenceOwnerKind,
-                                                  m_profile.nDrawingOwnerKind);
+    CSearchScreen::OnInitDialog();
     m_pImageList = std::make_unique<platform::ImageList>(
         platform::ImageList::FromStrip(platform::Resources::Bitmap(kGridIcons), kIconWidth, kWhite));
 
@@ -131,27 +108,26 @@ void CVehicleSearchDlg::FillCountries() {
 
 void CVehicleSearchDlg::CreateLabels() {
     for (const Layout::Label& place : Layout::Labels(m_profile)) {
-        std::unique_ptr<CLinkLabel> label = place.Create(*m_pHelper);
+        CLinkLabel* label = AddLabel(place);
         switch (place.nId) {
         case Layout::kMakerCaptionString:
-            m_pMakerCaption = label.get();
+            m_pMakerCaption = label;
             break;
         case Layout::kCountryCaptionString:
-            m_pCountryCaption = label.get();
+            m_pCountryCaption = label;
             break;
         case Layout::kModelValue:
-            m_pModelValue = label.get();
+            m_pModelValue = label;
             break;
         case Layout::kEngineValue:
-            m_pEngineValue = label.get();
+            m_pEngineValue = label;
             break;
         case Layout::kYearValue:
-            m_pYearValue = label.get();
+            m_pYearValue = label;
             break;
         default:
-            if (place.nId == m_profile.nTitleString) m_pTitle = label.get();
+            if (place.nId == m_profile.nTitleString) m_pTitle = label;
         }
-        m_labels.push_back(std::move(label));
     }
 }
 
@@ -167,11 +143,10 @@ void CVehicleSearchDlg::CreateButtons() {
         button->SetFont(m_buttonFont);
         *buttons[i] = std::move(button);
     }
-    m_pCart = std::make_unique<CCartButtons>(this, [this] {
+    CreateCartButtons([this] {
         return CCartButtons::SelectedRowArticle(m_pPartsGrid.get(), CPartsGridAction::kCodeColumn,
                                                 CPartsGridAction::kBarcodeColumn);
     });
-    m_pCart->CreateButtons(*m_pHelper);
 }
 
 std::unique_ptr<CGridCtrl> CVehicleSearchDlg::MakeGrid(const QRect& rect, int nId, const QStringList& captions) {
@@ -194,21 +169,14 @@ void CVehicleSearchDlg::CreateCommands() {
     commands.lists.push_back({Layout::kMakerList, [this] { OnMakerChanged(); }});
     if (m_pCountryList) commands.lists.push_back({Layout::kCountryList, [this] { OnCountryChanged(); }});
     if (m_profile.bBackspaceClearsToEnd) commands.nBackspaceToEndList = Layout::kMakerList;
-    m_pCommands = CSearchCommandsWiring::Attach(
-        this, std::move(commands), [this] { CloseDetailWindows(); }, m_pCart);
+    AttachCommands(std::move(commands));
 }
 
-bool CVehicleSearchDlg::OnKeyDown(Key key) { return m_pCommands && m_pCommands->OnKeyDown(key); }
-
 void CVehicleSearchDlg::BindCommands() {
-    m_pMakerList->SetSelectionChangeHandler([this] { platform::Dispatch([this] { OnMakerChanged(); }); });
-    if (m_pCountryList)
-        m_pCountryList->SetSelectionChangeHandler([this] { platform::Dispatch([this] { OnCountryChanged(); }); });
     m_pVehicleGrid->SetSelectionChangingHandler(
         [this](int row, int column) { platform::Dispatch([&] { OnVehicleGridClick(row, column); }); });
     m_pPartsGrid->SetSelectionChangingHandler(
         [this](int row, int column) { platform::Dispatch([&] { OnPartsGridClick(row, column); }); });
-    platform::ButtonCommand::Bind(m_pHelper->m_pBtnPrint, [this] { OnPrint(); });
     platform::ButtonCommand::Bind(m_pBtnSortModel.get(), [this] { OnSortByModel(); });
     platform::ButtonCommand::Bind(m_pBtnSortEngine.get(), [this] { OnSortByEngine(); });
     platform::ButtonCommand::Bind(m_pBtnSortYear.get(), [this] { OnSortByYear(); });
@@ -403,15 +371,13 @@ void CVehicleSearchDlg::ShowCrossReferences(const QString& partCode, const QStri
 
 void CVehicleSearchDlg::ShowDrawing(const QString& code) { m_pDetails->ShowDrawing(code); }
 
-void CVehicleSearchDlg::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossReference); }
-
 // --- Jumps to the part and kit screens ----------------------------------------------------------
 
 void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& row) {
     QString partType;
     if (action.kind == CPartsGridAction::kOpenPartScreen)
         partType = m_pHelper->QueryValue(CVehicleQueries::PartType(action.strCode), /*bFilter=*/true);
-    m_pCommands->CloseSecondaryWindows();
+    CloseSecondaryWindows();
     const QString model = m_pHelper->QueryValue(CVehicleQueries::FullModel(CurrentVehicleRow()), /*bFilter=*/true);
     const QString function = row.value(CPartsGridAction::kFunctionColumn);
     const QString note = row.value(CPartsGridAction::kNoteColumn);
@@ -437,8 +403,6 @@ void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& 
     }
     OnCancel();
 }
-
-void CVehicleSearchDlg::CloseDetailWindows() { m_pDetails->CloseAll(); }
 
 // --- Printing -----------------------------------------------------------------------------------
 
@@ -495,12 +459,6 @@ void CVehicleSearchDlg::ShowSortArrow(int nColumn, int nBitmap) {
     }
     update();
 }
-
-CCorrispondenzeDlg* CVehicleSearchDlg::GetCrossReferences() const {
-    return m_pDetails ? m_pDetails->GetCrossReferences() : nullptr;
-}
-
-CDisegnoDlg* CVehicleSearchDlg::GetDrawing() const { return m_pDetails ? m_pDetails->GetDrawing() : nullptr; }
 
 CImageButton* CVehicleSearchDlg::GetSortButton(int nColumn) const {
     switch (nColumn) {

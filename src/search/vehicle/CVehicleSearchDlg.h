@@ -5,23 +5,16 @@
 #include <optional>
 #include <vector>
 
-#include "details/CPopupOwner.h"
-#include "framework/CScrollDialog.h"
 #include "platform/DeferredDelete.h"
 #include "platform/FontDescription.h"
+#include "search/common/CSearchScreen.h"
 #include "search/vehicle/CPartsGridAction.h"
 #include "search/vehicle/CVehicleQueries.h"
 #include "search/vehicle/CVehicleScreenProfile.h"
 
-class CCartButtons;
-class CCorrispondenzeDlg;
-class CDetailWindows;
-class CDisegnoDlg;
 class CGridCtrl;
 class CImageButton;
 class CLinkLabel;
-class CScreenHelper;
-class CSearchCommands;
 
 namespace platform {
 class ComboBox;
@@ -35,7 +28,7 @@ class PictureView;
 // cells open cross references and drawings or lead to the part and kit screens. A vehicle handed
 // over by another screen is restored with its row painted yellow. What differs between the
 // categories is the profile.
-class CVehicleSearchDlg : public CScrollDialog, public CPopupOwner {
+class CVehicleSearchDlg : public CSearchScreen {
     Q_OBJECT
 
 public:
@@ -50,7 +43,6 @@ public:
     void SetVehicleID(const QString& id) { m_strVehicleID = id; }
 
     bool OnInitDialog() override;
-    void OnCancel() { reject(); }
 
     void OnMakerChanged();
     void OnCountryChanged();
@@ -61,13 +53,11 @@ public:
     void OnVehicleGridClick(int nRow, int nColumn);
     void OnPartsGridClick(int nRow, int nColumn);
 
-    void OnPrint();
+    void OnPrint() override;
     void SetPrintHeaders();
     void OnSortByModel();
     void OnSortByEngine();
     void OnSortByYear();
-
-    void ClosePopup(bool bCrossReference) override;
 
     // --- What the user sees, for the screen's own tests and the shared pieces.
     platform::ComboBox* GetMakerList() const { return m_pMakerList; }
@@ -81,20 +71,10 @@ public:
     CImageButton* GetSortButton(int nColumn) const;
     // The arrow shown beside a column of the vehicle grid: 190, 191, or 0 for none.
     int GetSortArrow(int nColumn) const;
-    CCorrispondenzeDlg* GetCrossReferences() const;
-    CDisegnoDlg* GetDrawing() const;
-    CScreenHelper* GetHelper() const { return m_pHelper.get(); }
-    CSearchCommands* GetCommands() const { return m_pCommands.get(); }
-    CCartButtons* GetCartButtons() const { return m_pCart.get(); }
     const QStringList& GetVehicleHeaderLines() const { return m_vehicleHeaderLines; }
     const QStringList& GetPartsHeaderLines() const { return m_partsHeaderLines; }
 
-protected:
-    void OnSize(SizeType type, int cx, int cy) override { OnSharedSize(type, cx, cy); }
-    bool OnKeyDown(Key key) override;
-
 private:
-    void CreateTemplateControls();
     void DoDataExchange();
     void CreateLabels();
     void CreateButtons();
@@ -125,19 +105,15 @@ private:
     void ShowCrossReferences(const QString& partCode, const QString& vehicleId, const QString& kitCode);
     void ShowDrawing(const QString& code);
     void Jump(const CPartsGridAction& action, const QStringList& row);
-    void CloseDetailWindows();
 
     const CVehicleScreenProfile m_profile;
 
-    // Children of this window, declared before the objects that point into them.
-    std::vector<std::unique_ptr<QWidget>> m_templateControls;
     platform::ComboBox* m_pMakerList = nullptr;
     platform::ComboBox* m_pCountryList = nullptr;
     platform::PictureView* m_stSortModel = nullptr;
     platform::PictureView* m_stSortEngine = nullptr;
     platform::PictureView* m_stSortYear = nullptr;
 
-    std::unique_ptr<CScreenHelper> m_pHelper;
     std::optional<std::vector<unsigned char>> m_pPartFlags;
     QString m_strMaker;
     QString m_strCountry;
@@ -146,7 +122,6 @@ private:
     QString m_strSelModel, m_strSelEngine, m_strSelYear;
 
     std::unique_ptr<CImageButton> m_pBtnSortModel, m_pBtnSortEngine, m_pBtnSortYear;
-    std::vector<std::unique_ptr<CLinkLabel>> m_labels;
     CLinkLabel* m_pTitle = nullptr;
     CLinkLabel* m_pMakerCaption = nullptr;
     CLinkLabel* m_pCountryCaption = nullptr;
@@ -156,12 +131,6 @@ private:
     std::unique_ptr<platform::ImageList> m_pImageList;
     std::unique_ptr<CGridCtrl> m_pVehicleGrid;
     std::unique_ptr<CGridCtrl> m_pPartsGrid;
-
-    std::unique_ptr<CDetailWindows> m_pDetails;
-    // Close, Home, Help, Legend, the keys and the list focus; the open-cart and add-to-cart
-    // buttons with the cart window.
-    std::unique_ptr<CSearchCommands> m_pCommands;
-    std::unique_ptr<CCartButtons> m_pCart;
 
     bool m_bSortAscending = true;
     bool m_bPreselected = false;
