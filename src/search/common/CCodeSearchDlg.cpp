@@ -370,10 +370,6 @@ void CCodeSearchDlg::OnPrint() {
 
 // --- Accessors ----------------------------------------------------------------------------------
 
-platform::ComboBox* CCodeSearchDlg::GetList(int nId) const {
-    return nId != 0 ? ControlAs<platform::ComboBox>(nId) : nullptr;
-}
-
 platform::RadioButton* CCodeSearchDlg::GetRadio(int nIndex) const {
     return nIndex >= 0 && nIndex < 3 ? m_radios[nIndex] : nullptr;
 }

@@ -12,10 +12,8 @@ class CApplicationsGrid;
 class CCodeScreenExtras;
 class CGridCtrl;
 class CImageButton;
-class CLinkLabel;
 
 namespace platform {
-class ComboBox;
 class RadioButton;
 }  // namespace platform
 
@@ -68,7 +66,6 @@ public:
     int GetChoice() const { return m_nChoice; }
     QString GetCode() const { return m_strCode; }
     bool IsPreselected() const;
-    platform::ComboBox* GetList(int nId) const;
     platform::RadioButton* GetRadio(int nIndex) const;
     CLinkLabel* GetLabel(int nId) const;
     CLinkLabel* GetCodeValue() const { return m_pCodeValue; }

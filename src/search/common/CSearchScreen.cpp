@@ -51,7 +51,7 @@ bool CSearchScreen::CreateCartButtons(CCartButtons::ArticleSource article) {
 // The cart buttons are read when Home runs, so they may be made later or not at all.
 void CSearchScreen::AttachCommands(CSearchCommands::Profile commands) {
     for (const CSearchCommands::TrackedList& list : commands.lists) {
-        if (platform::ComboBox* combo = ControlAs<platform::ComboBox>(list.nId))
+        if (platform::ComboBox* combo = GetList(list.nId))
             combo->SetSelectionChangeHandler([chosen = list.onChosen] { platform::Dispatch(chosen); });
     }
     commands.closeDetailWindows = [this] { CloseDetailWindows(); };
@@ -75,6 +75,10 @@ void CSearchScreen::ClosePopup(bool bCrossReference) { m_pDetails->Close(bCrossR
 
 QString CSearchScreen::HeaderLine(int nStringId, const QString& value) {
     return App().LoadString(nStringId) + QStringLiteral(": ") + value;
+}
+
+platform::ComboBox* CSearchScreen::GetList(int nId) const {
+    return nId != 0 ? ControlAs<platform::ComboBox>(nId) : nullptr;
 }
 
 CCorrispondenzeDlg* CSearchScreen::GetCrossReferences() const {

@@ -17,6 +17,7 @@ class CScreenHelper;
 struct CLabelPlace;
 
 namespace platform {
+class ComboBox;
 struct ControlTemplate;
 struct DialogTemplate;
 }  // namespace platform
@@ -50,6 +51,8 @@ public:
     void ClosePopup(bool bCrossReference) override;
 
     // --- What the user sees, for the screens' tests and the shared pieces.
+    // The list of that control id; nullptr for 0 and for a control that is no list.
+    platform::ComboBox* GetList(int nId) const;
     CCorrispondenzeDlg* GetCrossReferences() const;
     CDisegnoDlg* GetDrawing() const;
     CScreenHelper* GetHelper() const { return m_pHelper.get(); }

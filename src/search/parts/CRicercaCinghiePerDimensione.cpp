@@ -205,8 +205,6 @@ void CRicercaCinghiePerDimensione::OnPrint() { m_pApplications->OnPrint(); }
 
 // --- Accessors ----------------------------------------------------------------------------------
 
-platform::ComboBox* CRicercaCinghiePerDimensione::GetList(int nId) const { return ControlAs<platform::ComboBox>(nId); }
-
 platform::RadioButton* CRicercaCinghiePerDimensione::GetRadio(int nBeltType) const {
     return nBeltType >= 0 && nBeltType < Layout::kBeltTypes ? m_radios[nBeltType] : nullptr;
 }

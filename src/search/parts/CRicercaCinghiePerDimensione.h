@@ -10,10 +10,8 @@ class CApplicationsGrid;
 class CCrossReferenceButton;
 class CGridCtrl;
 class CImageButton;
-class CLinkLabel;
 
 namespace platform {
-class ComboBox;
 class RadioButton;
 }  // namespace platform
 
@@ -44,7 +42,6 @@ public:
 
     // --- What the user sees, for the screen's own tests and the shared pieces.
     const CBeltDimensionCascade& GetCascade() const { return *m_pCascade; }
-    platform::ComboBox* GetList(int nId) const;
     platform::RadioButton* GetRadio(int nBeltType) const;
     CLinkLabel* GetFirstCaption() const { return m_pFirstCaption; }
     CLinkLabel* GetSecondCaption() const { return m_pSecondCaption; }

@@ -14,10 +14,8 @@
 
 class CGridCtrl;
 class CImageButton;
-class CLinkLabel;
 
 namespace platform {
-class ComboBox;
 class ImageList;
 class PictureView;
 }  // namespace platform
