@@ -8,6 +8,7 @@
 #include "framework/CLegendaDlg.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CSearchRequest.h"
 #include "framework/CStringIds.h"
 #include "framework/CTextFormat.h"
 #include "platform/ButtonCommand.h"
@@ -31,10 +32,7 @@ const COLORREF kTitleColour = 0x663300;
 const COLORREF kModeKey = 0x0000FF;
 const int kModeCaptionHeight = 14;
 
-// The search modes handed to the part and kit screens, and the captions of their buttons.
-const QString kCode = QStringLiteral("codice");
-const QString kCross = QStringLiteral("corrispondenze");
-const QString kEan = QStringLiteral("ean");
+// The captions of the search modes' buttons.
 const int kCaptionCode = 2011;   // "Code"
 const int kCaptionSize = 2051;   // "Size"
 const int kCaptionCross = 2027;  // "Cross References"
@@ -99,26 +97,37 @@ const std::vector<CMainMenuDlg::Category>& CMainMenuDlg::Categories() {
 const std::vector<CMainMenuDlg::SearchMode>& CMainMenuDlg::RowOf(int nProductId) {
     static const QMap<int, std::vector<SearchMode>> rows = {
         {kBelts,
-         {{"IDB_CODIFICA_CINGHIE", 195, kCaptionCode, [] { App().GoBelts(kCode, {}, {}, {}, {}); }},
+         {{"IDB_CODIFICA_CINGHIE", 195, kCaptionCode, [] { App().GoBelts(CSearchRequest::kByCode, {}, {}, {}, {}); }},
           {"IDB_DIMENSIONE_CINGHIE", 197, kCaptionSize, [] { App().GoBeltsByDimension(); }},
-          {"IDB_CORRISPONDENZE_CINGHIE", 261, kCaptionCross, [] { App().GoBelts(kCross, {}, {}, {}, {}); }},
-          {"IDB_EAN_CINGHIE", 262, kCaptionEan, [] { App().GoBelts(kEan, {}, {}, {}, {}); }}}},
+          {"IDB_CORRISPONDENZE_CINGHIE", 261, kCaptionCross,
+           [] { App().GoBelts(CSearchRequest::kByReference, {}, {}, {}, {}); }},
+          {"IDB_EAN_CINGHIE", 262, kCaptionEan, [] { App().GoBelts(CSearchRequest::kByBarcode, {}, {}, {}, {}); }}}},
         {kComponents,
-         {{"IDB_CODIFICA_COMPONENTI", 214, kCaptionCode, [] { App().GoComponents(kCode, {}, {}, {}, {}); }},
-          {"IDB_CORRISPONDENZE_COMPONENTI", 263, kCaptionCross, [] { App().GoComponents(kCross, {}, {}, {}, {}); }},
-          {"IDB_EAN_COMPONENTI", 215, kCaptionEan, [] { App().GoComponents(kEan, {}, {}, {}, {}); }}}},
+         {{"IDB_CODIFICA_COMPONENTI", 214, kCaptionCode,
+           [] { App().GoComponents(CSearchRequest::kByCode, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_COMPONENTI", 263, kCaptionCross,
+           [] { App().GoComponents(CSearchRequest::kByReference, {}, {}, {}, {}); }},
+          {"IDB_EAN_COMPONENTI", 215, kCaptionEan,
+           [] { App().GoComponents(CSearchRequest::kByBarcode, {}, {}, {}, {}); }}}},
         {kKits,
-         {{"IDB_CODIFICA_KIT", 265, kCaptionCode, [] { App().GoKits(kCode, {}, {}, {}, {}, {}); }},
-          {"IDB_CORRISPONDENZE_KIT", 266, kCaptionCross, [] { App().GoKits(kCross, {}, {}, {}, {}, {}); }},
-          {"IDB_EAN_KIT", 267, kCaptionEan, [] { App().GoKits(kEan, {}, {}, {}, {}, {}); }}}},
+         {{"IDB_CODIFICA_KIT", 265, kCaptionCode, [] { App().GoKits(CSearchRequest::kByCode, {}, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_KIT", 266, kCaptionCross,
+           [] { App().GoKits(CSearchRequest::kByReference, {}, {}, {}, {}, {}); }},
+          {"IDB_EAN_KIT", 267, kCaptionEan, [] { App().GoKits(CSearchRequest::kByBarcode, {}, {}, {}, {}, {}); }}}},
         {kMiniKits,
-         {{"IDB_CODIFICA_MINIKIT", 326, kCaptionCode, [] { App().GoMiniKits(kCode, {}, {}, {}, {}, {}); }},
-          {"IDB_CORRISPONDENZE_MINIKIT", 327, kCaptionCross, [] { App().GoMiniKits(kCross, {}, {}, {}, {}, {}); }},
-          {"IDB_EAN_MINIKIT", 328, kCaptionEan, [] { App().GoMiniKits(kEan, {}, {}, {}, {}, {}); }}}},
+         {{"IDB_CODIFICA_MINIKIT", 326, kCaptionCode,
+           [] { App().GoMiniKits(CSearchRequest::kByCode, {}, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_MINIKIT", 327, kCaptionCross,
+           [] { App().GoMiniKits(CSearchRequest::kByReference, {}, {}, {}, {}, {}); }},
+          {"IDB_EAN_MINIKIT", 328, kCaptionEan,
+           [] { App().GoMiniKits(CSearchRequest::kByBarcode, {}, {}, {}, {}, {}); }}}},
         {kKitsWithPump,
-         {{"IDB_CODIFICA_KITPUMP", 312, kCaptionCode, [] { App().GoKitsWithPump(kCode, {}, {}, {}, {}, {}); }},
-          {"IDB_CORRISPONDENZE_KITPUMP", 311, kCaptionCross, [] { App().GoKitsWithPump(kCross, {}, {}, {}, {}, {}); }},
-          {"IDB_EAN_KITPUMP", 317, kCaptionEan, [] { App().GoKitsWithPump(kEan, {}, {}, {}, {}, {}); }}}},
+         {{"IDB_CODIFICA_KITPUMP", 312, kCaptionCode,
+           [] { App().GoKitsWithPump(CSearchRequest::kByCode, {}, {}, {}, {}, {}); }},
+          {"IDB_CORRISPONDENZE_KITPUMP", 311, kCaptionCross,
+           [] { App().GoKitsWithPump(CSearchRequest::kByReference, {}, {}, {}, {}, {}); }},
+          {"IDB_EAN_KITPUMP", 317, kCaptionEan,
+           [] { App().GoKitsWithPump(CSearchRequest::kByBarcode, {}, {}, {}, {}, {}); }}}},
     };
     static const std::vector<SearchMode> none;
     const auto row = rows.constFind(nProductId);

@@ -8,6 +8,7 @@
 #include "framework/CLinkLabel.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
+#include "framework/CSearchRequest.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ComboBox.h"
 #include "platform/DialogTemplate.h"
@@ -45,11 +46,11 @@ CCodeSearchDlg::CCodeSearchDlg(const CCodeScreenProfile& profile, QWidget* pPare
 CCodeSearchDlg::~CCodeSearchDlg() { CloseSecondaryWindows(); }
 
 void CCodeSearchDlg::SetSearchMode(const QString& mode) {
-    if (mode == QLatin1String("codice"))
+    if (mode == CSearchRequest::kByCode)
         m_nSearchMode = kByCode;
-    else if (mode == QLatin1String("corrispondenze"))
+    else if (mode == CSearchRequest::kByReference)
         m_nSearchMode = kByReference;
-    else if (mode == QLatin1String("ean"))
+    else if (mode == CSearchRequest::kByBarcode)
         m_nSearchMode = kByBarcode;
 }
 

@@ -40,7 +40,7 @@ public:
 
     const CCodeScreenProfile& GetProfile() const { return m_profile; }
 
-    // "codice", "corrispondenze" or "ean"; any other text leaves the mode by code.
+    // One of the modes of CSearchRequest; any other text leaves the mode by code.
     void SetSearchMode(const QString& mode);
     // The code to preselect ("" for none) and the vehicle row to highlight; the note only
     // counts on screens that compare it.

@@ -9,6 +9,7 @@
 #include "framework/CPrintQuestion.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
+#include "framework/CSearchRequest.h"
 #include "framework/CStringIds.h"
 #include "platform/ButtonCommand.h"
 #include "platform/ComboBox.h"
@@ -28,7 +29,6 @@ const int kEngineString = 2009;
 const int kYearString = 2008;
 const int kFirstGridQuestion = 2061;
 const int kSecondGridQuestion = 2062;
-const QString kCodeMode = QStringLiteral("codice");
 const QString kComponentType = QStringLiteral("CO");
 
 const int kVehicleColumnWidth = 218;
@@ -385,18 +385,18 @@ void CVehicleSearchDlg::Jump(const CPartsGridAction& action, const QStringList& 
     switch (action.kind) {
     case CPartsGridAction::kOpenPartScreen:
         if (partType == kComponentType)
-            app.GoComponents(kCodeMode, action.strCode, model, m_strYear, function);
+            app.GoComponents(CSearchRequest::kByCode, action.strCode, model, m_strYear, function);
         else
-            app.GoBelts(kCodeMode, action.strCode, model, m_strYear, function);
+            app.GoBelts(CSearchRequest::kByCode, action.strCode, model, m_strYear, function);
         break;
     case CPartsGridAction::kOpenKitScreen:
-        app.GoKits(kCodeMode, action.strCode, model, m_strYear, function, note);
+        app.GoKits(CSearchRequest::kByCode, action.strCode, model, m_strYear, function, note);
         break;
     case CPartsGridAction::kOpenMiniKitScreen:
-        app.GoMiniKits(kCodeMode, action.strCode, model, m_strYear, function, note);
+        app.GoMiniKits(CSearchRequest::kByCode, action.strCode, model, m_strYear, function, note);
         break;
     case CPartsGridAction::kOpenKitWithPumpScreen:
-        app.GoKitsWithPump(kCodeMode, action.strCode, model, m_strYear, function, note);
+        app.GoKitsWithPump(CSearchRequest::kByCode, action.strCode, model, m_strYear, function, note);
         break;
     default:
         return;
