@@ -430,12 +430,6 @@ void Grid::SetFixedCellBackground(GridRgb colour) {
     RequestRepaint();
 }
 
-void Grid::SetSelectionColours(GridRgb background, GridRgb text) {
-    m_style->selectionBackground = ColourOf(background);
-    m_style->selectionText = ColourOf(text);
-    RequestRepaint();
-}
-
 void Grid::SetDefaultFont(const GridFont& font) {
     m_style->font = ToQFont(font, m_style->font);
     RequestRepaint();

@@ -106,7 +106,6 @@ public:
     void SetGridBackground(GridRgb colour);  // the area beyond the cells
     void SetDefaultCellBackground(GridRgb colour);
     void SetFixedCellBackground(GridRgb colour);
-    void SetSelectionColours(GridRgb background, GridRgb text);
     void SetDefaultFont(const GridFont& font);
     void SetFocusFrame(bool show);
     // A tooltip with the whole text of a cell whose text does not fit; on by default.

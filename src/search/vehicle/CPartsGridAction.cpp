@@ -54,8 +54,3 @@ CPartsGridAction::RowFlags CPartsGridAction::FlagsOfRow(const std::vector<unsign
     flags.bDrawingOrKit = (*pFlags)[first + 2] != 0;
     return flags;
 }
-
-bool CPartsGridAction::IsJump() const {
-    return kind == kOpenPartScreen || kind == kOpenKitScreen || kind == kOpenMiniKitScreen ||
-           kind == kOpenKitWithPumpScreen;
-}

@@ -53,6 +53,4 @@ public:
 
     Kind kind = kNothing;
     QString strCode;  // the part or kit code the action is for
-
-    bool IsJump() const;
 };
