@@ -98,8 +98,8 @@ bool CApplicationsGrid::CreateSortButtons() {
     };
     for (int i = 0; i < kSortColumns; ++i) {
         auto button = std::make_unique<CImageButton>();
-        if (!m_helper.CreateButton(button.get(), QString::fromLatin1(buttons[i].szLayoutKey), buttons[i].nId, 0, kWhite,
-                                   0, true, kSortTooltip))
+        if (!m_helper.CreateButton(button.get(), QString::fromLatin1(buttons[i].szLayoutKey), buttons[i].nId,
+                                   /*nNormalBitmap=*/0, kWhite, /*nCaptionId=*/0, /*bRegion=*/true, kSortTooltip))
             return false;
         button->SetFont(CScreenHelper::SortButtonFont());
         platform::ButtonCommand::Bind(button.get(), [this, handler = buttons[i].handler] { (this->*handler)(); });

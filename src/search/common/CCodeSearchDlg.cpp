@@ -110,8 +110,9 @@ void CCodeSearchDlg::CreateLabels() {
 bool CCodeSearchDlg::CreateButtons() {
     if (m_profile.bDrawing) {
         m_pBtnDrawing = std::make_unique<CImageButton>();
-        if (!m_pHelper->CreateButton(m_pBtnDrawing.get(), QStringLiteral("IDB_NO_DISEGNO"), kNoDrawingBitmap, 0, kWhite,
-                                     0, true, Layout::kDrawingString))
+        if (!m_pHelper->CreateButton(m_pBtnDrawing.get(), QStringLiteral("IDB_NO_DISEGNO"), kNoDrawingBitmap,
+                                     /*nNormalBitmap=*/0, kWhite, /*nCaptionId=*/0, /*bRegion=*/true,
+                                     Layout::kDrawingString))
             return false;
     }
     if (!CreateCartButtons([this] { return CCartButtons::LabelArticle(m_pCodeValue, GetValueLabel(Value::Barcode)); }))

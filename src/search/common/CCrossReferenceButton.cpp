@@ -17,8 +17,8 @@ CCrossReferenceButton::~CCrossReferenceButton() = default;
 
 bool CCrossReferenceButton::Create(CScreenHelper& helper) {
     m_pButton = std::make_unique<CImageButton>();
-    if (!helper.CreateButton(m_pButton.get(), QStringLiteral("IDB_NO_CORRISPONDENZE"), kNoOeBitmap, 0, kWhite, 0, true,
-                             kTooltip))
+    if (!helper.CreateButton(m_pButton.get(), QStringLiteral("IDB_NO_CORRISPONDENZE"), kNoOeBitmap,
+                             /*nNormalBitmap=*/0, kWhite, /*nCaptionId=*/0, /*bRegion=*/true, kTooltip))
         return false;
     platform::ButtonCommand::Bind(m_pButton.get(), [this] { OnClick(); });
     return true;

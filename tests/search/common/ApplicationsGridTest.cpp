@@ -44,7 +44,8 @@ public:
             m_arrows.push_back(std::make_unique<platform::PictureView>());
             platform::ChildControl::Attach(m_arrows.back().get(), this, arrows[i], QRect(left[i], 145, 15, 13));
         }
-        m_pHelper = std::make_unique<CScreenHelper>(this, false, true, false);
+        m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/false, /*bOpenDb=*/true,
+                                                    /*bArrowOnPrintHome=*/false);
         m_pGrid = std::make_unique<Grid>(this, *m_pHelper, m_profile);
         m_pGrid->SetCloseSecondaryWindows([this] {
             ++m_nClosed;
