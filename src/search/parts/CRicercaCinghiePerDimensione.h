@@ -1,7 +1,6 @@
 #pragma once
 #include <QStringList>
 #include <memory>
-#include <vector>
 
 #include "search/common/CSearchScreen.h"
 #include "search/parts/CBeltDimensionCascade.h"
