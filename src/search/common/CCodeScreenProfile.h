@@ -11,6 +11,7 @@
 #include "framework/CScrollDialog.h"
 #include "platform/DialogTemplate.h"
 #include "search/common/CApplicationsGrid.h"
+#include "search/parts/CCodeQueries.h"
 
 class CCodeScreenExtras;
 class CCodeSearchDlg;
@@ -20,9 +21,9 @@ class CCodeSearchDlg;
 // from CScreenHelper::Rect), template rectangles dialog units.
 struct CCodeScreenProfile {
     // Which references of [Corrispondenza Tutta] a maker list offers.
-    enum class References { Competitor, OriginalEquipment, Every };
+    using References = CCodeQueries::References;
     // A value of the shown part beside its code.
-    enum class Value { Barcode, Profile, Size };
+    using Value = CCodeQueries::Value;
 
     // One radio button of modes 0 and 2: a part type with its caption.
     struct TypeChoice {
@@ -80,13 +81,7 @@ struct CCodeScreenProfile {
     // --- Where the kit screens differ; the defaults are the part screens'.
     // The table that lists the screen's codes: the columns of the code, of its kind (the type
     // choices and part types) and of its barcode.
-    struct CodeTable {
-        QString strTable = QStringLiteral("Componente");
-        QString strCode = QStringLiteral("[Codice Zelvo]");
-        QString strType = QStringLiteral("[Tipo Componente]");
-        QString strBarcode = QStringLiteral("Barcode");
-        bool bBarcodeSuffix = true;  // the barcode column carries the language suffix
-    };
+    using CodeTable = CCodeQueries::CodeTable;
     CodeTable codeTable;
     // The [Tipo Componente] of the screen's cross references; empty: the part types.
     QStringList referenceTypes;

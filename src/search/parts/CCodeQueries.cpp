@@ -83,16 +83,16 @@ QString CCodeQueries::CodeOfBarcode(const CodeTable& table, const QString& suffi
                          TypeCondition(table.strType, types));
 }
 
-QString CCodeQueries::ValueOfCode(CCodeScreenProfile::Value value, const CodeTable& table, const QString& suffix,
+QString CCodeQueries::ValueOfCode(Value value, const CodeTable& table, const QString& suffix,
                                   const QString& code) {
     switch (value) {
-    case CCodeScreenProfile::Value::Barcode:
+    case Value::Barcode:
         return QStringLiteral("SELECT ") + table.strBarcode + suffix + QStringLiteral(" FROM ") + table.strTable +
                QStringLiteral(" WHERE ") + table.strCode + QStringLiteral(" = ") + Quoted(code) + kFirstRowOnly;
-    case CCodeScreenProfile::Value::Profile:
+    case Value::Profile:
         return QStringLiteral("SELECT Profilo") + suffix + QStringLiteral(" FROM Componente WHERE [Codice Zelvo] = ") +
                Quoted(code) + kFirstRowOnly;
-    case CCodeScreenProfile::Value::Size:
+    case Value::Size:
         break;
     }
     return QStringLiteral("SELECT [Dimensioni Zelvo] FROM Componente WHERE [Codice Zelvo] = ") + Quoted(code) +

@@ -2,8 +2,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "search/common/CCodeScreenProfile.h"
-
 // The SQL texts of the screens searching by code, cross reference or EAN. Every value put between
 // quotes is escaped here; only column names and the barcode suffix go in as they are. A look-up
 // that could find several codes is narrowed to the screen's part types (and, for a reference, to
@@ -11,8 +9,19 @@
 // part and never one that the screen does not list.
 class CCodeQueries {
 public:
-    using References = CCodeScreenProfile::References;
-    using CodeTable = CCodeScreenProfile::CodeTable;
+    // Which references of [Corrispondenza Tutta] a maker list offers.
+    enum class References { Competitor, OriginalEquipment, Every };
+    // A value of the shown part beside its code.
+    enum class Value { Barcode, Profile, Size };
+    // The table that lists a screen's codes: the columns of the code, of its kind and of its
+    // barcode; the defaults are those of the part screens.
+    struct CodeTable {
+        QString strTable = QStringLiteral("Componente");
+        QString strCode = QStringLiteral("[Codice Zelvo]");
+        QString strType = QStringLiteral("[Tipo Componente]");
+        QString strBarcode = QStringLiteral("Barcode");
+        bool bBarcodeSuffix = true;  // the barcode column carries the language suffix
+    };
 
     // The lists. The types of a code table are its kinds, those of a reference the part types
     // of [Corrispondenza Tutta].
@@ -30,7 +39,7 @@ public:
 
     // A value of the code: the barcode from the code table (with the suffix given), the
     // profile (with the suffix) and the size from Componente.
-    static QString ValueOfCode(CCodeScreenProfile::Value value, const CodeTable& table, const QString& suffix,
+    static QString ValueOfCode(Value value, const CodeTable& table, const QString& suffix,
                                const QString& code);
     // Whether OE references exist: any row of the code saying so decides.
     static QString OeFlag(const QString& oeColumn, const QString& codeColumn, const QString& code);
