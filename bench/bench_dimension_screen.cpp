@@ -26,10 +26,10 @@
 #include "framework/CGridCtrl.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
-#include "search/parts/CApplicationsQuery.h"
-#include "search/parts/CBeltDimensionCascade.h"
 #include "search/parts/CDimensionScreenLayout.h"
 #include "search/parts/CRicercaCinghiePerDimensione.h"
+#include "search/queries/CApplicationsQuery.h"
+#include "search/queries/CBeltDimensionCascade.h"
 
 namespace {
 

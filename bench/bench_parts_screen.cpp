@@ -25,10 +25,10 @@
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"
-#include "search/parts/CApplicationsQuery.h"
-#include "search/parts/CCodeQueries.h"
 #include "search/parts/CRicercaCinghiePerCodifica.h"
 #include "search/parts/CRicercaComponentiPerCodifica.h"
+#include "search/queries/CApplicationsQuery.h"
+#include "search/queries/CCodeQueries.h"
 
 namespace {
 

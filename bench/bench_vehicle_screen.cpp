@@ -26,9 +26,9 @@
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
 #include "platform/ComboBox.h"
+#include "search/queries/CVehicleQueries.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
-#include "search/vehicle/CVehicleQueries.h"
 
 namespace {
 

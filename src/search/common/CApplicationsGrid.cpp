@@ -16,7 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/WaitCursor.h"
 #include "platform/grid/ImageList.h"
-#include "search/parts/CApplicationsQuery.h"
+#include "search/queries/CApplicationsQuery.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "framework/CScrollDialog.h"
 #include "platform/DialogTemplate.h"
 #include "search/common/CApplicationsGrid.h"
-#include "search/parts/CCodeQueries.h"
+#include "search/queries/CCodeQueries.h"
 
 class CCodeScreenExtras;
 class CCodeSearchDlg;

@@ -17,8 +17,8 @@
 #include "search/common/CApplicationsGrid.h"
 #include "search/common/CCodeScreenExtras.h"
 #include "search/common/CCodeScreenLayout.h"
-#include "search/parts/CApplicationsQuery.h"
-#include "search/parts/CCodeQueries.h"
+#include "search/queries/CApplicationsQuery.h"
+#include "search/queries/CCodeQueries.h"
 
 namespace {
 

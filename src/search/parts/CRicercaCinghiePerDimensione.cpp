@@ -15,8 +15,9 @@
 #include "platform/RadioButton.h"
 #include "search/common/CApplicationsGrid.h"
 #include "search/common/CCrossReferenceButton.h"
-#include "search/parts/CApplicationsQuery.h"
+#include "search/queries/CApplicationsQuery.h"
 #include "search/parts/CDimensionScreenLayout.h"
+#include "search/queries/CApplicationsQuery.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "search/common/CSearchScreen.h"
-#include "search/parts/CBeltDimensionCascade.h"
+#include "search/queries/CBeltDimensionCascade.h"
 
 class CApplicationsGrid;
 class CCrossReferenceButton;

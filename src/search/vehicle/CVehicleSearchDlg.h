@@ -8,8 +8,8 @@
 #include "platform/DeferredDelete.h"
 #include "platform/FontDescription.h"
 #include "search/common/CSearchScreen.h"
+#include "search/queries/CVehicleQueries.h"
 #include "search/vehicle/CPartsGridAction.h"
-#include "search/vehicle/CVehicleQueries.h"
 #include "search/vehicle/CVehicleScreenProfile.h"
 
 class CGridCtrl;

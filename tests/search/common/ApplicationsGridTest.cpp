@@ -16,7 +16,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/PictureView.h"
 #include "search/common/CApplicationsGrid.h"
-#include "search/parts/CApplicationsQuery.h"
+#include "search/queries/CApplicationsQuery.h"
 #include "vehicle/VehicleScreenTest.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "framework/CScreenHelper.h"
-#include "search/parts/CBeltDimensionCascade.h"
 #include "search/parts/CRicercaCinghiePerDimensione.h"
+#include "search/queries/CBeltDimensionCascade.h"
 #include "vehicle/VehicleScreenTest.h"
 
 // The search by dimensions on the sample catalogue: the cascade alone over a connection of the

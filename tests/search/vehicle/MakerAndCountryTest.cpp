@@ -11,7 +11,7 @@
 #include "framework/CImageButton.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"
-#include "search/vehicle/CVehicleQueries.h"
+#include "search/queries/CVehicleQueries.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "VehicleTest.h"
-#include "search/vehicle/CVehicleQueries.h"
+#include "search/queries/CVehicleQueries.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "search/parts/CApplicationsQuery.h"
+#include "search/queries/CApplicationsQuery.h"
 
 #include "framework/CAppContext.h"
 

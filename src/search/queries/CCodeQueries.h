@@ -39,8 +39,7 @@ public:
 
     // A value of the code: the barcode from the code table (with the suffix given), the
     // profile (with the suffix) and the size from Componente.
-    static QString ValueOfCode(Value value, const CodeTable& table, const QString& suffix,
-                               const QString& code);
+    static QString ValueOfCode(Value value, const CodeTable& table, const QString& suffix, const QString& code);
     // Whether OE references exist: any row of the code saying so decides.
     static QString OeFlag(const QString& oeColumn, const QString& codeColumn, const QString& code);
 

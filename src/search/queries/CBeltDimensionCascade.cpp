@@ -1,7 +1,7 @@
-#include "search/parts/CBeltDimensionCascade.h"
+#include "search/queries/CBeltDimensionCascade.h"
 
 #include "platform/ListOrder.h"
-#include "search/parts/CBeltDimensionQueries.h"
+#include "search/queries/CBeltDimensionQueries.h"
 
 using Queries = CBeltDimensionQueries;
 

@@ -1,4 +1,4 @@
-#include "search/vehicle/CVehicleQueries.h"
+#include "search/queries/CVehicleQueries.h"
 
 #include "framework/CAppContext.h"
 

@@ -1,4 +1,4 @@
-#include "search/parts/CBeltDimensionQueries.h"
+#include "search/queries/CBeltDimensionQueries.h"
 
 #include "framework/CAppContext.h"
 

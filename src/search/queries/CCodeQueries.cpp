@@ -1,4 +1,4 @@
-#include "search/parts/CCodeQueries.h"
+#include "search/queries/CCodeQueries.h"
 
 #include "framework/CAppContext.h"
 
@@ -83,8 +83,7 @@ QString CCodeQueries::CodeOfBarcode(const CodeTable& table, const QString& suffi
                          TypeCondition(table.strType, types));
 }
 
-QString CCodeQueries::ValueOfCode(Value value, const CodeTable& table, const QString& suffix,
-                                  const QString& code) {
+QString CCodeQueries::ValueOfCode(Value value, const CodeTable& table, const QString& suffix, const QString& code) {
     switch (value) {
     case Value::Barcode:
         return QStringLiteral("SELECT ") + table.strBarcode + suffix + QStringLiteral(" FROM ") + table.strTable +
