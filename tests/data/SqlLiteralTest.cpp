@@ -25,6 +25,8 @@ TEST(SqlLiteralTest, DoublesEverySingleQuoteAndNothingElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(CSqlLiteral::Escape(QString::fromUtf8(c.value)), QString::fromUtf8(c.escaped));
+        EXPECT_EQ(CSqlLiteral::Quoted(QString::fromUtf8(c.value)),
+                  QLatin1Char('\'') + QString::fromUtf8(c.escaped) + QLatin1Char('\''));
     }
 }
 

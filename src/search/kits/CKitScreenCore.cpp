@@ -1,5 +1,6 @@
 #include "search/kits/CKitScreenCore.h"
 
+#include "data/CSqlLiteral.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
@@ -16,6 +17,8 @@
 #include "search/common/CCodeSearchDlg.h"
 
 namespace {
+
+constexpr auto Quoted = &CSqlLiteral::Quoted;
 
 using Picture = CKitScreenProfile::Picture;
 
@@ -42,10 +45,6 @@ const struct {
                         {1047, {370, 251}},
                         {CKitScreenCore::kWaterPumpThumbnail, {471, 263}}};
 const QSize kThumbnailTemplateSize(15, 13);
-
-QString Quoted(const QString& value) {
-    return QLatin1Char('\'') + CAppContext::EscapeSqlLiteral(value) + QLatin1Char('\'');
-}
 
 QString CompositionQuery(const QString& kit) {
     return QStringLiteral("SELECT DISTINCT Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = ") + Quoted(kit);

@@ -1,16 +1,14 @@
 #include "search/queries/CApplicationsQuery.h"
 
-#include "framework/CAppContext.h"
+#include "data/CSqlLiteral.h"
 
 namespace {
+
+constexpr auto Quoted = &CSqlLiteral::Quoted;
 
 const QString kSelect = QStringLiteral("SELECT DISTINCT Modello, Data, Funzione, Note FROM Componente WHERE ");
 // NULL <> '' is not true either, so rows with a NULL model stay out too.
 const QString kWithModel = QStringLiteral(" AND Modello <> ''");
-
-QString Quoted(const QString& value) {
-    return QLatin1Char('\'') + CAppContext::EscapeSqlLiteral(value) + QLatin1Char('\'');
-}
 
 }  // namespace
 

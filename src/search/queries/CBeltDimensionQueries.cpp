@@ -1,8 +1,10 @@
 #include "search/queries/CBeltDimensionQueries.h"
 
-#include "framework/CAppContext.h"
+#include "data/CSqlLiteral.h"
 
 namespace {
+
+constexpr auto Quoted = &CSqlLiteral::Quoted;
 
 const CBeltDimensionQueries::Columns kColumns[CBeltDimensionQueries::kBeltTypes] = {
     {"TB", "[Tooth or Rib]", "[Size Zelvo]"},
@@ -14,10 +16,6 @@ const CBeltDimensionQueries::Columns kColumns[CBeltDimensionQueries::kBeltTypes]
 
 const CBeltDimensionQueries::Columns& CBeltDimensionQueries::ColumnsOf(int nBeltType) {
     return kColumns[nBeltType >= 0 && nBeltType < kBeltTypes ? nBeltType : 0];
-}
-
-QString CBeltDimensionQueries::Quoted(const QString& value) {
-    return QLatin1Char('\'') + CAppContext::EscapeSqlLiteral(value) + QLatin1Char('\'');
 }
 
 QString CBeltDimensionQueries::Present(const char* szColumn) {

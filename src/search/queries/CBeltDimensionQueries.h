@@ -37,7 +37,6 @@ public:
     static QString OeFlag(const QString& code);
 
 private:
-    static QString Quoted(const QString& value);
     static QString Present(const char* szColumn);
     static QString OfType(int nBeltType);
     static QString Pair(int nBeltType, const QString& first, const QString& second);

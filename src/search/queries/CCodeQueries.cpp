@@ -1,8 +1,10 @@
 #include "search/queries/CCodeQueries.h"
 
-#include "framework/CAppContext.h"
+#include "data/CSqlLiteral.h"
 
 namespace {
+
+constexpr auto Quoted = &CSqlLiteral::Quoted;
 
 const QString kReferenceType = QStringLiteral("[Tipo Componente]");
 const QString kReferenceCode = QStringLiteral("[Codice Zelvo]");
@@ -11,10 +13,6 @@ const QString kReferenceCode = QStringLiteral("[Codice Zelvo]");
 const QString kFirstRowOnly = QStringLiteral(" LIMIT 1");
 
 }  // namespace
-
-QString CCodeQueries::Quoted(const QString& value) {
-    return QLatin1Char('\'') + CAppContext::EscapeSqlLiteral(value) + QLatin1Char('\'');
-}
 
 QString CCodeQueries::TypeCondition(const QString& column, const QStringList& types) {
     QStringList terms;

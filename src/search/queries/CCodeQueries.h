@@ -44,7 +44,6 @@ public:
     static QString OeFlag(const QString& oeColumn, const QString& codeColumn, const QString& code);
 
 private:
-    static QString Quoted(const QString& value);
     static QString TypeCondition(const QString& column, const QStringList& types);
     static QString ReferenceCondition(References references);
     static QString FirstCode(const QString& column, const QString& from, const QString& condition);

@@ -1,8 +1,10 @@
 #include "search/queries/CVehicleQueries.h"
 
-#include "framework/CAppContext.h"
+#include "data/CSqlLiteral.h"
 
 namespace {
+
+constexpr auto Quoted = &CSqlLiteral::Quoted;
 
 enum Language {
     kGerman = 7,
@@ -15,10 +17,6 @@ enum Language {
 };
 
 }  // namespace
-
-QString CVehicleQueries::Quoted(const QString& value) {
-    return QLatin1Char('\'') + CAppContext::EscapeSqlLiteral(value) + QLatin1Char('\'');
-}
 
 QString CVehicleQueries::Makers(const QString& vehicleType) {
     return QStringLiteral("SELECT Casa FROM Casa WHERE [Tipo Veicolo] = ") + Quoted(vehicleType);

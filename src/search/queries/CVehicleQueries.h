@@ -43,7 +43,6 @@ public:
     static QString YearById(const QString& id);
 
 private:
-    static QString Quoted(const QString& value);
     static QString Matching(const QString& column, const QString& value);
     static QString RowCondition(const VehicleRow& row);
     static QString ColumnById(const QString& column, const QString& id);
