@@ -1,6 +1,5 @@
 #include "search/kits/CKitScreenCore.h"
 
-#include "data/CSqlLiteral.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
@@ -15,10 +14,9 @@
 #include "platform/Resources.h"
 #include "platform/grid/ImageList.h"
 #include "search/common/CCodeSearchDlg.h"
+#include "search/queries/CKitQueries.h"
 
 namespace {
-
-constexpr auto Quoted = &CSqlLiteral::Quoted;
 
 using Picture = CKitScreenProfile::Picture;
 
@@ -45,10 +43,6 @@ const struct {
                         {1047, {370, 251}},
                         {CKitScreenCore::kWaterPumpThumbnail, {471, 263}}};
 const QSize kThumbnailTemplateSize(15, 13);
-
-QString CompositionQuery(const QString& kit) {
-    return QStringLiteral("SELECT DISTINCT Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = ") + Quoted(kit);
-}
 
 }  // namespace
 
@@ -144,8 +138,7 @@ QString CKitScreenCore::BaseKitOf(const QString& code) const {
     case CKitScreenProfile::BaseKit::Code:
         return code;
     case CKitScreenProfile::BaseKit::WaterPump: {
-        const QString base = m_screen.GetHelper()->QueryValue(
-            QStringLiteral("SELECT WPZEL FROM WaterPmp WHERE WPCOD = ") + Quoted(code), true);
+        const QString base = m_screen.GetHelper()->QueryValue(CKitQueries::WaterPumpKit(code), true);
         return base == kNoPicture ? QString() : base;
     }
     case CKitScreenProfile::BaseKit::None:
@@ -160,13 +153,9 @@ void CKitScreenCore::ShowBelts() {
         if (m_strBaseKit.isEmpty())
             m_pBeltGrid->DeleteAllItems();
         else
-            helper.FillGridColumn(QStringLiteral("SELECT [Cinghia 1],[Cinghia 2] FROM [Componente Kit] WHERE "
-                                                 "[Codice Zelvo] = ") +
-                                      Quoted(m_strBaseKit),
-                                  m_pBeltGrid.get(), 2);
+            helper.FillGridColumn(CKitQueries::Belts(m_strBaseKit), m_pBeltGrid.get(), 2);
     } else {
-        helper.FillGridColumn(QStringLiteral("SELECT WPZEL FROM WaterPmp WHERE WPCOD = ") + Quoted(m_strCode),
-                              m_pBeltGrid.get(), 1);
+        helper.FillGridColumn(CKitQueries::WaterPumpKit(m_strCode), m_pBeltGrid.get(), 1);
     }
     m_beltLines.clear();
     for (int row = 0; row < m_pBeltGrid->RowCount() && row < 2; ++row) m_beltLines << m_pBeltGrid->GetItemText(row, 0);
@@ -175,11 +164,10 @@ void CKitScreenCore::ShowBelts() {
 QString CKitScreenCore::ReadName(const Picture& picture) const {
     QString sql;
     if (picture.source == CKitScreenProfile::NameSource::WaterPump) {
-        sql = QStringLiteral("SELECT WPPMP FROM WaterPmp WHERE WPCOD = ") + Quoted(m_strCode);
+        sql = CKitQueries::WaterPumpPicture(m_strCode);
     } else {
         if (m_strBaseKit.isEmpty()) return kNoPicture;
-        sql = QStringLiteral("SELECT ") + picture.strColumn + QStringLiteral(" FROM [Componente Kit] WHERE ") +
-              QStringLiteral("[Codice Zelvo] = ") + Quoted(m_strBaseKit);
+        sql = CKitQueries::PictureOfKit(picture.strColumn, m_strBaseKit);
     }
     return PictureName(m_screen.GetHelper()->QueryValue(sql, true));
 }
@@ -224,7 +212,7 @@ void CKitScreenCore::ShowComposition() {
         m_pCompositionGrid->DeleteAllItems();
         return;
     }
-    const QString sql = CompositionQuery(m_strBaseKit);
+    const QString sql = CKitQueries::Composition(m_strBaseKit);
     for (const QString& name : m_screen.GetHelper()->QueryList(sql)) m_compositionNames << PictureName(name);
     const auto rank = [this](const QString& name) {
         const int index = static_cast<int>(m_imageNames.indexOf(name));
@@ -347,9 +335,7 @@ void CKitScreenCore::Print() {
     for (std::size_t n = 0; n < m_profile.pictures.size(); ++n) {
         const QString name = m_imageNames[static_cast<int>(n)];
         if (m_profile.pictures[n].source != CKitScreenProfile::NameSource::BaseKit || name == kNoPicture) continue;
-        const QStringList lines = m_screen.GetHelper()->QueryList(
-            QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = ") +
-            Quoted(name) + QStringLiteral(" AND CodiceKit = ") + Quoted(m_strBaseKit));
+        const QStringList lines = m_screen.GetHelper()->QueryList(CKitQueries::ComponentsOfPicture(name, m_strBaseKit));
         m_pCompositionGrid->AddComponentLines(lines, /*bClear=*/false);
     }
     m_pCompositionGrid->Print();
