@@ -1,29 +1,8 @@
 #include "DimensionScreenTest.h"
 
-#include "framework/CScreenHelper.h"
 #include "support/SqliteRows.h"
 
-DimensionScreenTest::~DimensionScreenTest() {
-    CloseDimensionScreen();
-    m_pCascade.reset();
-    m_pHelper.reset();
-}
-
-CBeltDimensionCascade& DimensionScreenTest::MakeCascade(const QString& suffix) {
-    m_pCascade.reset();
-    m_pHelper = std::make_unique<CScreenHelper>(nullptr, /*bNoBar=*/true, /*bOpenDb=*/true,
-                                                /*bArrowOnPrintHome=*/false);
-    CBeltDimensionCascade::Source source{[this](const QString& sql) {
-                                             ++m_nQueries;
-                                             return m_pHelper->QueryList(sql);
-                                         },
-                                         [this](const QString& sql) {
-                                             ++m_nQueries;
-                                             return m_pHelper->QueryValue(sql, true);
-                                         }};
-    m_pCascade = std::make_unique<CBeltDimensionCascade>(std::move(source), suffix);
-    return *m_pCascade;
-}
+DimensionScreenTest::~DimensionScreenTest() { CloseDimensionScreen(); }
 
 CRicercaCinghiePerDimensione* DimensionScreenTest::OpenDimensionScreen() {
     CloseDimensionScreen();

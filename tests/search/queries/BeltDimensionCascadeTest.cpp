@@ -1,7 +1,10 @@
 #include <QStringList>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
-#include "DimensionScreenTest.h"
+#include "CatalogueQueriesTest.h"
+#include "search/queries/CBeltDimensionCascade.h"
 
 namespace {
 
@@ -77,8 +80,27 @@ const Case kCases[] = {
      "14RX1053", "RX"},
 };
 
-class BeltDimensionCascadeTest : public DimensionScreenTest {
+class BeltDimensionCascadeTest : public CatalogueQueriesTest {
 protected:
+    // A cascade over this test's catalogue, in a language's column suffix, with a source that
+    // answers as the screen's does ("0" for a value of no row) and counts the queries.
+    Cascade& MakeCascade(const QString& suffix = QStringLiteral("ZE")) {
+        Cascade::Source source{[this](const QString& sql) {
+                                   ++m_nQueries;
+                                   return Column(sql);
+                               },
+                               [this](const QString& sql) {
+                                   ++m_nQueries;
+                                   const std::vector<QStringList> rows = Rows(sql);
+                                   return rows.empty() ? QStringLiteral("0") : rows.front().value(0);
+                               }};
+        m_pCascade = std::make_unique<Cascade>(std::move(source), suffix);
+        return *m_pCascade;
+    }
+    int QueriesRun() const { return m_nQueries; }
+    QStringList Catalogue(const QString& sql) const { return Column(sql); }
+    QString CatalogueValue(const QString& sql) const { return Value(sql); }
+
     static QString Text(const char* text) { return QString::fromUtf8(text); }
 
     static void Choose(const Cascade::List& list, const QString& entry, const std::function<void(int)>& choose) {
@@ -208,6 +230,11 @@ protected:
         EXPECT_EQ(shown.strProfile, profile);
         EXPECT_EQ(shown.bOe, OfCode(QStringLiteral("MAX([Esiste OE Componente])"), code) != QStringLiteral("0"));
     }
+
+    std::unique_ptr<Cascade> m_pCascade;
+
+private:
+    int m_nQueries = 0;
 };
 
 TEST_F(BeltDimensionCascadeTest, EveryChoiceNarrowsTheOtherListsAndShowsTheBeltChosen) {

@@ -1,14 +1,14 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "VehicleTest.h"
+#include "CatalogueQueriesTest.h"
 #include "search/queries/CVehicleQueries.h"
 
 namespace {
 
 using Row = CVehicleQueries::VehicleRow;
 
-class VehicleQueriesTest : public VehicleTest {};
+class VehicleQueriesTest : public CatalogueQueriesTest {};
 
 TEST_F(VehicleQueriesTest, EveryVehicleRowFindsItsOwnVehicleAndTheLowestIdOfTwins) {
     // Each distinct row the vehicle grid can show, with the lowest id among the vehicles of that
