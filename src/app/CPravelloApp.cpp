@@ -25,6 +25,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/SystemFolder.h"
+#include "platform/WarningCaption.h"
 #include "search/kits/CRicercaKitPerCodifica.h"
 #include "search/kits/CRicercaKitPumpPerCodifica.h"
 #include "search/kits/CRicercaMiniKitPerCodifica.h"
@@ -129,7 +130,7 @@ bool CPravelloApp::EmptyCartFile() {
         const QString text = CTextFormat::Format(LoadString(kWriteErrorText),
                                                  QString::fromLatin1(CCartFile::kFileName));
         platform::MessageBoxes::Current().Inform(text + QLatin1Char('\n') + cart.errorString(),
-                                                 QStringLiteral("Warning"));
+                                                 platform::WarningCaption());
     }
     return emptied;
 }
@@ -230,7 +231,7 @@ void CPravelloApp::EnsureUserData() {
 }
 
 void CPravelloApp::FatalError(const QString& message) {
-    platform::MessageBoxes::Current().Inform(message, QStringLiteral("Warning"));
+    platform::MessageBoxes::Current().Inform(message, platform::WarningCaption());
     ExitInstance();
     std::exit(EXIT_FAILURE);
 }

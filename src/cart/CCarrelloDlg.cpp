@@ -21,6 +21,7 @@
 #include "platform/PictureView.h"
 #include "platform/Shell.h"
 #include "platform/SolidBackground.h"
+#include "platform/WarningCaption.h"
 
 namespace {
 
@@ -302,5 +303,5 @@ void CCarrelloDlg::ShowTotal() {
 }
 
 void CCarrelloDlg::ShowWarning(const QString& text) {
-    platform::MessageBoxes::Current().Inform(text, QStringLiteral("Warning"));
+    platform::MessageBoxes::Current().Inform(text, platform::WarningCaption());
 }

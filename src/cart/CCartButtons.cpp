@@ -13,6 +13,7 @@
 #include "framework/CStringIds.h"
 #include "platform/ButtonCommand.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WarningCaption.h"
 
 namespace {
 
@@ -123,6 +124,6 @@ bool CCartButtons::AppendToCartFile(const CCartItem& item) {
         App().SetCartFileStale(false);
         return true;
     }
-    platform::MessageBoxes::Current().Inform(CCarrelloDlg::WriteErrorMessage(name, error), QStringLiteral("Warning"));
+    platform::MessageBoxes::Current().Inform(CCarrelloDlg::WriteErrorMessage(name, error), platform::WarningCaption());
     return false;
 }

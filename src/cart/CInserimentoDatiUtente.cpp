@@ -9,6 +9,7 @@
 #include "platform/Dispatch.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SolidBackground.h"
+#include "platform/WarningCaption.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ platform::ControlTemplate EditTemplate(int id, int top) {
     edit.style = platform::kBorder;
     return edit;
 }
-
-QString Warning() { return QStringLiteral("Warning"); }
 
 }  // namespace
 
@@ -98,14 +97,15 @@ void CInserimentoDatiUtente::OnOK() {
     const CUserData::Field refused = data.FindRefusedField();
     if (refused != CUserData::Field::None) {
         platform::MessageBoxes::Current().Inform(
-            CUserData::RefusedMessage(refused, [](unsigned id) { return App().LoadString(id); }), Warning());
+            CUserData::RefusedMessage(refused, [](unsigned id) { return App().LoadString(id); }),
+            platform::WarningCaption());
         EditOf(refused)->setFocus();
         return;
     }
     const QString error = CUserDataFile::Save(QString::fromLatin1(CUserDataFile::kFileName), data);
     if (!error.isEmpty()) {
         platform::MessageBoxes::Current().Inform(App().LoadString(kSaveErrorTextId) + QLatin1Char(' ') + error,
-                                                 Warning());
+                                                 platform::WarningCaption());
         return;
     }
     accept();

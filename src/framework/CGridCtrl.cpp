@@ -9,6 +9,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PrintJob.h"
 #include "platform/Resources.h"
+#include "platform/WarningCaption.h"
 
 using platform::GridPrintBlock;
 using platform::GridPrintLayout;
@@ -169,7 +170,7 @@ QStringList CGridCtrl::UserDataLines() const {
     if (user.status == CUserDataFile::Status::Missing) return {};
     if (user.status != CUserDataFile::Status::Ok) {
         platform::MessageBoxes::Current().Inform(QString::fromLatin1(CUserDataFile::kMalformedMessage),
-                                                 QStringLiteral("Warning"));
+                                                 platform::WarningCaption());
         return {};
     }
     const auto line = [](unsigned labelId, const QString& value) {

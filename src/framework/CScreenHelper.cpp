@@ -7,6 +7,7 @@
 #include "framework/CLayoutFile.h"
 #include "framework/CStringIds.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WarningCaption.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ void CScreenHelper::ReportLayoutError() {
         FatalHandler()(message);
         return;
     }
-    platform::MessageBoxes::Current().Inform(message, QStringLiteral("Warning"));
+    platform::MessageBoxes::Current().Inform(message, platform::WarningCaption());
     // A screen without its buttons cannot be used; the run ends here and says it failed.
     std::exit(EXIT_FAILURE);
 }

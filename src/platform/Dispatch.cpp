@@ -5,12 +5,12 @@
 
 #include "platform/ActionError.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WarningCaption.h"
 
 namespace platform {
 
 namespace {
 
-const char* const kCaption = "Warning";
 const char* const kUnexpected = "An unexpected error ended this action.";
 
 // Showing the message must not throw in turn: we are already at the last boundary.
@@ -31,9 +31,9 @@ bool Dispatch(const std::function<void()>& handler) noexcept {
         if (!error.Message().isEmpty()) ShowQuietly(error.Message(), error.Caption());
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());
-        ShowQuietly(text.isEmpty() ? QString::fromLatin1(kUnexpected) : text, QString::fromLatin1(kCaption));
+        ShowQuietly(text.isEmpty() ? QString::fromLatin1(kUnexpected) : text, WarningCaption());
     } catch (...) {
-        ShowQuietly(QString::fromLatin1(kUnexpected), QString::fromLatin1(kCaption));
+        ShowQuietly(QString::fromLatin1(kUnexpected), WarningCaption());
     }
     return false;
 }
