@@ -262,7 +262,7 @@ int BenchProgram(BenchApplication& application) {
 
     const BenchSqlite direct(copy);
     if (!direct.IsOpen()) return 1;
-    CAccessDatabase odbc(QStringLiteral("The data source could not be registered or opened."));
+    CAccessDatabase odbc;
     if (!odbc.CreateDataSource(QStringLiteral("SQLite3"), copy) || !odbc.OpenDatabase()) return 1;
 
     int largeVehicleParts = 0;
@@ -296,7 +296,7 @@ int BenchProgram(BenchApplication& application) {
     // What every window with a helper pays when it opens: register the data source and connect.
     benchmark::RegisterBenchmark("odbc/connect", [&copy](benchmark::State& state) {
         for (auto _ : state) {
-            CAccessDatabase db(QStringLiteral("The data source could not be registered or opened."));
+            CAccessDatabase db;
             if (!db.CreateDataSource(QStringLiteral("SQLite3"), copy) || !db.OpenDatabase())
                 state.SkipWithError("connection failed");
         }

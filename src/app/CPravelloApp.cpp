@@ -13,6 +13,7 @@
 #include "data/CConnectionSequence.h"
 #include "data/CUserDataFile.h"
 #include "framework/CBackgroundDlg.h"
+#include "framework/CDatabaseMessage.h"
 #include "framework/CScreenHelper.h"
 #include "framework/CScreenIds.h"
 #include "framework/CTextFormat.h"
@@ -43,7 +44,6 @@ namespace {
 
 const int kTaskbarAllowance = 28;
 const unsigned kWriteErrorText = 2102;        // "The file %s could not be written."
-const unsigned kDsnErrorText = 2013;          // the ODBC driver is missing
 const unsigned kDamagedCatalogueText = 2103;  // "The catalogue file is damaged. ..."
 // Pixel heights a screen can show; anything else in the settings file is a typing error, and
 // the font code computes with the height.
@@ -115,8 +115,13 @@ bool CPravelloApp::LoadFontSettings() {
 // Said once here rather than as a failed statement on every screen. A connection that fails
 // has already told why; the screens then say it again, as they would without this check.
 bool CPravelloApp::CheckCatalogue() {
-    CAccessDatabase database(LoadString(kDsnErrorText));
-    if (!CConnectionSequence::Run(database, GetOdbcDriver(), GetDatabaseCopyPath(), GetDatabaseLockPath())) return true;
+    CAccessDatabase database;
+    const CDatabaseFailure failure = CConnectionSequence::Run(database, GetOdbcDriver(), GetDatabaseCopyPath(),
+                                                              GetDatabaseLockPath());
+    if (failure.Failed()) {
+        CDatabaseMessage::Show(failure);
+        return true;
+    }
     if (CCatalogueCheck::IsCatalogue(database)) return true;
     ShowFrameworkMessage(LoadString(kDamagedCatalogueText));
     return false;

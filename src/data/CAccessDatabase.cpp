@@ -1,7 +1,6 @@
 #include "data/CAccessDatabase.h"
 
 #include "platform/FileSystem.h"
-#include "platform/MessageBoxes.h"
 #include "platform/SystemFolder.h"
 #include "platform/odbc/Connection.h"
 #include "platform/odbc/Environment.h"
@@ -9,20 +8,14 @@
 #include "platform/odbc/Statement.h"
 #include "platform/odbc/UserDataSource.h"
 
-namespace {
-
-const char* const kWarning = "Warning";
-const char* const kErrorOpeningRecordset = "Error opening recordset.";
-
-}  // namespace
-
 const char* const CAccessDatabase::kDataSourceName = "MicrosoftAccessDataSource";
 
-CAccessDatabase::CAccessDatabase(const QString& dsnErrorText) : m_strDsnErrorText(dsnErrorText) {}
+CAccessDatabase::CAccessDatabase() = default;
 
 CAccessDatabase::~CAccessDatabase() { Close(); }
 
 bool CAccessDatabase::CreateDataSource(const QString& driver, const QString& databasePath) {
+    m_failure = CDatabaseFailure();
     m_strDsn = QString::fromLatin1(kDataSourceName);
     // NoCreat: a missing working copy must fail to open rather than appear as an empty database.
     const std::vector<platform::UserDataSource::Attribute> attributes = {
@@ -35,23 +28,20 @@ bool CAccessDatabase::CreateDataSource(const QString& driver, const QString& dat
     platform::UserDataSource::UseIniFile(OwnIniPath());
 
     QString reason;
-    if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, &reason)) {
-        Warn(WithReason(m_strDsnErrorText, reason));
-        return false;
-    }
+    if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, &reason))
+        return Fail(CDatabaseFailure::Kind::DataSource, reason);
     m_bDsnCreated = true;
     return true;
 }
 
 bool CAccessDatabase::OpenDatabase() {
+    m_failure = CDatabaseFailure();
     if (!m_bDsnCreated) return false;
     if (m_bOpen) return true;
     if (!m_environment) m_environment = std::make_unique<platform::Environment>();
     if (!m_database) m_database = std::make_unique<platform::Connection>(*m_environment);
-    if (!m_database->Open(QStringLiteral("DSN=%1;").arg(m_strDsn))) {
-        Warn(WithReason(m_strDsnErrorText, m_database->ErrorText()));
-        return false;
-    }
+    if (!m_database->Open(QStringLiteral("DSN=%1;").arg(m_strDsn)))
+        return Fail(CDatabaseFailure::Kind::Connection, m_database->ErrorText());
     m_bOpen = true;
     return true;
 }
@@ -63,14 +53,12 @@ void CAccessDatabase::Close() {
 }
 
 bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
+    m_failure = CDatabaseFailure();
     if (!m_bOpen) return false;
     // Whatever happens next, the previous result must not show as this statement's.
     m_rows.clear();
     platform::Statement statement(*m_database);
-    if (!statement.Execute(sql)) {
-        Warn(QString::fromLatin1(kErrorOpeningRecordset));
-        return false;
-    }
+    if (!statement.Execute(sql)) return Fail(CDatabaseFailure::Kind::Statement);
     // Read completely before it replaces anything: a driver error part way leaves no rows.
     m_rows = ReadRows(statement, bFilter);
     return true;
@@ -106,11 +94,8 @@ std::vector<CRecordRow> CAccessDatabase::ReadRows(platform::Statement& statement
     return rows;
 }
 
-QString CAccessDatabase::WithReason(const QString& text, const QString& reason) {
-    // The message alone names the driver; the driver manager's reason tells what really failed.
-    return reason.trimmed().isEmpty() ? text : text + QStringLiteral("\n\n") + reason.trimmed();
-}
-
-void CAccessDatabase::Warn(const QString& text) const {
-    platform::MessageBoxes::Current().Inform(text, QString::fromLatin1(kWarning));
+bool CAccessDatabase::Fail(CDatabaseFailure::Kind kind, const QString& reason) {
+    m_failure.kind = kind;
+    m_failure.strReason = reason;
+    return false;
 }

@@ -15,9 +15,7 @@ class Statement;
 // connection to it, and the rows of the last SELECT as text.
 class CAccessDatabase : public CDatabaseAccess {
 public:
-    // dsnErrorText: the message shown when the data source cannot be registered or opened (the
-    // caller passes its translated text; this layer knows no string table).
-    explicit CAccessDatabase(const QString& dsnErrorText = QString());
+    CAccessDatabase();
     ~CAccessDatabase() override;
 
     static const char* const kDataSourceName;
@@ -25,20 +23,18 @@ public:
     // so a lock can only be brief.
     static const int kTimeoutMs = 1000;
 
-    void SetDsnErrorText(const QString& text) { m_strDsnErrorText = text; }
-
     // Registers the user data source for the driver with the database path; true on success,
-    // else the DSN text in a "Warning" box.
+    // else false with a DataSource failure and the driver manager's reason.
     bool CreateDataSource(const QString& driver, const QString& databasePath) override;
-    // Opens the connection once the data source exists (false without a message before that);
-    // the DSN text in a "Warning" box when the driver refuses. A driver manager that gives no
-    // handles throws platform::OdbcError.
+    // Opens the connection once the data source exists (false without a failure before that);
+    // a Connection failure when the driver refuses. A driver manager that gives no handles throws
+    // platform::OdbcError.
     bool OpenDatabase() override;
     void Close() override;
-    // Runs one SELECT and replaces the rows with its result. False without a message (the rows
-    // kept) when not open; false after "Error opening recordset." when the driver rejects the
-    // statement, the rows then empty. A driver error while reading the rows throws
-    // platform::OdbcError and leaves no rows.
+    // Runs one SELECT and replaces the rows with its result. False without a failure (the rows
+    // kept) when not open; false with a Statement failure when the driver rejects the statement,
+    // the rows then empty. A driver error while reading the rows throws platform::OdbcError and
+    // leaves no rows.
     bool ExecuteQuery(const QString& sql, bool bFilter) override;
 
     // Whether the driver takes the statement; nothing is shown and the rows stay as they are.
@@ -57,12 +53,10 @@ public:
 
 private:
     static std::vector<CRecordRow> ReadRows(platform::Statement& statement, bool bFilter);
-    // The message followed by the reason on a paragraph of its own (the message alone without one).
-    static QString WithReason(const QString& text, const QString& reason);
-    void Warn(const QString& text) const;
+    // Records what failed and returns false, for the caller to pass on.
+    bool Fail(CDatabaseFailure::Kind kind, const QString& reason = QString());
 
     QString m_strDsn;
-    QString m_strDsnErrorText;
     // Declared in this order so that the connection goes before its environment.
     std::unique_ptr<platform::Environment> m_environment;
     std::unique_ptr<platform::Connection> m_database;

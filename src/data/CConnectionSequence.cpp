@@ -4,27 +4,18 @@
 #include <QFileInfo>
 
 #include "data/CDatabaseAccess.h"
-#include "platform/MessageBoxes.h"
-
-namespace {
-
-const char* const kErrorOpeningDatabaseFile = "Error opening database file";
-
-}  // namespace
 
 const char* const CConnectionSequence::kApplicationName = "Pravello";
 
-bool CConnectionSequence::Run(CDatabaseAccess& database, const QString& driver, const QString& workingCopyPath,
-                              const QString& lockPath) {
-    if (!QFileInfo(workingCopyPath).isFile()) {
-        platform::MessageBoxes::Current().Inform(QString::fromLatin1(kErrorOpeningDatabaseFile),
-                                                 QString::fromLatin1(kApplicationName));
-        return false;
-    }
-    database.CreateDataSource(driver, workingCopyPath);
-    const bool open = database.OpenDatabase();
+CDatabaseFailure CConnectionSequence::Run(CDatabaseAccess& database, const QString& driver,
+                                          const QString& workingCopyPath, const QString& lockPath) {
+    if (!QFileInfo(workingCopyPath).isFile()) return {CDatabaseFailure::Kind::MissingWorkingCopy};
+    // A registration that failed leaves the open to fail silently: its failure is the one to show.
+    CDatabaseFailure failure;
+    if (!database.CreateDataSource(driver, workingCopyPath)) failure = database.GetFailure();
+    if (!database.OpenDatabase() && !failure.Failed()) failure = database.GetFailure();
     HideLockFile(lockPath);
-    return open;
+    return failure;
 }
 
 void CConnectionSequence::HideLockFile(const QString& lockPath) {

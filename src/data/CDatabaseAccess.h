@@ -3,10 +3,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "data/CDatabaseFailure.h"
 #include "data/CRecordRow.h"
 
 // The database interface each window's helper talks to: register the data source, open, close,
 // run one SELECT at a time. The rows of the last statement stay until the next one replaces them.
+// Nothing is shown here: a failed operation says what failed through GetFailure.
 class CDatabaseAccess {
 public:
     CDatabaseAccess() = default;
@@ -27,10 +29,14 @@ public:
     bool IsDataSourceCreated() const { return m_bDsnCreated; }
     // The "key=value" attributes last passed to the data-source registration.
     const QStringList& GetAttributes() const { return m_strAttributes; }
+    // What the last registration, open or statement that returned false failed on; none after a
+    // success, and none for an open or a statement refused silently (nothing registered or open).
+    const CDatabaseFailure& GetFailure() const { return m_failure; }
 
 protected:
     std::vector<CRecordRow> m_rows;
     QStringList m_strAttributes;
     bool m_bOpen = false;
     bool m_bDsnCreated = false;
+    CDatabaseFailure m_failure;
 };

@@ -4,6 +4,7 @@
 
 #include "data/CConnectionSequence.h"
 #include "framework/CAppContext.h"
+#include "framework/CDatabaseMessage.h"
 #include "framework/CLayoutFile.h"
 #include "framework/CStringIds.h"
 #include "platform/MessageBoxes.h"
@@ -19,7 +20,6 @@ const COLORREF kBarBitmapKey = 0xFFFFFF;
 const int kWebLinkHeight = 22;
 const int kFooterHeight = 23;
 const int kFooterString = CStringIds::kCatalogueTitle;
-const int kDsnErrorString = 2013;
 const int kHomeString = 2000;  // "Home"
 
 CScreenHelper::FatalErrorHandler& FatalHandler() {
@@ -61,8 +61,7 @@ struct CScreenHelper::BarButton {
     QPointer<CLinkLabel> CScreenHelper::*label;
 };
 
-CScreenHelper::CScreenHelper(QWidget* pParent, bool bNoBar, bool bOpenDb, bool bArrowOnPrintHome)
-    : m_pParent(pParent), m_db(App().LoadString(kDsnErrorString)) {
+CScreenHelper::CScreenHelper(QWidget* pParent, bool bNoBar, bool bOpenDb, bool bArrowOnPrintHome) : m_pParent(pParent) {
     if (bOpenDb) ConnectDatabase();
     if (!bNoBar) CreateCommandBar(bArrowOnPrintHome);
 }
@@ -77,8 +76,8 @@ CScreenHelper::~CScreenHelper() {
 }
 
 void CScreenHelper::ConnectDatabase() {
-    CConnectionSequence::Run(m_db, App().GetOdbcDriver(), CAppContext::GetDatabaseCopyPath(),
-                             CAppContext::GetDatabaseLockPath());
+    CDatabaseMessage::Show(CConnectionSequence::Run(m_db, App().GetOdbcDriver(), CAppContext::GetDatabaseCopyPath(),
+                                                    CAppContext::GetDatabaseLockPath()));
 }
 
 void CScreenHelper::CreateCommandBar(bool bArrowOnPrintHome) {

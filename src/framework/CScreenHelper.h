@@ -80,7 +80,7 @@ public:
 
     // ---- Query fillers. Each runs its SQL on this helper's connection and replaces the whole
     // content of its control; a failed query, or a helper without connection, gives no rows.
-    // All but QueryList and ShowImage show the wait cursor while they run. bFilter goes to
+    // All but QueryList, QueryRow and ShowImage show the wait cursor while they run. bFilter goes to
     // CAccessDatabase::ExecuteQuery. Rows with fewer values than a filler reads give empty
     // texts and flags that are off.
 
@@ -93,6 +93,8 @@ public:
     QString QueryValue(const QString& sql, bool bFilter);
     // The first value of every row, in order.
     QStringList QueryList(const QString& sql);
+    // Every value of the first row; empty when there is no row.
+    QStringList QueryRow(const QString& sql, bool bFilter);
     // One row per result row: the arrow (image 0, a link) in column 0, the values after it.
     void FillGridIcons(const QString& sql, platform::Grid* pGrid, int nExtraCols, int nIconWidth);
     // One row holding one picture link (image 0) per result row, in at most nCols columns.

@@ -5,6 +5,7 @@
 
 #include "framework/CAppContext.h"
 #include "framework/CBeltSizeOrder.h"
+#include "framework/CDatabaseMessage.h"
 #include "framework/CScreenHelper.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
@@ -55,10 +56,13 @@ const int kIconGridWidths[] = {0, 285, 110, 110, 110};  // column 0 takes the ic
 const int kColumnGridWidth = 136;
 
 // The rows of one statement; none when it failed or there is no connection (the object then
-// still holds the rows of an earlier statement, which belong to another query).
+// still holds the rows of an earlier statement, which belong to another query). A statement the
+// driver refused is said at once.
 const Rows& RunQuery(CAccessDatabase& db, const QString& sql, bool bFilter) {
     static const Rows none;
-    return db.ExecuteQuery(sql, bFilter) ? db.GetRows() : none;
+    if (db.ExecuteQuery(sql, bFilter)) return db.GetRows();
+    CDatabaseMessage::Show(db.GetFailure());
+    return none;
 }
 
 // A flag is off only for the exact text "0"; a value the row does not have is off too.
@@ -257,6 +261,11 @@ QStringList CScreenHelper::QueryList(const QString& sql) {
     QStringList values;
     for (const CRecordRow& row : RunQuery(m_db, sql, true)) values.append(row.GetValue(0));
     return values;
+}
+
+QStringList CScreenHelper::QueryRow(const QString& sql, bool bFilter) {
+    const Rows& rows = RunQuery(m_db, sql, bFilter);
+    return rows.empty() ? QStringList() : rows.front().GetValues();
 }
 
 void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int nExtraCols, int nIconWidth) {

@@ -10,7 +10,6 @@
 #include "data/CAccessDatabase.h"
 #include "platform/odbc/OdbcError.h"
 #include "platform/odbc/UserDataSource.h"
-#include "platform/testing/RecordingMessageBoxes.h"
 #include "support/TestHome.h"
 
 using testing::ElementsAre;
@@ -18,7 +17,7 @@ using testing::IsEmpty;
 
 namespace {
 
-const QString kDsnText = QStringLiteral("DSN text 2013");
+using Kind = CDatabaseFailure::Kind;
 const QString kDriver = QStringLiteral("SQLite3");
 const char* const kVehicleOne =
     "SELECT [Codice Zelvo], Funzione, Note FROM Componente WHERE Veicolo = '1' ORDER BY [Codice Zelvo]";
@@ -30,10 +29,10 @@ std::vector<QStringList> Values(const CDatabaseAccess& db) {
     return values;
 }
 
-// The data-source message keeps its own text and adds the driver manager's reason below it.
-void ExpectDsnTextWithReason(const QString& text) {
-    EXPECT_TRUE(text.startsWith(kDsnText + QStringLiteral("\n\n"))) << text.toStdString();
-    EXPECT_FALSE(text.mid(kDsnText.size()).trimmed().isEmpty()) << text.toStdString();
+// A data-source failure carries the driver manager's reason, for the message to add below its text.
+void ExpectFailureWithReason(const CDatabaseFailure& failure, Kind kind) {
+    EXPECT_EQ(failure.kind, kind);
+    EXPECT_FALSE(failure.strReason.trimmed().isEmpty());
 }
 
 class AccessDatabaseTest : public testing::Test {
@@ -51,8 +50,7 @@ protected:
     bool Query(const char* sql) { return m_db.ExecuteQuery(QString::fromUtf8(sql), true); }
 
     QString m_path;
-    platform::RecordingMessageBoxes m_boxes;
-    CAccessDatabase m_db{kDsnText};
+    CAccessDatabase m_db;
 };
 
 TEST_F(AccessDatabaseTest, ReadsEveryRowAsTextWithItsColumnNames) {
@@ -64,7 +62,7 @@ TEST_F(AccessDatabaseTest, ReadsEveryRowAsTextWithItsColumnNames) {
                             QStringList{"PV200", "Ремень генератора", "Żółć"}, QStringList{"TB100", "Rozrząd", ""}));
     for (const CRecordRow& row : m_db.GetRows())
         EXPECT_EQ(row.GetNames(), (QStringList{"Codice Zelvo", "Funzione", "Note"}));
-    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+    EXPECT_FALSE(m_db.GetFailure().Failed());
 }
 
 TEST_F(AccessDatabaseTest, ValuesArriveAsTheDriversText) {
@@ -95,7 +93,7 @@ TEST_F(AccessDatabaseTest, QueryWithoutMatchSucceedsWithNoRows) {
 
     EXPECT_TRUE(Query("SELECT Funzione FROM Componente WHERE Veicolo = '99'"));
     EXPECT_THAT(m_db.GetRows(), IsEmpty());
-    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+    EXPECT_FALSE(m_db.GetFailure().Failed());
 }
 
 TEST_F(AccessDatabaseTest, SecondQueryReplacesTheRowsCompletely) {
@@ -107,7 +105,7 @@ TEST_F(AccessDatabaseTest, SecondQueryReplacesTheRowsCompletely) {
     EXPECT_EQ(m_db.GetRows().front().GetNames(), (QStringList{"Funzione", "Codice Zelvo"}));
 }
 
-TEST_F(AccessDatabaseTest, RejectedStatementWarnsAndLeavesNoRows) {
+TEST_F(AccessDatabaseTest, RejectedStatementFailsAndLeavesNoRows) {
     const char* const statements[] = {
         "SELECT * FROM Missing",
         "SELECT Missing FROM Componente",
@@ -118,13 +116,11 @@ TEST_F(AccessDatabaseTest, RejectedStatementWarnsAndLeavesNoRows) {
     for (const char* sql : statements) {
         SCOPED_TRACE(sql);
         ASSERT_TRUE(Query(kVehicleOne));
-        m_boxes.Clear();
+        EXPECT_FALSE(m_db.GetFailure().Failed());
 
         EXPECT_FALSE(Query(sql));
         EXPECT_THAT(m_db.GetRows(), IsEmpty());
-        ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-        EXPECT_EQ(m_boxes.Boxes()[0].text, "Error opening recordset.");
-        EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+        EXPECT_EQ(m_db.GetFailure().kind, Kind::Statement);
     }
     // The connection stays usable.
     EXPECT_TRUE(Query(kVehicleOne));
@@ -151,7 +147,7 @@ TEST_F(AccessDatabaseTest, DriverErrorWhileReadingThrowsAndLeavesNoRows) {
         EXPECT_STREQ(error.what(), error.Text().toUtf8().constData());
     }
     EXPECT_THAT(m_db.GetRows(), IsEmpty());
-    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+    EXPECT_FALSE(m_db.GetFailure().Failed());
     EXPECT_TRUE(Query(kVehicleOne));
     EXPECT_EQ(m_db.GetRows().size(), 3u);
 }
@@ -233,6 +229,7 @@ TEST_F(AccessDatabaseTest, FilterPassesValuesUnchanged) {
 TEST_F(AccessDatabaseTest, QueryWithoutOpenConnectionFailsSilentlyAndKeepsTheRows) {
     EXPECT_FALSE(Query(kVehicleOne));
     EXPECT_THAT(m_db.GetRows(), IsEmpty());
+    EXPECT_FALSE(m_db.GetFailure().Failed());
 
     Connect();
     ASSERT_TRUE(Query(kVehicleOne));
@@ -240,7 +237,7 @@ TEST_F(AccessDatabaseTest, QueryWithoutOpenConnectionFailsSilentlyAndKeepsTheRow
     EXPECT_FALSE(m_db.IsOpen());
     EXPECT_FALSE(Query("SELECT Funzione FROM Componente WHERE Veicolo = '2'"));
     EXPECT_EQ(m_db.GetRows().size(), 3u);
-    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
+    EXPECT_FALSE(m_db.GetFailure().Failed());
 
     // Closed is not final: the next open connects again.
     ASSERT_TRUE(m_db.OpenDatabase());
@@ -248,16 +245,15 @@ TEST_F(AccessDatabaseTest, QueryWithoutOpenConnectionFailsSilentlyAndKeepsTheRow
     EXPECT_THAT(Values(m_db), ElementsAre(QStringList{"Distribuzione"}));
 }
 
-TEST_F(AccessDatabaseTest, UnknownDriverShowsTheDsnTextThenOpenFailsSilently) {
+TEST_F(AccessDatabaseTest, UnknownDriverFailsTheDataSourceThenOpenFailsSilently) {
     EXPECT_FALSE(m_db.CreateDataSource(QStringLiteral("NoSuchDriver"), m_path));
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    ExpectDsnTextWithReason(m_boxes.Boxes()[0].text);
-    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    ExpectFailureWithReason(m_db.GetFailure(), Kind::DataSource);
     EXPECT_FALSE(m_db.IsDataSourceCreated());
 
     EXPECT_FALSE(m_db.OpenDatabase());
+    EXPECT_FALSE(m_db.GetFailure().Failed());
     EXPECT_FALSE(Query(kVehicleOne));
-    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_FALSE(m_db.GetFailure().Failed());
     EXPECT_FALSE(TestHome::OdbcIniText().contains("NoSuchDriver"));
 }
 
@@ -266,12 +262,10 @@ TEST_F(AccessDatabaseTest, MissingDatabaseFileFailsToOpenWithoutCreatingOne) {
     EXPECT_TRUE(m_db.CreateDataSource(kDriver, missing));
     EXPECT_FALSE(m_db.OpenDatabase());
 
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    ExpectDsnTextWithReason(m_boxes.Boxes()[0].text);
-    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    ExpectFailureWithReason(m_db.GetFailure(), Kind::Connection);
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_FALSE(Query(kVehicleOne));
-    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_FALSE(m_db.GetFailure().Failed());
 }
 
 // A user who keeps a data source of the same name for something else (here a PostgreSQL server)
@@ -295,7 +289,7 @@ TEST_F(AccessDatabaseTest, TheUsersOwnDataSourceOfTheSameNameIsLeftAlone) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), userIni);
     EXPECT_EQ(TestHome::OdbcIniSection(QStringLiteral("MicrosoftAccessDataSource")).value("Database"), m_path);
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_FALSE(m_db.GetFailure().Failed());
     ASSERT_TRUE(QFile::remove(TestHome::UserOdbcIni()));
 }
 
@@ -328,14 +322,14 @@ TEST_F(AccessDatabaseTest, FolderNamesWithOddCharactersStillOpen) {
         SCOPED_TRACE(folder);
         const QString path = TestHome::NewFolder(QString::fromUtf8(folder)) + QStringLiteral("/vbnxccop.dll");
         ASSERT_TRUE(TestCatalogue::Create(path));
-        CAccessDatabase db(kDsnText);
+        CAccessDatabase db;
         ASSERT_TRUE(db.CreateDataSource(kDriver, path));
         EXPECT_EQ(db.GetAttributes(), (QStringList{"Database=" + path, "NoCreat=1", "Timeout=1000"}));
         ASSERT_TRUE(db.OpenDatabase());
         ASSERT_TRUE(db.ExecuteQuery(QString::fromUtf8(kVehicleOne), true));
         EXPECT_EQ(db.GetRows().size(), 3u);
+        EXPECT_FALSE(db.GetFailure().Failed());
     }
-    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
 }
 
 TEST_F(AccessDatabaseTest, FolderNameWithLineBreakIsRefused) {
@@ -343,14 +337,13 @@ TEST_F(AccessDatabaseTest, FolderNameWithLineBreakIsRefused) {
     ASSERT_TRUE(TestCatalogue::Create(path));
 
     EXPECT_FALSE(m_db.CreateDataSource(kDriver, path));
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    ExpectDsnTextWithReason(m_boxes.Boxes()[0].text);
+    ExpectFailureWithReason(m_db.GetFailure(), Kind::DataSource);
     EXPECT_FALSE(TestHome::OdbcIniText().contains("Evil"));
 }
 
 TEST_F(AccessDatabaseTest, SeveralConnectionsReadTheSameWorkingCopy) {
     Connect();
-    CAccessDatabase second(kDsnText);
+    CAccessDatabase second;
     ASSERT_TRUE(second.CreateDataSource(kDriver, m_path));
     ASSERT_TRUE(second.OpenDatabase());
 

@@ -9,14 +9,13 @@
 #include "TestCatalogue.h"
 #include "data/CAccessDatabase.h"
 #include "data/CConnectionSequence.h"
-#include "platform/testing/RecordingMessageBoxes.h"
 #include "support/TestHome.h"
 
 using testing::IsEmpty;
 
 namespace {
 
-const QString kDsnText = QStringLiteral("DSN text 2013");
+using Kind = CDatabaseFailure::Kind;
 const QString kDriver = QStringLiteral("SQLite3");
 const QString kQuery = QStringLiteral("SELECT Funzione FROM Componente WHERE Veicolo = '1'");
 
@@ -28,23 +27,23 @@ protected:
         m_lock = folder + QStringLiteral("/vbnxccop.ldb");
     }
 
-    bool Run(const QString& driver = kDriver) { return CConnectionSequence::Run(m_db, driver, m_copy, m_lock); }
+    CDatabaseFailure Run(const QString& driver = kDriver) {
+        return CConnectionSequence::Run(m_db, driver, m_copy, m_lock);
+    }
 
     QString m_copy;
     QString m_lock;
-    platform::RecordingMessageBoxes m_boxes;
-    CAccessDatabase m_db{kDsnText};
+    CAccessDatabase m_db;
 };
 
 TEST_F(ConnectionSequenceTest, MissingWorkingCopyIsReportedOnceAndLaterQueriesStaySilent) {
     const QByteArray iniBefore = TestHome::OdbcIniText();
 
-    EXPECT_FALSE(Run());
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(m_db.ExecuteQuery(kQuery, true));
-
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, "Error opening database file");
-    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Pravello");
+    EXPECT_EQ(Run().kind, Kind::MissingWorkingCopy);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(m_db.ExecuteQuery(kQuery, true));
+        EXPECT_FALSE(m_db.GetFailure().Failed());
+    }
     EXPECT_THAT(m_db.GetRows(), IsEmpty());
     EXPECT_FALSE(m_db.IsDataSourceCreated());
     EXPECT_EQ(TestHome::OdbcIniText(), iniBefore);
@@ -54,11 +53,10 @@ TEST_F(ConnectionSequenceTest, MissingWorkingCopyIsReportedOnceAndLaterQueriesSt
 TEST_F(ConnectionSequenceTest, PresentWorkingCopyOpensWithoutMessages) {
     ASSERT_TRUE(TestCatalogue::Create(m_copy));
 
-    EXPECT_TRUE(Run());
+    EXPECT_FALSE(Run().Failed());
     EXPECT_TRUE(m_db.IsOpen());
     ASSERT_TRUE(m_db.ExecuteQuery(kQuery, true));
     EXPECT_EQ(m_db.GetRows().size(), 3u);
-    EXPECT_THAT(m_boxes.Boxes(), IsEmpty());
     // An SQLite working copy has no lock file, and none is made.
     EXPECT_FALSE(QFileInfo::exists(m_lock));
 }
@@ -71,28 +69,27 @@ TEST_F(ConnectionSequenceTest, ExistingLockFileIsKeptToItsOwner) {
     ASSERT_TRUE(
         QFile::setPermissions(m_lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
 
-    EXPECT_TRUE(Run());
+    EXPECT_FALSE(Run().Failed());
     const QFile::Permissions unixBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                         QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
                                         QFile::ExeOther;
     EXPECT_EQ(QFile::permissions(m_lock) & unixBits, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-TEST_F(ConnectionSequenceTest, UnknownDriverIsReportedOnceWithTheDsnText) {
+// The registration's failure is the one reported, not the silent open after it.
+TEST_F(ConnectionSequenceTest, UnknownDriverIsReportedOnceAsTheDataSourcesFailure) {
     ASSERT_TRUE(TestCatalogue::Create(m_copy));
 
-    EXPECT_FALSE(Run(QStringLiteral("NoSuchDriver")));
+    const CDatabaseFailure failure = Run(QStringLiteral("NoSuchDriver"));
+    EXPECT_EQ(failure.kind, Kind::DataSource);
+    EXPECT_TRUE(failure.strReason.contains(QStringLiteral("NoSuchDriver"))) << failure.strReason.toStdString();
+    EXPECT_FALSE(m_db.IsOpen());
     EXPECT_FALSE(m_db.ExecuteQuery(kQuery, true));
-
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    const QString text = m_boxes.Boxes()[0].text;
-    EXPECT_TRUE(text.startsWith(kDsnText + QStringLiteral("\n\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("NoSuchDriver"))) << text.toStdString();
-    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    EXPECT_FALSE(m_db.GetFailure().Failed());
 }
 
-// A data source that cannot be written is not the driver's fault: the message keeps its text and
-// adds what the driver manager said.
+// A data source that cannot be written is not the driver's fault: the failure carries what the
+// driver manager said.
 TEST_F(ConnectionSequenceTest, AnUnwritableDataSourceFileAddsTheDriverManagersReason) {
     ASSERT_TRUE(TestCatalogue::Create(m_copy));
     const QString ini = CAccessDatabase::OwnIniPath();
@@ -103,7 +100,7 @@ TEST_F(ConnectionSequenceTest, AnUnwritableDataSourceFileAddsTheDriverManagersRe
     const QFile::Permissions permissions = QFile::permissions(QFileInfo(ini).absolutePath());
     QFile::setPermissions(QFileInfo(ini).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
 
-    EXPECT_FALSE(Run());
+    const CDatabaseFailure failure = Run();
     QFile::setPermissions(QFileInfo(ini).absolutePath(), permissions);
     QDir(ini).removeRecursively();
     QFile restore(ini);
@@ -112,11 +109,8 @@ TEST_F(ConnectionSequenceTest, AnUnwritableDataSourceFileAddsTheDriverManagersRe
     restore.close();
     QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
 
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    const QString text = m_boxes.Boxes()[0].text;
-    EXPECT_TRUE(text.startsWith(kDsnText + QStringLiteral("\n\n"))) << text.toStdString();
-    EXPECT_GT(text.size(), kDsnText.size() + 2);
-    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+    EXPECT_EQ(failure.kind, Kind::DataSource);
+    EXPECT_FALSE(failure.strReason.trimmed().isEmpty());
 }
 
 }  // namespace

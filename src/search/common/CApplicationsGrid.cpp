@@ -1,6 +1,5 @@
 #include "search/common/CApplicationsGrid.h"
 
-#include "data/CAccessDatabase.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
@@ -219,11 +218,9 @@ void CApplicationsGrid::Jump() {
     QString id;
     {
         const platform::WaitCursor wait;
-        CAccessDatabase& db = m_helper.m_db;
-        if (db.ExecuteQuery(CApplicationsQuery::VehicleOfRow(m_strModel, m_strYear), true) && !db.GetRows().empty()) {
-            type = db.GetRows().front().GetValue(0);
-            id = db.GetRows().front().GetValue(1);
-        }
+        const QStringList row = m_helper.QueryRow(CApplicationsQuery::VehicleOfRow(m_strModel, m_strYear), true);
+        type = row.value(0);
+        id = row.value(1);
     }
     const Destination* destination = DestinationOf(type);
     if (!destination || id.isEmpty()) return;

@@ -22,8 +22,8 @@ TEST_F(KitQueriesTest, EveryKitReadsItsOwnBeltsPicturesAndComposition) {
         EXPECT_EQ(Column(CKitQueries::WaterPumpKit(pump[0])), QStringList{pump[1]});
         EXPECT_EQ(Column(CKitQueries::WaterPumpPicture(pump[0])), QStringList{pump[2]});
     }
-    const std::vector<QStringList> kits =
-        Rows(QStringLiteral("SELECT [Codice Zelvo], [Cinghia 1], [Cinghia 2], [Image a] FROM [Componente Kit]"));
+    const std::vector<QStringList> kits = Rows(
+        QStringLiteral("SELECT [Codice Zelvo], [Cinghia 1], [Cinghia 2], [Image a] FROM [Componente Kit]"));
     ASSERT_GT(kits.size(), 10u);
     for (const QStringList& kit : kits) {
         SCOPED_TRACE(kit[0].toStdString());
