@@ -28,10 +28,18 @@ bool CAccessDatabase::CreateDataSource(const QString& driver, const QString& dat
     platform::UserDataSource::UseIniFile(OwnIniPath());
 
     QString reason;
-    if (!platform::UserDataSource::Register(m_strDsn, driver, attributes, &reason))
-        return Fail(CDatabaseFailure::Kind::DataSource, reason);
-    m_bDsnCreated = true;
-    return true;
+    platform::UserDataSource::Failure failure = platform::UserDataSource::Failure::None;
+    if (platform::UserDataSource::Register(m_strDsn, driver, attributes, &reason, &failure)) {
+        m_bDsnCreated = true;
+        return true;
+    }
+    // The driver manager's reason for a file it could not write rarely says why; the system does.
+    if (failure == platform::UserDataSource::Failure::Write) {
+        const QString systemError = platform::UserDataSource::IniWriteError();
+        m_failure.strFile = OwnIniPath();
+        return Fail(CDatabaseFailure::Kind::DataSourceFile, systemError.isEmpty() ? reason : systemError);
+    }
+    return Fail(CDatabaseFailure::Kind::DataSource, reason);
 }
 
 bool CAccessDatabase::OpenDatabase() {

@@ -24,7 +24,8 @@ public:
     static const int kTimeoutMs = 1000;
 
     // Registers the user data source for the driver with the database path; true on success,
-    // else false with a DataSource failure and the driver manager's reason.
+    // else false with a DataSource failure and the driver manager's reason, or a DataSourceFile
+    // failure naming the program's odbc.ini and the system's reason when that file was not written.
     bool CreateDataSource(const QString& driver, const QString& databasePath) override;
     // Opens the connection once the data source exists (false without a failure before that);
     // a Connection failure when the driver refuses. A driver manager that gives no handles throws

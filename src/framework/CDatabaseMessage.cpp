@@ -2,6 +2,7 @@
 
 #include "data/CConnectionSequence.h"
 #include "framework/CAppContext.h"
+#include "framework/CTextFormat.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WarningCaption.h"
 
@@ -25,9 +26,12 @@ QString CDatabaseMessage::Text(const CDatabaseFailure& failure) {
     case Kind::MissingWorkingCopy:
         return QString::fromLatin1(kErrorOpeningDatabaseFile);
     case Kind::DataSource:
-    case Kind::DataSourceFile:
     case Kind::Connection:
         return WithReason(App().LoadString(kDsnErrorText), failure.strReason);
+    // Not the packages' fault: the file and the system's reason, as for the program's other files.
+    case Kind::DataSourceFile:
+        return CTextFormat::Format(App().LoadString(kWriteErrorText), failure.strFile) + QLatin1Char('\n') +
+               failure.strReason.trimmed();
     case Kind::Statement:
         return QString::fromLatin1(kErrorOpeningRecordset);
     }

@@ -88,9 +88,9 @@ TEST_F(ConnectionSequenceTest, UnknownDriverIsReportedOnceAsTheDataSourcesFailur
     EXPECT_FALSE(m_db.GetFailure().Failed());
 }
 
-// A data source that cannot be written is not the driver's fault: the failure carries what the
-// driver manager said.
-TEST_F(ConnectionSequenceTest, AnUnwritableDataSourceFileAddsTheDriverManagersReason) {
+// A data source that cannot be written is not the driver's fault: the failure names the file
+// and what the system said.
+TEST_F(ConnectionSequenceTest, AnUnwritableDataSourceFileIsNamedWithTheSystemsReason) {
     ASSERT_TRUE(TestCatalogue::Create(m_copy));
     const QString ini = CAccessDatabase::OwnIniPath();
     const QByteArray saved = TestHome::OdbcIniText();
@@ -109,7 +109,8 @@ TEST_F(ConnectionSequenceTest, AnUnwritableDataSourceFileAddsTheDriverManagersRe
     restore.close();
     QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
 
-    EXPECT_EQ(failure.kind, Kind::DataSource);
+    EXPECT_EQ(failure.kind, Kind::DataSourceFile);
+    EXPECT_EQ(failure.strFile, ini);
     EXPECT_FALSE(failure.strReason.trimmed().isEmpty());
 }
 

@@ -1,6 +1,10 @@
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <functional>
 
 #include "FrameworkTest.h"
+#include "data/CAccessDatabase.h"
 #include "framework/CDatabaseMessage.h"
 #include "framework/CScreenHelper.h"
 #include "support/TestFiles.h"
@@ -61,6 +65,39 @@ TEST_F(DatabaseMessageTest, AWindowOnAnUnknownDriverSaysSoOnceWithTheDriverManag
     EXPECT_TRUE(text.startsWith(DsnText() + QStringLiteral("\n\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("NoSuchDriver"))) << text.toStdString();
     EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+}
+
+// The program's own odbc.ini that cannot be written is no missing package: the message names the
+// file and the system's reason, and leaves the package advice to a missing driver.
+TEST_F(DatabaseMessageTest, AnOwnOdbcIniThatCannotBeWrittenIsNamedWithTheSystemsReason) {
+    TestFiles::Write(WorkingCopy(), QByteArray());
+    const QString ini = CAccessDatabase::OwnIniPath();
+    const struct {
+        const char* name;
+        std::function<bool()> plant;
+        QString reason;
+    } cases[] = {
+        {"a dangling link", [&] { return QFile::link(SystemDir() + QStringLiteral("/gone/odbc.ini"), ini); },
+         QStringLiteral("No such file or directory")},
+        {"a folder in its place", [&] { return QDir().mkpath(ini); }, QStringLiteral("Is a directory")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(ini);
+        QDir(ini).removeRecursively();
+        ASSERT_TRUE(c.plant());
+        m_boxes.Clear();
+
+        CScreenHelper helper(nullptr, true, true, false);
+        EXPECT_FALSE(helper.m_db.IsOpen());
+        ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+        const QString text = m_boxes.Boxes()[0].text;
+        EXPECT_EQ(text, QStringLiteral("The file %1 could not be written.\n%2").arg(ini, c.reason));
+        EXPECT_FALSE(text.contains(QLatin1String("unixODBC"))) << text.toStdString();
+        EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+        QFile::remove(ini);
+        QDir(ini).removeRecursively();
+    }
 }
 
 }  // namespace

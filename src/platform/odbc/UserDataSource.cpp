@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <odbcinst.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -111,18 +113,24 @@ bool HoldsExactly(const QByteArray& dsn, const QString& driver,
 }  // namespace
 
 bool UserDataSource::Register(const QString& name, const QString& driver, const std::vector<Attribute>& attributes,
-                              QString* error) {
-    auto fail = [error](const QString& reason) {
+                              QString* error, Failure* failure) {
+    auto fail = [error, failure](Failure kind, const QString& reason) {
         if (error) *error = reason;
+        if (failure) *failure = kind;
         return false;
     };
-    if (IniPath().isEmpty()) return fail(QStringLiteral("No odbc.ini of the program's own was chosen."));
-    if (!IsValidName(name)) return fail(QStringLiteral("The data source name \"%1\" is not valid.").arg(name));
+    if (failure) *failure = Failure::None;
+    if (IniPath().isEmpty())
+        return fail(Failure::NoFile, QStringLiteral("No odbc.ini of the program's own was chosen."));
+    if (!IsValidName(name))
+        return fail(Failure::Text, QStringLiteral("The data source name \"%1\" is not valid.").arg(name));
     for (const Attribute& attribute : attributes) {
         if (!IsValidKey(attribute.first) || BreaksLine(attribute.second))
-            return fail(QStringLiteral("The attribute \"%1\" cannot be stored in odbc.ini.").arg(attribute.first));
+            return fail(Failure::Text,
+                        QStringLiteral("The attribute \"%1\" cannot be stored in odbc.ini.").arg(attribute.first));
     }
-    if (!IsDriverInstalled(driver)) return fail(QStringLiteral("The ODBC driver \"%1\" is not installed.").arg(driver));
+    if (!IsDriverInstalled(driver))
+        return fail(Failure::Driver, QStringLiteral("The ODBC driver \"%1\" is not installed.").arg(driver));
 
     UserConfigMode userMode;
     const QByteArray dsn = name.toUtf8();
@@ -131,11 +139,11 @@ bool UserDataSource::Register(const QString& name, const QString& driver, const 
         return true;
     }
     if (!SQLWriteDSNToIni(dsn.constData(), driver.toUtf8().constData()))
-        return fail(InstallerError(QStringLiteral("The data source could not be written.")));
+        return fail(Failure::Write, InstallerError(QStringLiteral("The data source could not be written.")));
     for (const Attribute& attribute : attributes) {
         if (!SQLWritePrivateProfileString(dsn.constData(), attribute.first.toUtf8().constData(),
                                           attribute.second.toUtf8().constData(), "odbc.ini"))
-            return fail(InstallerError(QStringLiteral("The data source could not be written.")));
+            return fail(Failure::Write, InstallerError(QStringLiteral("The data source could not be written.")));
     }
     if (error) error->clear();
     return true;
@@ -157,5 +165,15 @@ void UserDataSource::UseIniFile(const QString& path) {
 }
 
 QString UserDataSource::IniPath() { return ChosenIni(); }
+
+// Opened as the driver manager opens it, without creating it: the file was made when it was chosen.
+QString UserDataSource::IniWriteError() {
+    const int fd = ::open(QFile::encodeName(IniPath()).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return qt_error_string(errno);
+    struct statvfs space = {};
+    const bool full = ::fstatvfs(fd, &space) == 0 && space.f_bavail == 0;
+    ::close(fd);
+    return full ? qt_error_string(ENOSPC) : QString();
+}
 
 }  // namespace platform

@@ -12,13 +12,15 @@ namespace platform {
 class UserDataSource {
 public:
     using Attribute = std::pair<QString, QString>;
+    // Why a registration failed: the file written is the one case that is not the driver's.
+    enum class Failure { None, NoFile, Text, Driver, Write };
 
     // Writes the data source `name` for `driver` with the attributes into the file chosen by
-    // UseIniFile, replacing any earlier one of that name. False, with the reason in *error, when
-    // no file was chosen, the driver is not installed, a text would break the file's lines, or
-    // the file cannot be written.
+    // UseIniFile, replacing any earlier one of that name. False, with the reason in *error and
+    // its kind in *failure, when no file was chosen, a text would break the file's lines, the
+    // driver is not installed, or the file cannot be written.
     static bool Register(const QString& name, const QString& driver, const std::vector<Attribute>& attributes,
-                         QString* error);
+                         QString* error, Failure* failure = nullptr);
     // Whether the driver manager knows a driver of that name.
     static bool IsDriverInstalled(const QString& driver);
     // Points the driver manager of this process (ODBCINI) at `path` for registering and
@@ -26,6 +28,9 @@ public:
     static void UseIniFile(const QString& path);
     // The file chosen by UseIniFile; empty before.
     static QString IniPath();
+    // The system's reason why the chosen file cannot be written (a dangling link, a folder in its
+    // place, no permission, a full disk); empty when nothing is seen to stop it.
+    static QString IniWriteError();
 };
 
 }  // namespace platform
