@@ -50,8 +50,6 @@ public:
     // The value hook of bFilter: returns the value unchanged.
     static QString FilterFieldValue(QString value);
 
-    const QString& GetDsn() const { return m_strDsn; }
-
 private:
     static std::vector<CRecordRow> ReadRows(platform::Statement& statement, bool bFilter);
     // Records what failed and returns false, for the caller to pass on.
