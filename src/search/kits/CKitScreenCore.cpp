@@ -1,5 +1,6 @@
 #include "search/kits/CKitScreenCore.h"
 
+#include "details/CKitComponentQuery.h"
 #include "details/CListGrid.h"
 #include "framework/CAppContext.h"
 #include "framework/CGridCtrl.h"
@@ -335,7 +336,7 @@ void CKitScreenCore::Print() {
     for (std::size_t n = 0; n < m_profile.pictures.size(); ++n) {
         const QString name = m_imageNames[static_cast<int>(n)];
         if (m_profile.pictures[n].source != CKitScreenProfile::NameSource::BaseKit || name == kNoPicture) continue;
-        const QStringList lines = m_screen.GetHelper()->QueryList(CKitQueries::ComponentsOfPicture(name, m_strBaseKit));
+        const QStringList lines = m_screen.GetHelper()->QueryList(CKitComponentQuery::Sql(m_strBaseKit, name));
         m_pCompositionGrid->AddComponentLines(lines, /*bClear=*/false);
     }
     m_pCompositionGrid->Print();

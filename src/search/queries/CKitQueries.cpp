@@ -29,8 +29,3 @@ QString CKitQueries::PictureOfKit(const QString& column, const QString& baseKit)
 QString CKitQueries::Composition(const QString& baseKit) {
     return QStringLiteral("SELECT DISTINCT Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = ") + Quoted(baseKit);
 }
-
-QString CKitQueries::ComponentsOfPicture(const QString& picture, const QString& baseKit) {
-    return QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE Immagine = ") +
-           Quoted(picture) + QStringLiteral(" AND CodiceKit = ") + Quoted(baseKit);
-}

@@ -14,8 +14,7 @@ public:
     static QString Belts(const QString& baseKit);
     // A picture column of the plain kit ("Image", "Image a", ... in brackets).
     static QString PictureOfKit(const QString& column, const QString& baseKit);
-    // The picture names the plain kit's components are listed under.
+    // The picture names the plain kit's components are listed under (the components of one
+    // picture are CKitComponentQuery's, shared with the component window).
     static QString Composition(const QString& baseKit);
-    // The components of the plain kit listed under one picture name, for the printout.
-    static QString ComponentsOfPicture(const QString& picture, const QString& baseKit);
 };

@@ -32,12 +32,6 @@ TEST_F(KitQueriesTest, EveryKitReadsItsOwnBeltsPicturesAndComposition) {
         const QStringList pictures = Column(
             QStringLiteral("SELECT DISTINCT Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = '%1'").arg(kit[0]));
         EXPECT_EQ(Sorted(Column(CKitQueries::Composition(kit[0]))), Sorted(pictures));
-        for (const QString& picture : pictures) {
-            EXPECT_EQ(Sorted(Column(CKitQueries::ComponentsOfPicture(picture, kit[0]))),
-                      Sorted(Column(QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio WHERE "
-                                                   "CodiceKit = '%1' AND Immagine = '%2'")
-                                        .arg(kit[0], picture))));
-        }
     }
 }
 
@@ -51,8 +45,6 @@ TEST_F(KitQueriesTest, CodesAndPictureNamesWithQuotesFindTheirRows) {
     EXPECT_EQ(Value(CKitQueries::WaterPumpPicture(QStringLiteral("KZTWP'9"))), QStringLiteral("P'9"));
     EXPECT_EQ(Value(CKitQueries::Belts(QStringLiteral("KZ'9"))), QStringLiteral("6PK'1"));
     EXPECT_EQ(Column(CKitQueries::Composition(QStringLiteral("KZ'9"))), QStringList{QStringLiteral("KZ'9-1")});
-    EXPECT_EQ(Column(CKitQueries::ComponentsOfPicture(QStringLiteral("KZ'9-1"), QStringLiteral("KZ'9"))),
-              QStringList{QStringLiteral("ZA'1")});
 }
 
 }  // namespace
