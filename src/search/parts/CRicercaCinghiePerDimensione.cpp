@@ -15,7 +15,6 @@
 #include "platform/RadioButton.h"
 #include "search/common/CApplicationsGrid.h"
 #include "search/common/CCrossReferenceButton.h"
-#include "search/queries/CApplicationsQuery.h"
 #include "search/parts/CDimensionScreenLayout.h"
 #include "search/queries/CApplicationsQuery.h"
 
