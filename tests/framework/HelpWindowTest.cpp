@@ -13,6 +13,7 @@ class HelpWindowTest : public MenuTest {
 protected:
     // A guide whose only line names its language, so the test can tell which file was shown.
     void WriteGuides() {
+        OwnFolder(QStringLiteral("Help"));
         QDir(QStringLiteral("Help")).removeRecursively();
         for (const Language& language : kLanguages)
             WriteFile(QStringLiteral("Help/Guida%1.rtf").arg(QLatin1String(language.name)),

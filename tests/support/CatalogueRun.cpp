@@ -2,13 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "TestFiles.h"
 #include "framework/CAppContext.h"
+
+namespace {
+
+bool CopyTree(const QString& from, const QString& to) {
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    if (!QDir().mkpath(to)) return false;
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 CatalogueRun::CatalogueRun(Start start)
     : m_catalogueDir(start == Start::SampleInPlace ? SampleCatalogue() : m_root.filePath(QStringLiteral("catalogue"))),
@@ -17,7 +35,10 @@ CatalogueRun::CatalogueRun(Start start)
     QDir().mkpath(CatalogueDir());
     QDir().mkpath(SystemDir());
     qputenv("PRAVELLO_SYSTEM_DIR", QFile::encodeName(SystemDir()));
-    if (start == Start::SampleCatalogue) m_bReady = CopySample();
+    if (start == Start::SampleCatalogue) {
+        m_bReady = CopySample();
+        m_sharedFiles = SharedFiles();
+    }
     QDir::setCurrent(CatalogueDir());
     if (start != Start::EmptyFolder) {
         m_bReady = m_bReady && MakeWorkingCopy();
@@ -26,6 +47,10 @@ CatalogueRun::CatalogueRun(Start start)
 }
 
 CatalogueRun::~CatalogueRun() {
+    if (!m_sharedFiles.isEmpty()) {
+        EXPECT_TRUE(SharedFiles() == m_sharedFiles)
+            << "a test changed the sample's pictures or help through its links; it needs OwnFolder";
+    }
     QDir::setCurrent(m_oldDir);
     if (m_oldSystemDir.isNull())
         qunsetenv("PRAVELLO_SYSTEM_DIR");
@@ -60,15 +85,37 @@ bool CatalogueRun::UseSampleDatabase() const {
 
 QString CatalogueRun::SampleCatalogue() { return qEnvironmentVariable("PRAVELLO_TEST_CATALOGUE"); }
 
+void CatalogueRun::OwnFolder(const QString& name) const {
+    const QString link = Path(name);
+    ASSERT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString() << " is no shared folder";
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(CopyTree(QDir(SampleCatalogue()).filePath(name), link)) << link.toStdString();
+}
+
+// The files are copied, since tests change them; the folders only hold what tests read.
 bool CatalogueRun::CopySample() const {
     const QString sample = SampleCatalogue();
     if (sample.isEmpty() || !QFileInfo(sample + QStringLiteral("/dati.prv")).isFile()) return false;
-    QDirIterator files(sample, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = QDir(CatalogueDir()).filePath(QDir(sample).relativeFilePath(source));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target)) return false;
+    const QFileInfoList entries = QDir(sample).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden |
+                                                             QDir::NoDotAndDotDot);
+    return std::ranges::all_of(entries, [this](const QFileInfo& entry) {
+        const QString target = Path(entry.fileName());
+        return entry.isDir() ? QFile::link(entry.absoluteFilePath(), target)
+                             : QFile::copy(entry.absoluteFilePath(), target);
+    });
+}
+
+QStringList CatalogueRun::SharedFiles() {
+    const QDir sample(SampleCatalogue());
+    QStringList files;
+    QDirIterator entries(sample.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = sample.relativeFilePath(entries.next());
+        if (!path.contains(QLatin1Char('/')) && !entries.fileInfo().isDir()) continue;
+        const QFileInfo& info = entries.fileInfo();
+        files << QStringLiteral("%1 %2 %3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
     }
-    return true;
+    files.sort();
+    return files;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A run of the program in a temporary folder of its own, so that a test touches neither the
@@ -12,8 +13,9 @@ public:
     enum class Start {
         // The catalogue folder starts empty, as for a test of the start-up itself.
         EmptyFolder,
-        // A copy of the generated sample catalogue, with the working copy made by the program's
-        // own start-up code.
+        // The generated sample catalogue, with the working copy made by the program's own start-up
+        // code: its files (data file, layout, language files) copied, its folders of pictures and
+        // help linked, shared with every other run (OwnFolder gives a test its own copy).
         SampleCatalogue,
         // The generated sample catalogue itself as the current folder, for tests that only read
         // it; the working copy is made as for a copy.
@@ -42,13 +44,20 @@ public:
     bool UseSampleDatabase() const;
     // The folder of the sample catalogue generated for this test run.
     static QString SampleCatalogue();
+    // Replaces the link to one of the sample's folders ("Help", "Immagini Kit") by a copy of its
+    // own, for a test that changes, damages or removes what the folder holds.
+    void OwnFolder(const QString& name) const;
 
 private:
     bool CopySample() const;
+    // Every file under the sample's shared folders with its size and time, to catch a test that
+    // changed them through a link.
+    static QStringList SharedFiles();
 
     QTemporaryDir m_root;
     QString m_catalogueDir;
     QString m_oldDir;
     QByteArray m_oldSystemDir;
+    QStringList m_sharedFiles;
     bool m_bReady = true;
 };

@@ -36,6 +36,7 @@ TEST_F(DetailWindowsTest, TheDrawingOfTheComponentOnShowOpensFromItsButton) {
     ASSERT_FALSE(undrawn.isEmpty());
     // The second drawn component's file in other letter case; a code that climbs to the first.
     const QString otherCase = drawn[1];
+    OwnFolder(QStringLiteral("Immagini Tenditori"));
     ASSERT_TRUE(QFile::rename(DrawingPath(otherCase),
                               QStringLiteral("Immagini Tenditori/") + otherCase.toLower() + QStringLiteral(".JPG")));
     const QString climbing = QStringLiteral("../Immagini Tenditori/") + drawn[0];
