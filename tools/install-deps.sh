@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6
   unixodbc-dev odbcinst libsqliteodbc libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 poppler-utils qt6-translations-l10n
+  fonts-liberation2 poppler-utils qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
 )
 if [ "${1:-}" = "--run" ]; then packages+=(xvfb); fi
 export DEBIAN_FRONTEND=noninteractive

@@ -5,8 +5,6 @@
 #include <QTranslator>
 #include <memory>
 
-#include "platform/QtTranslationGaps.h"
-
 namespace platform {
 
 namespace {
@@ -16,7 +14,8 @@ std::unique_ptr<QTranslator>& Installed() {
     return translator;
 }
 
-// Over Qt's own translations: the last installed is asked first.
+// The texts of the print dialog that Qt's own translations leave in English, from the program's
+// resources, over Qt's own: the last installed is asked first.
 std::unique_ptr<QTranslator>& InstalledGaps() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
@@ -46,8 +45,10 @@ bool QtTranslations::Use(const QStringList& localeNames) {
         if (!QCoreApplication::installTranslator(translator.get())) return false;
         Installed() = std::move(translator);
         InstalledName() = name;
-        auto gaps = std::make_unique<QtTranslationGaps>(name);
-        if (!gaps->isEmpty() && QCoreApplication::installTranslator(gaps.get())) InstalledGaps() = std::move(gaps);
+        auto gaps = std::make_unique<QTranslator>();
+        if (gaps->load(QStringLiteral("qtbase_extra_") + name, QStringLiteral(":/qt-translations")) &&
+            QCoreApplication::installTranslator(gaps.get()))
+            InstalledGaps() = std::move(gaps);
         return true;
     }
     return false;
