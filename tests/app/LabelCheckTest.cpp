@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "../details/StubOwnerScreen.h"
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "cart/CCarrelloDlg.h"
@@ -37,6 +36,7 @@
 #include "search/vehicle/CRicercaTrattoriDlg.h"
 #include "search/vehicle/CRicercaVeicoliCommercialiDlg.h"
 #include "support/MenuTest.h"
+#include "support/StubOwnerScreen.h"
 #include "support/TestFiles.h"
 
 namespace {

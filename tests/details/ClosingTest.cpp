@@ -6,8 +6,8 @@
 
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
-#include "StubOwnerScreen.h"
 #include "details/COwnerKind.h"
+#include "support/StubOwnerScreen.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
-#include "StubOwnerScreen.h"
 #include "details/COwnerKind.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
+#include "support/StubOwnerScreen.h"
 #include "support/TestFiles.h"
 
 namespace {

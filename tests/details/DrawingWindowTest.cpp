@@ -6,11 +6,11 @@
 
 #include "CatalogueRows.h"
 #include "DetailsTest.h"
-#include "StubOwnerScreen.h"
 #include "details/COwnerKind.h"
 #include "framework/CLinkLabel.h"
 #include "framework/CPicture.h"
 #include "platform/PictureView.h"
+#include "support/StubOwnerScreen.h"
 #include "support/TestFiles.h"
 
 namespace {
