@@ -11,7 +11,7 @@ namespace {
 
 using Items = std::vector<CCartItem>;
 
-class CartExportTest : public CartFolderTest {};
+class CartExportTest : public FolderTest {};
 
 CCartExport::TextLookup Lookup(std::map<unsigned, QString> texts) {
     return [texts = std::move(texts)](unsigned id) {

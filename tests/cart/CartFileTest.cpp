@@ -15,7 +15,7 @@ namespace {
 using Status = CCartFile::Status;
 using Items = std::vector<CCartItem>;
 
-class CartFileTest : public CartFolderTest {};
+class CartFileTest : public FolderTest {};
 
 const QString kCart = QStringLiteral("carrello.dat");
 

@@ -3,15 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "CartFilesTestSupport.h"
 #include "data/CUserDataFile.h"
+#include "support/FolderTest.h"
+#include "support/TestUserData.h"
 
 namespace {
 
 using Field = CUserData::Field;
 using Status = CUserDataFile::Status;
 
-class UserDataFileTest : public CartFolderTest {};
+class UserDataFileTest : public FolderTest {};
 
 const QString kUserData = QStringLiteral("utente.dat");
 
