@@ -169,6 +169,44 @@ TEST_F(CartFileTest, AnOversizedCartShowsItsFirstLinesAndIsNeverAppendedTo) {
     }
 }
 
+// A well-formed cart of exactly `size` bytes ending in a "$": its count, one line padded to the
+// length, then short lines "A1$8001$3$".
+QByteArray CartOfSize(qint64 size, qsizetype* lines) {
+    const qint64 shortLines = (size - 16) / 10;
+    *lines = static_cast<qsizetype>(shortLines) + 1;
+    QByteArray file = QByteArray::number(*lines) + '$';
+    file += QByteArray(size - file.size() - 8 - 10 * shortLines, 'P') + "$8001$3$";
+    for (qint64 line = 0; line < shortLines; ++line) file += "A1$8001$3$";
+    return file;
+}
+
+// The cap is the largest file read whole; past it, a line whose "$" is the cap's last byte is
+// still complete and shown.
+TEST_F(CartFileTest, AFileOfExactlyTheCapIsReadWholeAndALineEndingOnTheCapsLastByteIsKept) {
+    qsizetype lines = 0;
+    const QByteArray atCap = CartOfSize(CCartFile::kMaxBytes, &lines);
+    ASSERT_EQ(atCap.size(), CCartFile::kMaxBytes);
+    ASSERT_EQ(atCap.back(), '$');
+    const CCartItem last{QStringLiteral("A1"), QStringLiteral("8001"), QStringLiteral("3")};
+    struct Case {
+        const char* name;
+        QByteArray file;
+        Status status;
+    };
+    const Case cases[] = {
+        {"exactly the cap", atCap, Status::Ok},
+        {"more lines after the cap", atCap + "$8009$1$TAIL$8009$1$", Status::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(kCart, c.file);
+        const CCartFile::LoadResult loaded = CCartFile::Load(kCart);
+        EXPECT_EQ(loaded.status, c.status);
+        ASSERT_EQ(static_cast<qsizetype>(loaded.items.size()), lines);
+        EXPECT_EQ(loaded.items.back(), last);
+    }
+}
+
 TEST_F(CartFileTest, AMissingOrUnreadableFileIsAnEmptyCartWithItsOwnStatus) {
     const CCartFile::LoadResult missing = CCartFile::Load(QStringLiteral("absent.dat"));
     EXPECT_TRUE(missing.items.empty());
