@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "cart/CCartTotal.h"
 
@@ -62,6 +64,32 @@ TEST(CartTotalTest, RemovingALineSubtractsItsQuantity) {
     total.Subtract(CCartTotal::ValueOf(QStringLiteral("-1")));
     EXPECT_EQ(total, CCartTotal());
     EXPECT_FALSE(total.IsNegative());
+}
+
+// The total after removing a line, as the cart window keeps it, borrows through the zero digits
+// of the total up to its first digits.
+TEST(CartTotalTest, RemovingALineBorrowsAcrossZeroDigits) {
+    struct Case {
+        std::vector<const char*> quantities;
+        size_t removed;  // the index of the line removed
+        const char* total;
+    };
+    const Case cases[] = {
+        {{"100", "3", "2"}, 2, "103"},
+        {{"996", "7"}, 1, "996"},
+        {{"999999", "5"}, 1, "999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        std::vector<CCartItem> items;
+        for (const char* quantity : c.quantities)
+            items.emplace_back(QString(), QString(), QString::fromLatin1(quantity));
+        CCartTotal total = CCartTotal::Of(items);
+        total.Subtract(CCartTotal::ValueOf(items[c.removed].m_strQuantity));
+        EXPECT_EQ(total.ToString(), QString::fromLatin1(c.total));
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(c.removed));
+        EXPECT_EQ(total, CCartTotal::Of(items));
+    }
 }
 
 TEST(CartTotalTest, ClampingKeepsValuesWithinBounds) {
