@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <set>
 
+#include "SampleCatalogue.h"
+#include "SampleCatalogueBuilder.h"
 #include "VehicleScreenTest.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CImageButton.h"
@@ -133,6 +135,26 @@ TEST_F(MakerAndCountryTest, TheEmptyCountryListsEveryMakerWithVehiclesOfTheCateg
     // A maker of table Casa without vehicles is not among them.
     EXPECT_FALSE(makers.contains(QStringLiteral("Pellegra")));
     EXPECT_TRUE(makers.contains(QStringLiteral("Orvani")));
+}
+
+// Checked against the makers the generator gave vehicles of the category, not against the
+// screen's own query: a maker with many vehicles is listed once. (::SampleCatalogue is the
+// generator's catalogue, not the run's folder of the same name.)
+TEST_F(MakerAndCountryTest, TheEmptyCountryListsEachMakerWithVehiclesOfTheCategoryOnce) {
+    const ::SampleCatalogue catalogue = SampleCatalogueBuilder(CatalogueSize::Small).build();
+    for (const auto& [screenId, type] : {std::pair{144, "A"}, std::pair{156, "VC"}}) {
+        SCOPED_TRACE(type);
+        std::set<QString> known;
+        for (const ::SampleCatalogue::Vehicle& vehicle : catalogue.vehicles) {
+            if (vehicle.type == type)
+                known.insert(QString::fromStdString(catalogue.makers.at(static_cast<size_t>(vehicle.maker)).name));
+        }
+        ASSERT_GT(known.size(), 1u);
+        CVehicleSearchDlg* screen = Open(screenId);
+        Choose(screen->GetCountryList(), QStringLiteral("Italy"));
+        Choose(screen->GetCountryList(), QString());
+        EXPECT_EQ(ListEntries(screen->GetMakerList()), CaseInsensitiveOrder(QStringList(known.begin(), known.end())));
+    }
 }
 
 TEST_F(MakerAndCountryTest, TheCountryListSpeaksTheInterfaceLanguage) {
