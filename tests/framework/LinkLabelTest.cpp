@@ -119,6 +119,15 @@ TEST_F(LinkLabelTest, ACaptionTooLargeForItsLabelStepsItsFontDownAndAValueKeepsI
     }
 }
 
+// A caption that no size holds stops stepping down at 8 pixels, the smallest a clerk still reads.
+TEST_F(LinkLabelTest, ACaptionThatNoSizeHoldsIsDrawnAtEightPixels) {
+    MakeLabel(QStringLiteral("Water Pump Distribution Kit KZTWP"), CScreenHelper::Rect(10, 10, 50, 24), false);
+    Shown(&m_window);
+    ASSERT_GT(m_label.LabelFont().ToFont().pixelSize(), 8);
+    EXPECT_EQ(m_label.font().pixelSize(), 8);
+    EXPECT_EQ(m_label.ShownText(), QStringLiteral("Water Pump Distribution Kit KZTWP"));
+}
+
 TEST_F(LinkLabelTest, NothingFitsLeavesOnlyTheEllipsis) {
     EXPECT_EQ(platform::Label::Elide("Transmission", QFontMetrics(QApplication::font()), 1), QString("..."));
 }
