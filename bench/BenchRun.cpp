@@ -34,7 +34,7 @@ bool BenchRun::MakeWorkingCopy() const {
     }
     // The start-up's message would wait for a person; it goes to stderr instead.
     const platform::RecordingMessageBoxes boxes;
-    const bool copied = CPravelloApp().CopyDatabase();
+    const bool copied = CPravelloApp::CopyDatabase();
     for (const QString& text : boxes.Texts()) std::fprintf(stderr, "%s\n", qPrintable(text));
     QDir::setCurrent(previous);
     return copied;

@@ -72,7 +72,7 @@ CREATE INDEX ComponenteCodice ON Componente ([Codice Zelvo]);
 )sql";
 
 void BindText(sqlite3_stmt* statement, int column, const QByteArray& text) {
-    sqlite3_bind_text(statement, column, text.constData(), text.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, column, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 void InsertVehicles(sqlite3* db) {
@@ -173,7 +173,8 @@ std::vector<Query> CatalogueQueries(const BenchSqlite& db, int* largeVehiclePart
                 Quoted(vehicle),
             rows);
     const CRecordRow info = rows.empty() ? CRecordRow() : rows.front();
-    const QString maker = info.GetValue(0), type = info.GetValue(1);
+    const QString maker = info.GetValue(0);
+    const QString type = info.GetValue(1);
 
     std::vector<Query> queries = {
         {"parts_of_vehicle",
@@ -246,37 +247,34 @@ void PrintComparison(const ComparingReporter& reporter, const std::vector<Query>
     std::printf("registering and connecting once: %.3f ms\n", reporter.Ms("odbc/connect"));
 }
 
-}  // namespace
-
-int BenchProgram(BenchApplication& application) {
-    const BenchRun run;
-    const QString copy = run.WorkingCopy();
+// The working copy the benchmarks read: the named catalogue's, else a catalogue made here.
+bool PrepareCatalogue(const BenchRun& run, const QString& copy) {
     if (!BenchRun::CatalogueFolder().isEmpty()) {
-        if (!run.MakeWorkingCopy()) return 1;
+        if (!run.MakeWorkingCopy()) return false;
         std::printf("catalogue: %s\n", qPrintable(BenchRun::CatalogueFolder() + QStringLiteral("/dati.prv")));
-    } else {
-        if (!MakeCatalogue(copy)) return 1;
-        std::printf("catalogue: made here (PRAVELLO_BENCH_CATALOGUE not set): %d-part vehicle, %d part rows\n",
-                    kLargeVehicleParts, kLargeVehicleParts + kOtherVehicles * kPartsPerOtherVehicle);
+        return true;
     }
+    if (!MakeCatalogue(copy)) return false;
+    std::printf("catalogue: made here (PRAVELLO_BENCH_CATALOGUE not set): %d-part vehicle, %d part rows\n",
+                kLargeVehicleParts, kLargeVehicleParts + kOtherVehicles * kPartsPerOtherVehicle);
+    return true;
+}
 
-    const BenchSqlite direct(copy);
-    if (!direct.IsOpen()) return 1;
-    CAccessDatabase odbc;
-    if (!odbc.CreateDataSource(QStringLiteral("SQLite3"), copy) || !odbc.OpenDatabase()) return 1;
-
-    int largeVehicleParts = 0;
-    const std::vector<Query> queries = CatalogueQueries(direct, &largeVehicleParts);
-    int partsRows = 0;
+// Whether both paths give the same rows for every query; `partsRows` gets the row count of the
+// largest vehicle's parts.
+bool PathsAgree(CAccessDatabase& odbc, const BenchSqlite& direct, const std::vector<Query>& queries, int* partsRows) {
     for (const Query& query : queries) {
         std::vector<CRecordRow> rows;
         if (!odbc.ExecuteQuery(query.sql, true) || !direct.Rows(query.sql, rows) || !SameRows(odbc.GetRows(), rows)) {
             std::fprintf(stderr, "%s: the two paths disagree\n", query.name.c_str());
-            return 1;
+            return false;
         }
-        if (query.name == "parts_of_vehicle") partsRows = static_cast<int>(rows.size());
+        if (query.name == "parts_of_vehicle") *partsRows = static_cast<int>(rows.size());
     }
+    return true;
+}
 
+void RegisterQueries(CAccessDatabase& odbc, const BenchSqlite& direct, const std::vector<Query>& queries) {
     for (const Query& query : queries) {
         benchmark::RegisterBenchmark(("odbc/" + query.name).c_str(), [&odbc, query](benchmark::State& state) {
             for (auto _ : state) {
@@ -292,6 +290,25 @@ int BenchProgram(BenchApplication& application) {
             }
         })->Unit(benchmark::kMillisecond);
     }
+}
+
+}  // namespace
+
+int BenchProgram(BenchApplication& application) {
+    const BenchRun run;
+    const QString copy = run.WorkingCopy();
+    if (!PrepareCatalogue(run, copy)) return 1;
+
+    const BenchSqlite direct(copy);
+    if (!direct.IsOpen()) return 1;
+    CAccessDatabase odbc;
+    if (!odbc.CreateDataSource(QStringLiteral("SQLite3"), copy) || !odbc.OpenDatabase()) return 1;
+
+    int largeVehicleParts = 0;
+    const std::vector<Query> queries = CatalogueQueries(direct, &largeVehicleParts);
+    int partsRows = 0;
+    if (!PathsAgree(odbc, direct, queries, &partsRows)) return 1;
+    RegisterQueries(odbc, direct, queries);
 
     // What every window with a helper pays when it opens: register the data source and connect.
     benchmark::RegisterBenchmark("odbc/connect", [&copy](benchmark::State& state) {

@@ -139,7 +139,7 @@ QStringList RecordStep(const std::function<void(Cascade&)>& before, const std::f
 }
 
 void Pick(Cascade& cascade, const Cascade::List& list, const QString& entry, Cascade::Changes (Cascade::*choose)(int)) {
-    (cascade.*choose)(list.entries.indexOf(entry));
+    (cascade.*choose)(static_cast<int>(list.entries.indexOf(entry)));
 }
 
 // Every row of every text, as the program's database layer makes them.
@@ -156,7 +156,7 @@ int64_t RunThroughSqlite(const BenchSqlite& db, const QStringList& texts) {
 void RunLimit(benchmark::State& state, const QStringList& texts, const char* what) {
     int64_t values = 0;
     for (auto _ : state) values = RunThroughSqlite(g_setup->run.Sqlite(), texts);
-    state.counters["statements"] = texts.size();
+    state.counters["statements"] = static_cast<double>(texts.size());
     state.counters["values"] = static_cast<double>(values);
     state.SetLabel(what);
 }

@@ -27,12 +27,9 @@
 #include "app/CPravelloApp.h"
 #include "platform/Application.h"
 
-extern char** environ;
-
 namespace {
 
 const char kChildFlag[] = "--start-up-child";
-const double kStartAllowanceMs = 150.0;
 const double kPeakTargetMb = 150.0;
 
 using Clock = std::chrono::steady_clock;

@@ -86,7 +86,7 @@ double OpenOnce(const Opener& open) {
 void BM_Open(benchmark::State& state, const Opener& open) {
     // The first opening of the run happens once, however often the benchmark is entered.
     static std::map<const Opener*, double> first;
-    if (!first.count(&open)) first[&open] = OpenOnce(open);
+    if (!first.contains(&open)) first[&open] = OpenOnce(open);
     for (auto _ : state) state.SetIterationTime(OpenOnce(open) / 1000.0);
     state.counters["first_ms"] = first[&open];
     state.counters["target_ms"] = kTargetMs;

@@ -148,7 +148,8 @@ TEST_F(LanguageScreenTest, ThePrintDialogsNewerOptionsSpeakEveryLanguage) {
         const QStringList texts = PrintDialogTexts(("options-" + std::to_string(language)).c_str());
         for (const char* english : {"Double Sided Printing", "Long side binding", "Short side binding"})
             EXPECT_FALSE(texts.contains(QLatin1String(english))) << english;
-        EXPECT_FALSE(texts.filter(QStringLiteral("Specify pages or ranges")).size()) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.filter(QStringLiteral("Specify pages or ranges")).isEmpty())
+            << texts.join(" | ").toStdString();
     }
 }
 

@@ -52,9 +52,9 @@ protected:
     // A layout file whose line for `key` holds other numbers.
     void SetLayoutLine(const QByteArray& key, const QByteArray& numbers) {
         QByteArray text = Read(QStringLiteral("config.ini"));
-        const int at = text.indexOf(key + ' ');
+        const qsizetype at = text.indexOf(key + ' ');
         ASSERT_GE(at, 0) << key.constData();
-        const int end = text.indexOf('\r', at);
+        const qsizetype end = text.indexOf('\r', at);
         text.replace(at, end - at, key + ' ' + numbers);
         WriteFile(QStringLiteral("config.ini"), text);
     }

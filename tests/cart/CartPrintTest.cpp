@@ -54,7 +54,7 @@ TEST_F(CartWindowTest, APrintedCartCarriesTheUserDataOnEveryPageAndOneTotal) {
         EXPECT_EQ(printed, Codes(items));
         const QString total = "Total products " + CCartTotal::Of(items).ToString();
         int totals = 0;
-        for (const QString& page : pages) totals += page.count(QStringLiteral("Total products"));
+        for (const QString& page : pages) totals += static_cast<int>(page.count(QStringLiteral("Total products")));
         EXPECT_EQ(totals, 1);
         EXPECT_TRUE(pages.back().contains(total)) << total.toStdString();
         EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Texts().join("; ").toStdString();

@@ -108,8 +108,8 @@ TEST_F(ClosingTest, AWindowWhoseOwnerIsGoneCallsNothingWhenClosed) {
     int calls = 0;
     struct CountingOwner : CPopupOwner {
         explicit CountingOwner(int& count) : m_count(count) {}
-        void ClosePopup(bool) override { ++m_count; }
-        void ClosePopup(bool, int) override { ++m_count; }
+        void ClosePopup(bool /*bCrossReference*/) override { ++m_count; }
+        void ClosePopup(bool /*bCrossReference*/, int /*nZoomIndex*/) override { ++m_count; }
         int& m_count;
     };
     auto owner = std::make_unique<CountingOwner>(calls);

@@ -137,11 +137,11 @@ TEST_F(PicturesTest, TheLargeSizesDrawOnlyAFewKitsPictures) {
     for (const CatalogueSize size : {CatalogueSize::Full, CatalogueSize::Double}) {
         const std::vector<PictureList::Entry> entries = PictureList::of(SmallCatalogue(), size);
         EXPECT_FALSE(entries.empty());
-        EXPECT_LE(entries.size(), 2 * 4 * PictureList::kBenchmarkedKits);
+        EXPECT_LE(entries.size(), size_t{2} * 4 * PictureList::kBenchmarkedKits);
         for (const PictureList::Entry& entry : entries) EXPECT_TRUE(entry.kitPicture) << entry.path.toStdString();
     }
     const std::vector<PictureList::Entry> small = PictureList::of(SmallCatalogue(), CatalogueSize::Small);
-    EXPECT_GT(small.size(), 2 * 4 * PictureList::kBenchmarkedKits);
+    EXPECT_GT(small.size(), size_t{2} * 4 * PictureList::kBenchmarkedKits);
     EXPECT_TRUE(std::any_of(small.begin(), small.end(), [](const PictureList::Entry& e) { return !e.kitPicture; }));
 }
 

@@ -173,7 +173,7 @@ TEST_F(LanguageManagerTest, DamagedFilesNeverBreakTheLookup) {
 
 TEST_F(LanguageManagerTest, AFileTooLargeToBeALanguageFileIsNotRead) {
     QByteArray huge("2000\tfrom a huge file\n");
-    huge += QByteArray(5 * 1024 * 1024, '#');
+    huge += QByteArray(qsizetype{5} * 1024 * 1024, '#');
     WriteCurrent(QStringLiteral("language0c.lng"), huge);
     CLanguageManager manager;
     EXPECT_FALSE(manager.SetLanguage(12));

@@ -198,7 +198,7 @@ TEST_F(LinkLabelTest, PlainLabelOpensNothingAndLetsClicksThrough) {
     class PressCounter : public QObject {
     public:
         int presses = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
             if (event->type() == QEvent::MouseButtonPress) ++presses;
             return false;
         }

@@ -111,7 +111,7 @@ TEST_F(ResultsGridTest, PartsGridShowsIconsLinksAndFlagsForEveryKindOfRow) {
         ExpectImage(r, 4, c.image4, c.link4);
         ExpectImage(r, 11, c.image11, c.link11);
         ExpectImage(r, 12, c.image12, c.link12);
-        EXPECT_EQ((*flags)[3 * r], c.link4 ? 1 : 0);
+        EXPECT_EQ((*flags)[size_t{3} * r], c.link4 ? 1 : 0);
         EXPECT_EQ((*flags)[3 * r + 1], c.link11 ? 1 : 0);
         EXPECT_EQ((*flags)[3 * r + 2], c.link12 ? 1 : 0);
         EXPECT_EQ(m_grid.GetItemText(r, 1), c.kit ? "TIMING BELT KIT" : "TIMING BELT");
@@ -170,7 +170,7 @@ TEST_F(ResultsGridTest, ShortRowsReadMissingValuesAsEmptyAndOff) {
         EXPECT_EQ(m_grid.GetItemText(r, 5), "D" + QString::number(r));
         EXPECT_EQ(m_grid.GetItemText(r, 6), "P" + QString::number(r));
         for (int column = 7; column <= 10; ++column) EXPECT_TRUE(m_grid.GetItemText(r, column).isEmpty());
-        EXPECT_EQ((*flags)[3 * r], 0);
+        EXPECT_EQ((*flags)[size_t{3} * r], 0);
         EXPECT_EQ((*flags)[3 * r + 1], 0);
         EXPECT_EQ((*flags)[3 * r + 2], kit ? 1 : 0);
     }
@@ -210,7 +210,7 @@ TEST_F(ResultsGridTest, TwoStageListOfTextsWithAndWithoutFlags) {
         EXPECT_EQ(m_grid.GetItemText(r, 2), "C" + QString::number(r));
         ExpectImage(r, 3, c.oePart ? 0 : 2, c.oePart);
         ExpectImage(r, 4, c.drawing ? 1 : (c.kit ? 5 : 3), c.drawing || c.kit);
-        EXPECT_EQ((*flags)[2 * r], c.oePart ? 1 : 0);
+        EXPECT_EQ((*flags)[size_t{2} * r], c.oePart ? 1 : 0);
         EXPECT_EQ((*flags)[2 * r + 1], c.drawing || c.kit ? 1 : 0);
     }
 }
@@ -266,7 +266,7 @@ TEST_F(ResultsGridTest, SampleCatalogueVehicleGridHasThreeFlagsPerRowMatchingIts
     for (int r = 0; r < m_grid.RowCount(); ++r) {
         SCOPED_TRACE(r);
         sawKit = sawKit || m_grid.GetItemText(r, 1).contains("KIT");
-        EXPECT_EQ((*flags)[3 * r], m_grid.GetItemImage(r, 4) == 0 ? 1 : 0);
+        EXPECT_EQ((*flags)[size_t{3} * r], m_grid.GetItemImage(r, 4) == 0 ? 1 : 0);
         EXPECT_EQ((*flags)[3 * r + 1], m_grid.GetItemImage(r, 11) == 0 ? 1 : 0);
         const int last = m_grid.GetItemImage(r, 12);
         EXPECT_EQ((*flags)[3 * r + 2], last == 1 || last == 5 ? 1 : 0);

@@ -413,7 +413,8 @@ TEST_F(SampleLayoutTest, NoPlacedButtonOrBarLabelHidesAnotherControl) {
             EXPECT_TRUE(QRect(QPoint(0, 0), screen.client).contains(rect)) << button.key << " leaves the window";
             placed.push_back({button.key, rect});
             if (kBarLabelLeft.contains(button.key)) {
-                const int x = rect.left(), y = rect.top();
+                const int x = rect.left();
+                const int y = rect.top();
                 placed.push_back({"label of a bar button", R(x - kBarLabelLeft[button.key], y + 4, x - 5, y + 30)});
             }
         }

@@ -37,7 +37,7 @@ void Fail(const char* what, const char* file, int line) {
 
 // Every target reads with Qt running (pictures and rich text need the GUI part) and works in
 // its own folder.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     // Qt gets arguments of its own: the fuzzer's flags are none of its business.
     static int argc = 1;
     static char name[] = "pravello-fuzz";

@@ -140,7 +140,7 @@ void AnswerNextBox(SeenBox* seen, QMessageBox::StandardButton answer) {
         seen->text = box->text();
         seen->caption = box->windowTitle();
         seen->parent = box->parentWidget();
-        seen->buttons = box->buttons().size();
+        seen->buttons = static_cast<int>(box->buttons().size());
         seen->icon = box->icon();
         seen->parentVisible = seen->parent && seen->parent->isVisible();
         box->button(answer)->click();

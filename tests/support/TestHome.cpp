@@ -61,7 +61,7 @@ QMap<QString, QString> TestHome::OdbcIniSection(const QString& section) {
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             current = line.mid(1, line.size() - 2);
         } else if (current == section && line.contains(QLatin1Char('='))) {
-            const int equals = line.indexOf(QLatin1Char('='));
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
             keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
         }
     }

@@ -584,8 +584,9 @@ TEST_F(JumpTest, AfterAnArrowThatLedNowhereTheNextRowIsOneKeyAway) {
             "SELECT ID, [Tipo Veicolo] FROM Veicolo WHERE [Modello Completo] = '%1' AND Data = '%2' ORDER BY ID")
             .arg(QString(model).replace(QStringLiteral("'"), QStringLiteral("''")), year));
     ASSERT_FALSE(vehicle.empty());
-    const auto kind = std::find_if(std::begin(kScreenKinds), std::end(kScreenKinds),
-                                   [&](const ScreenKind& k) { return vehicle[0][1] == QLatin1String(k.vehicleType); });
+    const auto* const kind = std::find_if(std::begin(kScreenKinds), std::end(kScreenKinds), [&](const ScreenKind& k) {
+        return vehicle[0][1] == QLatin1String(k.vehicleType);
+    });
     ASSERT_NE(kind, std::end(kScreenKinds));
     PressKey(TheGrid(), Qt::Key_Down);
     ExpectJumped(kind->id, vehicle[0][0]);

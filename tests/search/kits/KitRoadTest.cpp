@@ -35,7 +35,8 @@ TEST_F(KitRoadTest, FromAVehiclesKitColumnToTheKitItsPicturesAndTheCart) {
     app.m_languageManager.SetLanguage(kEnglish);
     app.m_nNextScreen = CRicercaAutomobiliDlg::kTemplateId;
     ModalRun user;
-    QString kit, function;
+    QString kit;
+    QString function;
     user.When<CRicercaAutomobiliDlg>([&](CRicercaAutomobiliDlg& cars) {
         Choose(cars.GetMakerList(), QStringLiteral("Vellani"));
         ClickRow(cars.GetVehicleGrid(), vehicle);
@@ -50,7 +51,8 @@ TEST_F(KitRoadTest, FromAVehiclesKitColumnToTheKitItsPicturesAndTheCart) {
     });
     QStringList seen;
     QList<int> yellow;
-    bool zoomShown = false, componentsShown = false;
+    bool zoomShown = false;
+    bool componentsShown = false;
     QStringList cartCodes;
     user.When<CRicercaKitPerCodifica>([&](CRicercaKitPerCodifica& screen) {
         auto* core = dynamic_cast<CKitScreenCore*>(screen.GetExtras());

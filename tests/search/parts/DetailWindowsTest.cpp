@@ -31,7 +31,8 @@ protected:
 // the letter case of its file name; a click opens the drawing window on it, owned as the
 // component screen's. A code that would lead out of the drawings' folder has none.
 TEST_F(DetailWindowsTest, TheDrawingOfTheComponentOnShowOpensFromItsButton) {
-    const QStringList drawn = Components(true), undrawn = Components(false);
+    const QStringList drawn = Components(true);
+    const QStringList undrawn = Components(false);
     ASSERT_GE(drawn.size(), 3);
     ASSERT_FALSE(undrawn.isEmpty());
     // The second drawn component's file in other letter case; a code that climbs to the first.

@@ -42,7 +42,9 @@ TEST_F(PreselectionTest, AHandedOverCodeIsSelectedAndTheVehiclesRowHighlighted) 
         int list;
         bool known;
     };
-    const QStringList tb = Application("TB"), pv = Application("PV"), re = Application("RE");
+    const QStringList tb = Application("TB");
+    const QStringList pv = Application("PV");
+    const QStringList re = Application("RE");
     const QStringList co = Application("CO");
     const Case cases[] = {
         {"timing belt", kBelts, tb, tb[0], 0, 1019, true},

@@ -34,7 +34,7 @@ TEST_F(RoadTest, FromAVehiclesBeltToItsScreenAndBackToTheSameVehicle) {
     user.When<CRicercaAutomobiliDlg>([&](CRicercaAutomobiliDlg& cars) {
         Choose(cars.GetMakerList(), QStringLiteral("Vellani"));
         ClickRow(cars.GetVehicleGrid(), vehicle);
-        const int row = ColumnTexts(cars.GetPartsGrid(), CPartsGridAction::kCodeColumn).indexOf(belt);
+        const int row = static_cast<int>(ColumnTexts(cars.GetPartsGrid(), CPartsGridAction::kCodeColumn).indexOf(belt));
         ASSERT_GE(row, 0);
         ClickCell(cars.GetPartsGrid(), row, CPartsGridAction::kGoToPartColumn);
     });
@@ -99,7 +99,8 @@ TEST_F(RoadTest, TheScreenLoopHandsTheModeAndCodeToTheScreenItOpens) {
         app.m_languageManager.SetLanguage(kEnglish);
         c.go(app);
         ModalRun user;
-        int screen = 0, mode = -1;
+        int screen = 0;
+        int mode = -1;
         bool preselected = false;
         QString code;
         user.When<CCodeSearchDlg>([&](CCodeSearchDlg& shown) {

@@ -45,8 +45,11 @@ TEST_F(ScreenModesTest, EachModeShowsItsListsRadioButtonsAndCaptions) {
         QStringList captions;  // strings 2043, 2044, 2045, 2073, 2074, 2004 ("(none)" when absent)
     };
     const QString none = QStringLiteral("(none)");
-    const QString tb = m_pApp->LoadString(2043), pv = m_pApp->LoadString(2044), re = m_pApp->LoadString(2045);
-    const QString competitors = m_pApp->LoadString(2073), oe = m_pApp->LoadString(2074);
+    const QString tb = m_pApp->LoadString(2043);
+    const QString pv = m_pApp->LoadString(2044);
+    const QString re = m_pApp->LoadString(2045);
+    const QString competitors = m_pApp->LoadString(2073);
+    const QString oe = m_pApp->LoadString(2074);
     const QString maker = m_pApp->LoadString(2004);
     const Case cases[] = {
         {kBelts, "codice", 0, false, true, 3, {tb, pv, re, none, none, none}},

@@ -104,7 +104,7 @@ protected:
     static QString Text(const char* text) { return QString::fromUtf8(text); }
 
     static void Choose(const Cascade::List& list, const QString& entry, const std::function<void(int)>& choose) {
-        const int index = list.entries.indexOf(entry);
+        const int index = static_cast<int>(list.entries.indexOf(entry));
         ASSERT_GE(index, 0) << entry.toStdString() << " is not among "
                             << list.entries.join(QLatin1Char(' ')).toStdString();
         choose(index);
@@ -186,7 +186,7 @@ protected:
     static int Expected(const QStringList& entries, const char* selected, const QString& same = QString()) {
         if (!selected) return -1;
         if (QLatin1String(selected) == QLatin1String("*")) return entries.isEmpty() ? -1 : 0;
-        return entries.indexOf(QLatin1String(selected) == QLatin1String("=") ? same : Text(selected));
+        return static_cast<int>(entries.indexOf(QLatin1String(selected) == QLatin1String("=") ? same : Text(selected)));
     }
 
     void ExpectShows(const Case& c, const QString& suffix) {

@@ -27,7 +27,7 @@ protected:
     }
 
     void SelectPart(const QString& code) {
-        const int row = ColumnTexts(m_pScreen->GetPartsGrid(), 3).indexOf(code);
+        const int row = static_cast<int>(ColumnTexts(m_pScreen->GetPartsGrid(), 3).indexOf(code));
         ASSERT_GE(row, 0) << code.toStdString();
         ClickCell(m_pScreen->GetPartsGrid(), row, 1);
     }
@@ -91,7 +91,8 @@ TEST_F(CartTest, AJumpWhileTheCartIsShownWritesTheCartFirst) {
     AddToCart(QStringLiteral("2"));
     // The shown window is the cart; the file follows when the window goes.
     EXPECT_EQ(CartFile(), QByteArray());
-    ClickCell(m_pScreen->GetPartsGrid(), ColumnTexts(m_pScreen->GetPartsGrid(), 3).indexOf("ZW50102"), 0);
+    ClickCell(m_pScreen->GetPartsGrid(), static_cast<int>(ColumnTexts(m_pScreen->GetPartsGrid(), 3).indexOf("ZW50102")),
+              0);
     EXPECT_EQ(m_pApp->m_nNextScreen, 167);
     EXPECT_EQ(CartFile(), QByteArray("1$ZW50102$2900000001473$2$"));
     EXPECT_FALSE(m_pScreen->GetCartButtons()->GetCart());

@@ -25,7 +25,7 @@ protected:
 
     int PartRow(const QString& code) const {
         const QStringList codes = ColumnTexts(m_pScreen->GetPartsGrid(), 3);
-        return codes.indexOf(code);
+        return static_cast<int>(codes.indexOf(code));
     }
 
     void ClickPart(const QString& code, int column) {

@@ -96,7 +96,7 @@ TEST_F(ScreenLookTest, AtAnotherResolutionTheTemplatePicturesAndListsMoveWithThe
 TEST_F(ScreenLookTest, HomeClosesTheDetailWindowsAndEscapeDoesNothing) {
     CVehicleSearchDlg* screen = Open(144, QStringLiteral("100363"));
     CGridCtrl* parts = screen->GetPartsGrid();
-    const int row = ColumnTexts(parts, 3).indexOf(QStringLiteral("ZT10100"));
+    const int row = static_cast<int>(ColumnTexts(parts, 3).indexOf(QStringLiteral("ZT10100")));
     ClickCell(parts, row, 4);
     ClickCell(parts, row, 12);
     ASSERT_TRUE(screen->GetCrossReferences() && screen->GetDrawing());

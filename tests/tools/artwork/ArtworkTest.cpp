@@ -189,7 +189,9 @@ QImage Bitmap(int id) {
 }
 
 double Distance(QRgb a, QRgb b) {
-    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    const int dr = qRed(a) - qRed(b);
+    const int dg = qGreen(a) - qGreen(b);
+    const int db = qBlue(a) - qBlue(b);
     return std::sqrt(double(dr * dr + dg * dg + db * db));
 }
 
@@ -243,7 +245,9 @@ TEST(Artwork, KeyedPicturesHaveTheKeyInTheirCornersAndNoFringeNearIt) {
         ASSERT_FALSE(image.isNull());
         const int cellWidth = image.width() / p.cells;
         for (int cell = 0; cell < p.cells; ++cell) {
-            const int left = cell * cellWidth, right = left + cellWidth - 1, bottom = image.height() - 1;
+            const int left = cell * cellWidth;
+            const int right = left + cellWidth - 1;
+            const int bottom = image.height() - 1;
             SCOPED_TRACE(cell);
             EXPECT_TRUE(Same(image.pixel(left, 0), p.key));
             EXPECT_TRUE(Same(image.pixel(right, 0), p.key));
@@ -263,7 +267,8 @@ TEST(Artwork, KeyedPicturesHaveTheKeyInTheirCornersAndNoFringeNearIt) {
 TEST(Artwork, PointerOverPicturesAreClearlyDifferentFromNormalOnes) {
     for (const auto& [normal, over] : kPointerOverPairs) {
         SCOPED_TRACE(normal);
-        const QImage a = Bitmap(normal), b = Bitmap(over);
+        const QImage a = Bitmap(normal);
+        const QImage b = Bitmap(over);
         ASSERT_FALSE(a.isNull());
         ASSERT_FALSE(b.isNull());
         ASSERT_EQ(a.size(), b.size());
@@ -278,10 +283,12 @@ TEST(Artwork, PointerOverPicturesAreClearlyDifferentFromNormalOnes) {
 TEST(Artwork, SmallPicturesHaveTheColourOfThePanelTheyStandOn) {
     for (const OnPanel& o : kOnPanels) {
         SCOPED_TRACE(o.picture);
-        const QImage picture = Bitmap(o.picture), panel = Bitmap(o.panel);
+        const QImage picture = Bitmap(o.picture);
+        const QImage panel = Bitmap(o.panel);
         ASSERT_FALSE(picture.isNull());
         ASSERT_FALSE(panel.isNull());
-        const int w = picture.width() - 1, h = picture.height() - 1;
+        const int w = picture.width() - 1;
+        const int h = picture.height() - 1;
         for (const QPoint& corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)}) {
             SCOPED_TRACE(corner.x() * 1000 + corner.y());
             EXPECT_LE(Distance(picture.pixel(corner), panel.pixel(corner + QPoint(o.x, o.y))), 3.0);
@@ -316,7 +323,9 @@ TEST(Artwork, TheHandCursorPointsWithItsHotSpot) {
     QFile file(QStringLiteral(":/cursors/hotspots.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&file);
-    int id = 0, x = -1, y = -1;
+    int id = 0;
+    int x = -1;
+    int y = -1;
     bool found = false;
     while (!in.atEnd()) {
         in >> id >> x >> y;
@@ -330,7 +339,9 @@ TEST(Artwork, TheHandCursorPointsWithItsHotSpot) {
     EXPECT_EQ(cursor.text("HotspotX").toInt(), x);
     EXPECT_EQ(cursor.text("HotspotY").toInt(), y);
     // The hot spot is the finger tip: the topmost drawn pixels of the hand lie right at it.
-    int top = -1, left = 32, right = -1;
+    int top = -1;
+    int left = 32;
+    int right = -1;
     for (int yy = 0; yy < 32 && top < 0; ++yy)
         for (int xx = 0; xx < 32; ++xx)
             if (qAlpha(argb.pixel(xx, yy)) > 128) {

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -19,13 +20,11 @@ struct Case {
 
 bool allMatch(const std::vector<std::string>& values, const char* pattern) {
     const QRegularExpression expression(QString::fromUtf8(pattern));
-    for (const std::string& value : values) {
-        if (!expression.match(QString::fromStdString(value)).hasMatch()) {
-            ADD_FAILURE() << value << " does not match " << pattern;
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(values, [&](const std::string& value) {
+        if (expression.match(QString::fromStdString(value)).hasMatch()) return true;
+        ADD_FAILURE() << value << " does not match " << pattern;
+        return false;
+    });
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(CatalogueVolumes, TheFullCatalogueDrawsThePicturesOfTheMostShownKits) {
         fewestDrawn = std::min(fewestDrawn, applications[i].size());
     }
     EXPECT_EQ(drawn, PictureList::kBenchmarkedKits);
-    EXPECT_LE(entries.size(), 2 * 4 * PictureList::kBenchmarkedKits);
+    EXPECT_LE(entries.size(), size_t{2} * 4 * PictureList::kBenchmarkedKits);
     EXPECT_GE(fewestDrawn, mostUndrawn);
     EXPECT_GT(fewestDrawn, 10u);
 }

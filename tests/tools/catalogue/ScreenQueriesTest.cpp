@@ -367,16 +367,16 @@ TEST(ScreenQueries, EveryFilteredScreenQuerySearchesAnIndex) {
             kBeltTypes,
         std::string("SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = 'x' AND Tipo = 'OE' AND ") +
             kBeltTypes,
-        "SELECT DISTINCT BarcodeIS FROM Componente WHERE [Tipo Componente] = 'PV' AND BarcodeIS <> '' AND BarcodeIS is "
-        "not null",
+        std::string("SELECT DISTINCT BarcodeIS FROM Componente WHERE [Tipo Componente] = 'PV' AND BarcodeIS <> '' ") +
+            "AND BarcodeIS is not null",
         "Select [Codice Zelvo] From [Corrispondenza Tutta] WHERE [Codice] = 'x'",
         "Select [Codice Zelvo] From Componente WHERE BarcodeZE = 'x'",
-        "SELECT DISTINCT [Length Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' AND ([Length Zelvo] is not "
-        "null) AND ([Length Zelvo] <> '')",
+        std::string("SELECT DISTINCT [Length Zelvo] FROM Componente WHERE [Tipo Componente] = 'PV' AND ") +
+            "([Length Zelvo] is not null) AND ([Length Zelvo] <> '')",
         "Select DISTINCT [Tooth or Rib] FROM Componente WHERE [Tipo Componente] = 'PV' AND [Length Zelvo] = '1200'",
         "Select DISTINCT [Codice Zelvo] From Componente WHERE [Size Zelvo] = '13' AND [Length Zelvo] = '1050'",
-        "Select DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' AND [Tooth or Rib] = '1' AND "
-        "[Size Zelvo] = '2' AND ProfiloIS = 'RP'",
+        std::string("Select DISTINCT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] = 'TB' AND ") +
+            "[Tooth or Rib] = '1' AND [Size Zelvo] = '2' AND ProfiloIS = 'RP'",
         "SELECT DISTINCT Codice FROM [Corrispondenza Tutta] WHERE Casa = 'x' AND [Tipo Componente] = 'CO'",
         "Select ID From Veicolo WHERE [Modello Completo] = 'x' AND Data = 'y'",
         "SELECT DISTINCT [Codice Zelvo] FROM [Componente Kit] WHERE [Tipo Kit] = 'KZT'",
