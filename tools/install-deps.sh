@@ -7,8 +7,8 @@ packages=(
   unixodbc-dev odbcinst libsqliteodbc libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+  xvfb
 )
-if [ "${1:-}" = "--run" ]; then packages+=(xvfb); fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends "${packages[@]}"

@@ -2,7 +2,7 @@
 # Installs what is needed, builds, generates the sample catalogue and opens the program in it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "$(id -u)" = 0 ]; then bash tools/install-deps.sh --run; fi
+if [ "$(id -u)" = 0 ]; then bash tools/install-deps.sh; fi
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAVELLO_TESTS=OFF
 cmake --build build/release -j "$(nproc)"
 catalogue=$PWD/build/sample-catalogue

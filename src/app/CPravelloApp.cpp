@@ -6,6 +6,7 @@
 
 #include "app/CMainMenuDlg.h"
 #include "app/CSelezioneLinguaDlg.h"
+#include "cart/CCarrelloDlg.h"
 #include "cart/CCartFile.h"
 #include "cart/CInserimentoDatiUtente.h"
 #include "data/CAccessDatabase.h"
@@ -17,6 +18,7 @@
 #include "framework/CScreenHelper.h"
 #include "framework/CScreenIds.h"
 #include "framework/CTextFormat.h"
+#include "platform/AbruptExit.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
 #include "platform/FileTailCopy.h"
@@ -25,6 +27,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/StopSignals.h"
 #include "platform/SystemFolder.h"
 #include "platform/WarningCaption.h"
 #include "search/kits/CRicercaKitPerCodifica.h"
@@ -55,7 +58,9 @@ const int kLargestFontSize = 72;
 // The screen table is complete from construction on, so a test may replace an entry first.
 CPravelloApp::CPravelloApp() { RegisterScreens(); }
 
-CPravelloApp::~CPravelloApp() = default;
+CPravelloApp::~CPravelloApp() {
+    if (m_bWatchingTheEnd) platform::AbruptExit::Set(nullptr);
+}
 
 bool CPravelloApp::InitInstance() {
     if (!platform::InstanceLock::TryAcquire()) {
@@ -63,6 +68,7 @@ bool CPravelloApp::InitInstance() {
         return false;
     }
     CScreenHelper::SetFatalErrorHandler([this](const QString& message) { FatalError(message); });
+    WatchForTheEnd();
     InitModuleDir();
     SweepStaleTemporaries();
     LoadFontSettings();
@@ -72,7 +78,7 @@ bool CPravelloApp::InitInstance() {
     }
     EmptyCartFile();
     CreateBackdrop();
-    RunLanguageScreen();
+    if (!IsStopRequested()) RunLanguageScreen();
     RunScreenLoop();
     m_backdrop.reset();
     return false;
@@ -82,8 +88,26 @@ int CPravelloApp::ExitInstance() {
     if (m_bSecondInstance) return 0;
     platform::FileSystem::Remove(GetDatabaseCopyPath());
     CAccessDatabase::RemoveOwnIni();
+    if (m_bWatchingTheEnd) {
+        m_bWatchingTheEnd = false;
+        platform::AbruptExit::Set(nullptr);
+        platform::StopSignals::Unwatch();
+    }
     return m_nExitCode;
 }
+
+// A logout or a shutdown ends the run as Close does, the screens' own ends writing what they
+// write; the loss of the display leaves no window to end, so its clean-up works on files alone.
+void CPravelloApp::WatchForTheEnd() {
+    m_bWatchingTheEnd = true;
+    platform::StopSignals::Watch([this] { m_nNextScreen = 0; });
+    platform::AbruptExit::Set([this] {
+        CCarrelloDlg::SaveShownCarts();
+        ExitInstance();
+    });
+}
+
+bool CPravelloApp::IsStopRequested() { return platform::StopSignals::Received() != 0; }
 
 bool CPravelloApp::InitModuleDir() {
     m_strModuleDir = platform::ProgramFolder::Path();
@@ -220,7 +244,7 @@ void CPravelloApp::RegisterScreens() {
 }
 
 void CPravelloApp::RunScreenLoop() {
-    while (m_nNextScreen != 0) {
+    while (m_nNextScreen != 0 && !IsStopRequested()) {
         const int screen = m_nNextScreen;
         m_nNextScreen = 0;
         m_screens.Run(screen, *this);

@@ -38,6 +38,9 @@ public:
     CScreenTable& Screens() { return m_screens; }
 
 private:
+    // From the instance lock on: the signals of a logout or shutdown, and the loss of the display.
+    void WatchForTheEnd();
+    static bool IsStopRequested();
     void CreateBackdrop();
     void RunLanguageScreen();
     void RegisterScreens();
@@ -47,4 +50,5 @@ private:
     std::unique_ptr<platform::Dialog> m_backdrop;
     // What the process returns: a run that could not start on the catalogue tells whoever started it.
     int m_nExitCode = 0;
+    bool m_bWatchingTheEnd = false;
 };

@@ -1,7 +1,9 @@
 #include "cart/CCarrelloDlg.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "cart/CCartExport.h"
 #include "cart/CCartFile.h"
@@ -24,6 +26,13 @@
 #include "platform/WarningCaption.h"
 
 namespace {
+
+// The cart windows alive, for the end of a process that can no longer close them; never destroyed,
+// as that end comes while exit destroys the static objects.
+std::vector<CCarrelloDlg*>& LiveCarts() {
+    static auto* carts = new std::vector<CCarrelloDlg*>();
+    return *carts;
+}
 
 const QSize kClientSize(376, 419);
 const COLORREF kBackground = 0x603A16;  // the navy between the bands
@@ -72,9 +81,15 @@ CCarrelloDlg::CCarrelloDlg(QWidget* pParent) : platform::Dialog(pParent) {
     SetSwallowEnterEscape(true);
     platform::SolidBackground::Apply(this, kBackground);
     CreatePictures();
+    LiveCarts().push_back(this);
 }
 
-CCarrelloDlg::~CCarrelloDlg() = default;
+CCarrelloDlg::~CCarrelloDlg() { std::erase(LiveCarts(), this); }
+
+void CCarrelloDlg::SaveShownCarts() {
+    for (const CCarrelloDlg* cart : LiveCarts())
+        if (cart->m_pGrid && cart->isVisible()) CCartFile::Save(CartFileName(), cart->GetItems());
+}
 
 void CCarrelloDlg::CreatePictures() {
     m_pTopBand = MakePicture(this, kTopBandId, kTopBandBitmap, CScreenHelper::Rect(0, 0, 376, 65));

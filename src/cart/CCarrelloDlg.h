@@ -47,6 +47,9 @@ public:
     bool SaveCart();
     // Fills the grid from the cart file, in place of what it showed.
     void LoadCart();
+    // The process is ending with no way left to show or close a window (the display is gone):
+    // every cart window that is shown writes the cart file, quietly, as its close would.
+    static void SaveShownCarts();
 
     void OnPrint();
     void OnRemoveItem();
