@@ -5,7 +5,8 @@
 // The program's run is this benchmark started again as a child that does what the program's main
 // does (the same start-up code: instance lock, settings, working copy, cart file, backdrop,
 // language screen) and, once the language screen is painted, reports its peak memory (VmHWM) and
-// ends. Targets: within the streamed copy's time + 150 ms, and a peak under 150 MB.
+// ends. Targets: within the streamed copy's time + 150 ms, and a peak under 150 MB; with a stale
+// 100 MB working copy of a killed run in the system folder, no longer than without.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -31,6 +32,7 @@ namespace {
 
 const char kChildFlag[] = "--start-up-child";
 const double kPeakTargetMb = 150.0;
+const int kStaleCopyMb = 100;
 
 using Clock = std::chrono::steady_clock;
 
@@ -93,10 +95,25 @@ bool Spawn(const std::vector<std::string>& arguments, std::string* firstLine) {
 
 std::string DataFile() { return (BenchRun::CatalogueFolder() + QStringLiteral("/dati.prv")).toStdString(); }
 
-void BM_StartToLanguageScreen(benchmark::State& state, const BenchRun* run) {
+// A working copy of `megabytes` where the program makes its own, as a run that was killed leaves it.
+bool LeaveStaleCopy(const BenchRun* run, int megabytes) {
+    QFile stale(run->WorkingCopy());
+    if (!stale.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray block(1 << 20, 'S');
+    for (int i = 0; i < megabytes; ++i)
+        if (stale.write(block) != block.size()) return false;
+    // On disk before the clock starts, as a copy of an earlier run is.
+    return stale.flush() && ::fsync(stale.handle()) == 0;
+}
+
+void BM_StartToLanguageScreen(benchmark::State& state, const BenchRun* run, int staleMegabytes) {
     const std::string self = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     double peak = 0;
     for (auto _ : state) {
+        if (staleMegabytes > 0 && !LeaveStaleCopy(run, staleMegabytes)) {
+            state.SkipWithError("the stale working copy could not be written");
+            return;
+        }
         const Clock::time_point start = Clock::now();
         std::string line;
         const bool ok = Spawn({self, kChildFlag}, &line);
@@ -111,7 +128,16 @@ void BM_StartToLanguageScreen(benchmark::State& state, const BenchRun* run) {
     }
     state.counters["peak_MB"] = peak;
     state.counters["peak_target_MB"] = kPeakTargetMb;
-    state.SetLabel("exec to the language screen painted (target: streamed copy + 150 ms)");
+    state.SetLabel(staleMegabytes > 0 ? "the same with a stale 100 MB working copy left by a killed run"
+                                      : "exec to the language screen painted (target: streamed copy + 150 ms)");
+}
+
+void BM_StartToLanguageScreenFresh(benchmark::State& state, const BenchRun* run) {
+    BM_StartToLanguageScreen(state, run, 0);
+}
+
+void BM_StartToLanguageScreenOverStaleCopy(benchmark::State& state, const BenchRun* run) {
+    BM_StartToLanguageScreen(state, run, kStaleCopyMb);
 }
 
 void BM_PlainCopy(benchmark::State& state, const BenchRun* run) {
@@ -162,7 +188,8 @@ void RegisterAll(const BenchRun* run) {
     };
     add("start-up/limit: streamed copy", BM_StreamedCopy);
     add("start-up/limit: cp", BM_PlainCopy);
-    add("start-up/program", BM_StartToLanguageScreen);
+    add("start-up/program", BM_StartToLanguageScreenFresh);
+    add("start-up/program, stale copy", BM_StartToLanguageScreenOverStaleCopy);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/CScreenIds.h"
 #include "framework/CTextFormat.h"
 #include "platform/AbruptExit.h"
+#include "platform/BackgroundRemoval.h"
 #include "platform/Dialog.h"
 #include "platform/FileSystem.h"
 #include "platform/FileTailCopy.h"
@@ -46,6 +47,7 @@
 namespace {
 
 const int kTaskbarAllowance = 28;
+const char kCopyName[] = "vbnxccop.dll";
 const unsigned kWriteErrorText = 2102;        // "The file %s could not be written."
 const unsigned kDamagedCatalogueText = 2103;  // "The catalogue file is damaged. ..."
 // Pixel heights a screen can show; anything else in the settings file is a typing error, and
@@ -70,6 +72,7 @@ bool CPravelloApp::InitInstance() {
     CScreenHelper::SetFatalErrorHandler([this](const QString& message) { FatalError(message); });
     WatchForTheEnd();
     InitModuleDir();
+    SetAsideLeftoverCopies();
     SweepStaleTemporaries();
     LoadFontSettings();
     if (CopyDatabase() && !CheckCatalogue()) {
@@ -88,6 +91,7 @@ int CPravelloApp::ExitInstance() {
     if (m_bSecondInstance) return 0;
     platform::FileSystem::Remove(GetDatabaseCopyPath());
     CAccessDatabase::RemoveOwnIni();
+    platform::BackgroundRemoval::Finish();
     if (m_bWatchingTheEnd) {
         m_bWatchingTheEnd = false;
         platform::AbruptExit::Set(nullptr);
@@ -170,8 +174,21 @@ void CPravelloApp::SweepStaleTemporaries() {
     FileSystem::RemoveStaleTemporaries(QString(),
                                        {QString::fromLatin1(CCartFile::kFileName), QStringLiteral("carrello.txt"),
                                         QString::fromLatin1(CUserDataFile::kFileName)});
-    FileSystem::RemoveStaleTemporaries(platform::SystemFolder::Path(), {QStringLiteral("vbnxccop.dll")});
+    FileSystem::RemoveStaleTemporaries(platform::SystemFolder::Path(), {QString::fromLatin1(kCopyName)});
     if (!m_strModuleDir.isEmpty()) FileSystem::RemoveStaleTemporaries(m_strModuleDir, {QStringLiteral("Pravello.ini")});
+}
+
+// What a killed run left of the working copy is as large as the catalogue, and freeing it would
+// hold up the start: it is renamed aside at once and removed on a thread of its own.
+void CPravelloApp::SetAsideLeftoverCopies() {
+    using platform::BackgroundRemoval;
+    const QString folder = platform::SystemFolder::Path();
+    const QString copyName = QString::fromLatin1(kCopyName);
+    const QString asideName = copyName + QStringLiteral(".old-");
+    BackgroundRemoval::RemoveSetAside(folder, asideName);
+    for (const QString& path : platform::FileSystem::StaleTemporaries(folder, {copyName}))
+        BackgroundRemoval::SetAside(path, folder + asideName);
+    BackgroundRemoval::SetAside(GetDatabaseCopyPath(), folder + asideName);
 }
 
 void CPravelloApp::CreateBackdrop() {

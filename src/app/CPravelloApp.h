@@ -29,6 +29,8 @@ public:
     bool EmptyCartFile();
     // Removes the temporaries that a save killed half way left beside the program's files.
     void SweepStaleTemporaries();
+    // Hands what a killed run left of the working copy to a removal that the start does not wait for.
+    static void SetAsideLeftoverCopies();
     void RunScreenLoop();
 
     void EnsureUserData() override;

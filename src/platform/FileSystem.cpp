@@ -105,17 +105,23 @@ bool FileSystem::Remove(const QString& name) {
 }
 
 int FileSystem::RemoveStaleTemporaries(const QString& folder, const QStringList& names) {
+    int removed = 0;
+    for (const QString& path : StaleTemporaries(folder, names)) removed += QFile::remove(path) ? 1 : 0;
+    return removed;
+}
+
+QStringList FileSystem::StaleTemporaries(const QString& folder, const QStringList& names) {
     static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    int removed = 0;
+    QStringList found;
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         for (const QString& name : names) {
             if (entry.size() == name.size() + 7 && entry.startsWith(name) &&
-                suffix.match(entry.mid(name.size())).hasMatch() && QFile::remove(dir.filePath(entry)))
-                ++removed;
+                suffix.match(entry.mid(name.size())).hasMatch())
+                found << dir.filePath(entry);
         }
     }
-    return removed;
+    return found;
 }
 
 bool FileSystem::IsSafeName(const QString& name) {

@@ -27,6 +27,8 @@ public:
     // Removes what an interrupted save of one of `names` left in `folder` (the name, a dot and
     // six letters or digits); the number removed. Only for files no other process is writing.
     static int RemoveStaleTemporaries(const QString& folder, const QStringList& names);
+    // The paths of those temporaries, for a caller that removes them itself.
+    static QStringList StaleTemporaries(const QString& folder, const QStringList& names);
     // Deletes a file; false when it is there and cannot be removed.
     static bool Remove(const QString& name);
     // True when a name taken from outside (a picture name from the database) stays inside the
