@@ -62,7 +62,14 @@ void CCartButtons::OnAddToCart() {
     QString quantity;
     if (!AskQuantity(article.m_strCode, quantity)) return;
     if (m_pCarrello && m_pCarrello->isVisible()) {
-        // The window is the cart while it is shown; it writes the file when it closes.
+        // The window is the cart while it is shown; it writes the file when it closes, and that
+        // file must still show all of it.
+        std::vector<CCartItem> items = m_pCarrello->GetItems();
+        items.emplace_back(article.m_strCode, article.m_strBarcode, quantity);
+        if (!CCartFile::Fits(items)) {
+            ShowRefusal(App().LoadString(kCartFullId));
+            return;
+        }
         m_pCarrello->AddItem(article.m_strCode, article.m_strBarcode, quantity);
         return;
     }
@@ -118,12 +125,27 @@ bool CCartButtons::AskQuantity(const QString& code, QString& quantity) {
 
 bool CCartButtons::AppendToCartFile(const CCartItem& item) {
     const QString name = QString::fromLatin1(CCartFile::kFileName);
+    CCartFile::Refusal refusal = CCartFile::Refusal::None;
     // An earlier run's cart that the start could not empty is not part of this order.
-    const QString error = App().IsCartFileStale() ? CCartFile::Save(name, {item}) : CCartFile::Append(name, item);
+    const QString error = App().IsCartFileStale() ? CCartFile::Save(name, {item})
+                                                  : CCartFile::Append(name, item, &refusal);
     if (error.isEmpty()) {
         App().SetCartFileStale(false);
         return true;
     }
-    platform::MessageBoxes::Current().Inform(CCarrelloDlg::WriteErrorMessage(name, error), platform::WarningCaption());
+    switch (refusal) {
+    case CCartFile::Refusal::Full:
+        ShowRefusal(App().LoadString(kCartFullId));
+        break;
+    case CCartFile::Refusal::Unreadable:
+        ShowRefusal(CCarrelloDlg::WriteErrorMessage(name, App().LoadString(kCartUnreadableId)));
+        break;
+    default:
+        ShowRefusal(CCarrelloDlg::WriteErrorMessage(name, error));
+    }
     return false;
+}
+
+void CCartButtons::ShowRefusal(const QString& text) {
+    platform::MessageBoxes::Current().Inform(text, platform::WarningCaption());
 }

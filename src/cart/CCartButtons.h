@@ -29,6 +29,10 @@ class CCartButtons {
 public:
     enum CommandId { kIdOpenCart = 257, kIdAddToCart = 258 };
     static constexpr unsigned kNothingSelectedId = 2087;  // "No item has been selected"
+    // "The trolley is full: this item was not added. ..."
+    static constexpr unsigned kCartFullId = 2106;
+    // The reason under "The file %s could not be written.": "It cannot be read, so this item ..."
+    static constexpr unsigned kCartUnreadableId = 2107;
 
     // The part or kit on show; an empty code means nothing is on show.
     struct Article {
@@ -71,6 +75,7 @@ private:
     // The quantity the user chose for the code; false when the dialog was cancelled.
     bool AskQuantity(const QString& code, QString& quantity);
     static bool AppendToCartFile(const CCartItem& item);
+    static void ShowRefusal(const QString& text);
 
     platform::Dialog* m_pScreen;
     ArticleSource m_source;

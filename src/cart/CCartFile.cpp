@@ -35,14 +35,27 @@ QString CCartFile::Save(const QString& path, const std::vector<CCartItem>& items
     return FileSystem::SaveFile(path, Encode(items));
 }
 
-QString CCartFile::Append(const QString& path, const CCartItem& item) {
+QString CCartFile::Append(const QString& path, const CCartItem& item, Refusal* refusal) {
+    Refusal outcome = Refusal::None;
+    QString error;
     LoadResult cart = Load(path);
-    // Writing over a file we could not read would throw away the cart it holds.
-    if (cart.status == Status::Unreadable || cart.status == Status::TooLarge)
-        return QStringLiteral("%1 cannot be read").arg(path);
     cart.items.push_back(item);
-    return Save(path, cart.items);
+    // Writing over a file we could not read would throw away the cart it holds.
+    if (cart.status == Status::Unreadable || cart.status == Status::TooLarge) {
+        outcome = Refusal::Unreadable;
+        error = QStringLiteral("%1 cannot be read").arg(path);
+    } else if (const QByteArray bytes = Encode(cart.items); bytes.size() > kMaxBytes) {
+        outcome = Refusal::Full;
+        error = QStringLiteral("%1 would grow beyond %2 bytes").arg(path).arg(kMaxBytes);
+    } else {
+        error = FileSystem::SaveFile(path, bytes);
+        if (!error.isEmpty()) outcome = Refusal::NotWritten;
+    }
+    if (refusal) *refusal = outcome;
+    return error;
 }
+
+bool CCartFile::Fits(const std::vector<CCartItem>& items) { return Encode(items).size() <= kMaxBytes; }
 
 CCartFile::LoadResult CCartFile::Decode(const QByteArray& bytes, bool cutOff) {
     const std::vector<QString> fields = SplitFields(FileSystem::DecodeText(bytes), !cutOff);

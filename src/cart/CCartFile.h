@@ -39,10 +39,21 @@ public:
     static LoadResult Load(const QString& path);
     // Replaces the file with the cart; the error text, empty on success (the old file stays).
     static QString Save(const QString& path, const std::vector<CCartItem>& items);
+    // Why Append left the file as it was.
+    enum class Refusal {
+        None,
+        Full,        // the line would take the file over kMaxBytes
+        Unreadable,  // the file cannot be read, or is over kMaxBytes already
+        NotWritten,  // the system refused the write; the error text says why
+    };
     // Adds one line at the end of the cart the file holds (an absent file is an empty cart) and
-    // replaces the file; the error text, empty on success. An unreadable or oversized file is left
-    // alone: writing it back would drop the lines that were not read.
-    static QString Append(const QString& path, const CCartItem& item);
+    // replaces the file; the error text, empty on success, and why it was refused when asked.
+    // An unreadable or oversized file is left alone: writing it back would drop the lines that
+    // were not read. A line that would take the file over kMaxBytes is refused before anything
+    // is written, as a file over it would no longer show all of itself.
+    static QString Append(const QString& path, const CCartItem& item, Refusal* refusal = nullptr);
+    // Whether the cart's file stays within kMaxBytes.
+    static bool Fits(const std::vector<CCartItem>& items);
 
     // The codec itself; Decode gives Status::Ok or Status::Damaged. A cut-off text (the first
     // bytes of a longer file) keeps only the fields ended by a "$" and always reads as damaged.

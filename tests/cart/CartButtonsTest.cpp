@@ -1,11 +1,13 @@
 // The two cart buttons of the search screens: into the shown cart window, else into the cart file.
 #include <QDir>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 #include "CartWindowTest.h"
 #include "FileSizeLimit.h"
 #include "cart/CCarrelloDlg.h"
+#include "cart/CCartFile.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CScreenHelper.h"
 #include "support/SearchScreenTest.h"
@@ -185,6 +187,65 @@ TEST_F(CartButtonsTest, AnAppendThatCannotBeWrittenWarnsAndKeepsTheCart) {
     EXPECT_TRUE(QFileInfo(Path("carrello.dat")).isDir());
     ClickControl(screen, CCartButtons::kIdOpenCart);
     EXPECT_TRUE(screen.Cart().GetCart()->GetItems().empty());
+}
+
+// Lines that with `last` after them make a cart file of exactly `bytes`.
+std::vector<CCartItem> LinesEndingAt(qint64 bytes, const CCartItem& last) {
+    const int kLineBytes = 24;
+    std::vector<CCartItem> items;
+    for (qint64 i = 0; i < bytes / kLineBytes - 16; ++i)
+        items.emplace_back(QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')),
+                           QStringLiteral("8%1").arg(i, 12, 10, QLatin1Char('0')), QStringLiteral("1"));
+    items.push_back(last);
+    const qint64 missing = bytes - CCartFile::Encode(items).size();
+    items.front().m_strCode += QString(static_cast<qsizetype>(missing), QLatin1Char('X'));
+    return items;
+}
+
+// A cart file just under its cap takes the add that still fits, and the cart opened after shows
+// it with the rest; the add that would take the file over the cap is refused in the interface
+// language before anything is written, with the cart on show or not.
+TEST_F(CartButtonsTest, AnAddThatWouldTakeTheCartFileOverItsCapIsRefusedInTheUsersLanguage) {
+    const CCartItem fits{"KZT01100", "2920000000018", "2"};
+    const std::vector<CCartItem> acknowledged = LinesEndingAt(CCartFile::kMaxBytes, fits);
+    WriteFile("carrello.dat", CCartFile::Encode({acknowledged.begin(), acknowledged.end() - 1}));
+    StubSearchScreen& screen = OpenScreen();
+    ShowArticle(fits.m_strCode, fits.m_strBarcode);
+    AddToCart(fits.m_strQuantity);
+    EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Texts().join("; ").toStdString();
+    const QByteArray atTheCap = ReadFile("carrello.dat");
+    ASSERT_EQ(atTheCap.size(), CCartFile::kMaxBytes);
+
+    QStringList refusals;
+    for (const int language : {21, 25}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(m_app.m_languageManager.SetLanguage(language));
+        m_boxes.Clear();
+        ShowArticle("ZT10116", "2900000000017");
+        AddToCart("5");
+        ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+        EXPECT_EQ(m_boxes.Boxes()[0].text, m_app.LoadString(CCartButtons::kCartFullId));
+        EXPECT_EQ(m_boxes.Boxes()[0].caption, "Warning");
+        EXPECT_EQ(ReadFile("carrello.dat"), atTheCap) << "the refused add wrote the file";
+        refusals << m_boxes.Boxes()[0].text;
+    }
+    ASSERT_TRUE(m_app.m_languageManager.SetLanguage(9));
+    refusals << m_app.LoadString(CCartButtons::kCartFullId);
+    EXPECT_EQ(refusals.size(), 3);
+    EXPECT_EQ(QSet<QString>(refusals.begin(), refusals.end()).size(), 3) << "a refusal not in its language";
+    EXPECT_FALSE(refusals.contains(QString()));
+
+    m_boxes.Clear();
+    ClickControl(screen, CCartButtons::kIdOpenCart);
+    CCarrelloDlg* cart = screen.Cart().GetCart();
+    ASSERT_TRUE(cart && cart->isVisible());
+    EXPECT_TRUE(cart->GetItems() == acknowledged) << "the cart does not show every line added";
+    EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Texts().join("; ").toStdString();
+    AddToCart("5");
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, m_app.LoadString(CCartButtons::kCartFullId));
+    ClickControl(*cart, CCarrelloDlg::kIdClose);
+    EXPECT_EQ(ReadFile("carrello.dat"), atTheCap);
 }
 
 // The vehicle screens take the code and barcode from the selected row of their parts grid.
