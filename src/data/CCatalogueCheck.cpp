@@ -1,5 +1,8 @@
 #include "data/CCatalogueCheck.h"
 
+#include <QSet>
+#include <algorithm>
+
 #include "data/CAccessDatabase.h"
 
 namespace {
@@ -72,5 +75,16 @@ bool CCatalogueCheck::IsCatalogue(CAccessDatabase& database) {
     for (const QString& statement : ProbeStatements()) {
         if (!database.Accepts(statement)) return false;
     }
-    return true;
+    return AreStoredTables(database);
+}
+
+// A view answers the probes as a table does, but its rows are computed on every read, without
+// end for a recursive one; the catalogue's tables hold their rows.
+bool CCatalogueCheck::AreStoredTables(CAccessDatabase& database) {
+    if (!database.ExecuteQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), false))
+        return false;
+    QSet<QString> stored;
+    for (const CRecordRow& row : database.GetRows()) stored.insert(row.GetValue(0).toLower());
+    return std::all_of(Tables().begin(), Tables().end(),
+                       [&stored](const Table& table) { return stored.contains(table.name.toLower()); });
 }

@@ -18,6 +18,10 @@ public:
     static const std::vector<Table>& Tables();
     // One statement per table that names each column and reads no row.
     static QStringList ProbeStatements();
-    // True when the driver takes every probe; runs on an open database and shows nothing.
+    // True when the driver takes every probe and each of the tables is stored in the file as a
+    // table (not a view); runs on an open database and shows nothing.
     static bool IsCatalogue(CAccessDatabase& database);
+
+private:
+    static bool AreStoredTables(CAccessDatabase& database);
 };

@@ -88,6 +88,11 @@ TEST_F(StartUpFaultsTest, ADataFileThatIsNoCatalogueIsReportedOnceAndEndsTheRun)
         {"a table missing", "DROP TABLE WaterPmp"},
         {"a column missing", "ALTER TABLE Componente DROP COLUMN Disegno"},
         {"a table renamed", "ALTER TABLE [Corrispondenza Tutta] RENAME TO Corrispondenze"},
+        {"a view in place of a table",
+         "ALTER TABLE Casa RENAME TO CasaStored; CREATE VIEW Casa AS SELECT * FROM CasaStored"},
+        {"a view without end in place of a table",
+         "DROP TABLE Casa; CREATE VIEW Casa (Casa, [Tipo Veicolo], Nazione) AS WITH RECURSIVE n(x) AS "
+         "(SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT 'C' || x, 'C', 'Italia' FROM n"},
     };
     const QByteArray original = Read(QStringLiteral("dati.prv"));
     for (const Case& c : cases) {
