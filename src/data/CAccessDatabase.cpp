@@ -48,7 +48,10 @@ bool CAccessDatabase::OpenDatabase() {
     if (m_bOpen) return true;
     if (!m_environment) m_environment = std::make_unique<platform::Environment>();
     if (!m_database) m_database = std::make_unique<platform::Connection>(*m_environment);
-    if (!m_database->Open(QStringLiteral("DSN=%1;").arg(m_strDsn)))
+    // StepAPI: the driver steps through a result as it is fetched, so that the fetch loop's bound
+    // holds; otherwise it reads the whole result into memory as the statement runs, one without
+    // end included.
+    if (!m_database->Open(QStringLiteral("DSN=%1;StepAPI=1;").arg(m_strDsn)))
         return Fail(CDatabaseFailure::Kind::Connection, m_database->ErrorText());
     m_bOpen = true;
     return true;

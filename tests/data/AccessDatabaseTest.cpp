@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -148,6 +150,39 @@ TEST_F(AccessDatabaseTest, DriverErrorWhileReadingThrowsAndLeavesNoRows) {
     }
     EXPECT_THAT(m_db.GetRows(), IsEmpty());
     EXPECT_FALSE(m_db.GetFailure().Failed());
+    EXPECT_TRUE(Query(kVehicleOne));
+    EXPECT_EQ(m_db.GetRows().size(), 3u);
+}
+
+// The peak resident memory of this process so far, in MB.
+double PeakMb() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? double(usage.ru_maxrss) / 1024.0 : -1;
+}
+
+// Results far beyond any the catalogue gives: a table of millions of rows and a view that never
+// ends. Each read stops with the recordset error, within a bound of memory, and leaves no rows;
+// the connection then reads on as before.
+TEST_F(AccessDatabaseTest, AResultFarBeyondAnyCatalogueStopsWithTheRecordsetError) {
+    ASSERT_TRUE(TestCatalogue::Execute(
+        m_path, QStringLiteral("CREATE TABLE Huge (Code TEXT);"
+                               "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n LIMIT 2500000) "
+                               "INSERT INTO Huge SELECT 'Z' || x FROM n;"
+                               "CREATE VIEW Endless AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
+                               "SELECT x, printf('%.100c', 'y') FROM n;")));
+    Connect();
+    const double peakBefore = PeakMb();
+    for (const char* sql : {"SELECT Code FROM Huge", "SELECT * FROM Endless"}) {
+        SCOPED_TRACE(sql);
+        try {
+            Query(sql);
+            ADD_FAILURE() << "the whole result was read";
+        } catch (const platform::OdbcError& error) {
+            EXPECT_EQ(error.Text(), "Error opening recordset.");
+        }
+        EXPECT_THAT(m_db.GetRows(), IsEmpty());
+    }
+    EXPECT_LT(PeakMb() - peakBefore, 1024.0) << "the reads took memory without bound";
     EXPECT_TRUE(Query(kVehicleOne));
     EXPECT_EQ(m_db.GetRows().size(), 3u);
 }

@@ -23,6 +23,12 @@ namespace {
 // the slot fits every value of the catalogue's usual queries. The driver pads each slot it
 // fills, so a wider slot costs time on every value.
 const SQLULEN kBlockRows = 64;
+// Far beyond any result of the catalogue (the largest, on a catalogue twice the full size, is
+// about 40,000 rows): a longer one comes from a table or view that is no catalogue's, maybe one
+// without end, and would take the memory. It stops with the recordset error instead.
+const size_t kMaxRows = 2000000;
+const qint64 kMaxTextBytes = qint64(256) << 20;
+const char* const kTooLarge = "Error opening recordset.";
 const SQLLEN kCellBytes = 256;
 const size_t kBufferSize = 256;
 
@@ -74,14 +80,20 @@ QString Statement::ReadName(unsigned short column) {
 std::vector<QStringList> Statement::FetchAll() {
     std::vector<QStringList> rows;
     if (m_names.isEmpty()) return rows;
+    m_resultBytes = 0;
     if (BindBlock()) {
         if (FetchBlocks(rows) == Outcome::Complete) return rows;
         // Nothing has left this function yet: start again from the first row.
         rows.clear();
+        m_resultBytes = 0;
         RunAgain();
     }
     FetchValues(rows);
     return rows;
+}
+
+void Statement::CheckBounds(size_t rows) const {
+    if (rows > kMaxRows || m_resultBytes > kMaxTextBytes) throw OdbcError(QString::fromLatin1(kTooLarge));
 }
 
 bool Statement::BindBlock() {
@@ -149,10 +161,12 @@ Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
                 } else if (length == SQL_NO_TOTAL || length < 0 || length >= kCellBytes) {
                     return Outcome::Truncated;
                 } else {
+                    m_resultBytes += length;
                     values << Decode(column, &m_cells[slot * kCellBytes], static_cast<int>(length));
                 }
             }
             rows.push_back(std::move(values));
+            CheckBounds(rows.size());
         }
     }
 }
@@ -172,8 +186,12 @@ void Statement::FetchValues(std::vector<QStringList>& rows) {
         if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("A row of the result could not be read."));
         QStringList values;
         values.reserve(columns);
-        for (int column = 1; column <= columns; ++column) values << ReadValue(static_cast<unsigned short>(column));
+        for (int column = 1; column <= columns; ++column) {
+            values << ReadValue(static_cast<unsigned short>(column));
+            m_resultBytes += values.back().size();
+        }
         rows.push_back(std::move(values));
+        CheckBounds(rows.size());
     }
 }
 

@@ -30,7 +30,9 @@ public:
 
     // Every remaining row as text in column order, NULL as "". Rows are fetched in blocks into
     // bound buffers; when a value does not fit, the statement runs again and is read value by
-    // value, so it must be a query without side effects. A driver error throws OdbcError.
+    // value, so it must be a query without side effects. A driver error throws OdbcError, and
+    // so does a result far larger than any the program reads (millions of rows, hundreds of MB
+    // of text), with the recordset error as its text.
     std::vector<QStringList> FetchAll();
 
 private:
@@ -45,6 +47,7 @@ private:
     void FetchValues(std::vector<QStringList>& rows);
     QString ReadValue(unsigned short column);
     void RunAgain();
+    void CheckBounds(size_t rows) const;
     [[noreturn]] void Fail(const QString& fallback) const;
 
     QByteArray m_sql;
@@ -55,6 +58,8 @@ private:
     std::vector<long> m_lengths;
     std::vector<unsigned short> m_rowStatus;
     unsigned long m_rowsFetched = 0;
+    // The bytes of text read so far from the result.
+    qint64 m_resultBytes = 0;
     // Per column, the last value read from the block and its text, kept across rows.
     struct PreviousValue {
         std::string bytes;
