@@ -107,7 +107,8 @@ bool EndsWhereMeasured(int in, off_t size) {
 }  // namespace
 
 FileTailCopy::Result FileTailCopy::Copy(const QString& source, qint64 offset, const QString& target, Method method) {
-    const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer that never comes.
+    const FileDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!in.IsOpen() || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode) || offset < 0 || info.st_size <= offset)
         return Result::SourceUnreadable;

@@ -1,14 +1,22 @@
 // Starts of the whole program over a catalogue folder that something is wrong with: a damaged
 // data file, a layout file with numbers far out of range, a user who has an ODBC data source of
 // the program's name. Each ends with a clear message and leaves nothing of the run behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include <sqlite3.h>
 #include "support/PrintingMessageBoxes.h"
@@ -124,6 +132,42 @@ TEST_F(StartUpFaultsTest, ADataFileThatIsNoCatalogueIsReportedOnceAndEndsTheRun)
         EXPECT_TRUE(app.CheckCatalogue());
         EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Texts().join("; ").toStdString();
         app.ExitInstance();
+    }
+}
+
+// A data file that is no regular file (a FIFO, which blocks whoever opens it for reading until
+// a writer comes; a device) is refused at once, as a missing one is.
+TEST_F(StartUpFaultsTest, ADataFileThatIsNoRegularFileIsRefusedAtOnce) {
+    const QString dataFile = Path(QStringLiteral("dati.prv"));
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(dataFile).constData(), 0600) == 0; }},
+        {"a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), dataFile); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.Clear();
+        QFile::remove(dataFile);
+        ASSERT_TRUE(c.make());
+        // Should the start wait on the FIFO after all, a writer that comes and goes lets it go on,
+        // so that the test fails instead of hanging.
+        std::atomic<bool> done = false;
+        std::thread releaser([&] {
+            for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const int fd = ::open(QFile::encodeName(dataFile).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        });
+        CPravelloApp app;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(app.CopyDatabase());
+        EXPECT_LT(clock.elapsed(), 1000);
+        done = true;
+        releaser.join();
+        EXPECT_EQ(m_boxes.Texts(), QStringList{QStringLiteral("Error opening database file")});
+        EXPECT_FALSE(QFile::exists(WorkingCopy()));
     }
 }
 
