@@ -26,6 +26,22 @@ TEST(DataSourceTest, RegistrationsGoToTheProgramsOwnFileInItsSystemFolder) {
     EXPECT_FALSE(QFile::exists(TestHome::UserOdbcIni()));
 }
 
+// A link put where the program's own odbc.ini goes is never written through.
+TEST(DataSourceTest, ALinkInPlaceOfTheProgramsOwnFileIsNotWrittenThrough) {
+    const QString own = UserDataSource::IniPath();
+    const QString kept = own + QStringLiteral(".kept");
+    const QString target = TestHome::NewFolder(QStringLiteral("elsewhere")) + QStringLiteral("/chosen.ini");
+    QFile::remove(kept);
+    ASSERT_TRUE(!QFile::exists(own) || QFile::rename(own, kept));
+    ASSERT_TRUE(QFile::link(target, own));
+    QString error;
+    EXPECT_FALSE(UserDataSource::Register("PravelloLinkedSource", kDriver, {{"Database", "/linked"}}, &error));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr(own.toStdString()));
+    EXPECT_FALSE(QFile::exists(target)) << "the registration followed the link";
+    QFile::remove(own);
+    if (QFile::exists(kept)) QFile::rename(kept, own);
+}
+
 TEST(DataSourceTest, KnowsTheInstalledDrivers) {
     struct Case {
         const char* driver;

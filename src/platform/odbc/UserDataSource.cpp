@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <odbcinst.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -132,6 +134,12 @@ bool UserDataSource::Register(const QString& name, const QString& driver, const 
     if (!IsDriverInstalled(driver))
         return fail(Failure::Driver, QStringLiteral("The ODBC driver \"%1\" is not installed.").arg(driver));
 
+    // The driver manager writes the file through the C library, which would follow a link put in
+    // its place and write wherever whoever put it there chose.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(IniPath()).constData(), &info) == 0 && S_ISLNK(info.st_mode))
+        return fail(Failure::Write, QStringLiteral("%1: %2").arg(IniPath(), QString::fromLocal8Bit(std::strerror(ELOOP))));
+
     UserConfigMode userMode;
     const QByteArray dsn = name.toUtf8();
     if (HoldsExactly(dsn, driver, attributes)) {
@@ -166,9 +174,10 @@ void UserDataSource::UseIniFile(const QString& path) {
 
 QString UserDataSource::IniPath() { return ChosenIni(); }
 
-// Opened as the driver manager opens it, without creating it: the file was made when it was chosen.
+// Opened as the driver manager opens it, without creating it (the file was made when it was chosen)
+// and without following a link, which registration refuses.
 QString UserDataSource::IniWriteError() {
-    const int fd = ::open(QFile::encodeName(IniPath()).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(IniPath()).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return qt_error_string(errno);
     struct statvfs space = {};
     const bool full = ::fstatvfs(fd, &space) == 0 && space.f_bavail == 0;
