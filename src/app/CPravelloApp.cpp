@@ -1,5 +1,6 @@
 #include "app/CPravelloApp.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstdlib>
@@ -50,6 +51,8 @@ const int kTaskbarAllowance = 28;
 const char kCopyName[] = "vbnxccop.dll";
 const unsigned kWriteErrorText = 2102;        // "The file %s could not be written."
 const unsigned kDamagedCatalogueText = 2103;  // "The catalogue file is damaged. ..."
+const unsigned kUnusableFolderText = 2108;    // "The folder %s, where ..., cannot be used:\n%s"
+const unsigned kForeignFolderText = 2109;     // "The folder %s, where ..., belongs to another user ..."
 // Pixel heights a screen can show; anything else in the settings file is a typing error, and
 // the font code computes with the height.
 const int kSmallestFontSize = 6;
@@ -65,10 +68,7 @@ CPravelloApp::~CPravelloApp() {
 }
 
 bool CPravelloApp::InitInstance() {
-    if (!platform::InstanceLock::TryAcquire()) {
-        m_bSecondInstance = true;
-        return false;
-    }
+    if (!TakeInstanceLock()) return false;
     CScreenHelper::SetFatalErrorHandler([this](const QString& message) { FatalError(message); });
     WatchForTheEnd();
     InitModuleDir();
@@ -87,8 +87,27 @@ bool CPravelloApp::InitInstance() {
     return false;
 }
 
+// A lock that cannot be taken leaves no way to tell whether another run is using the same files:
+// the start ends, saying why, unless another run is what holds it.
+bool CPravelloApp::TakeInstanceLock() {
+    using platform::InstanceLock;
+    QString reason;
+    const InstanceLock::Result result = InstanceLock::Acquire(&reason);
+    if (result == InstanceLock::Result::Acquired) return true;
+    m_bSecondInstance = true;
+    if (result == InstanceLock::Result::HeldElsewhere) return false;
+    const QString folder = QDir::toNativeSeparators(platform::SystemFolder::Path());
+    ShowFrameworkMessage(result == InstanceLock::Result::NotPrivate
+                             ? CTextFormat::Format(LoadString(kForeignFolderText), folder)
+                             : CTextFormat::Format(LoadString(kUnusableFolderText),
+                                                   {CTextFormat::Arg::Text(folder), CTextFormat::Arg::Text(reason)}));
+    m_nExitCode = EXIT_FAILURE;
+    return false;
+}
+
 int CPravelloApp::ExitInstance() {
-    if (m_bSecondInstance) return 0;
+    // The files in the system folder belong to the run that holds the lock.
+    if (m_bSecondInstance) return m_nExitCode;
     platform::FileSystem::Remove(GetDatabaseCopyPath());
     CAccessDatabase::RemoveOwnIni();
     platform::BackgroundRemoval::Finish();

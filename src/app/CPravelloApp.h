@@ -18,7 +18,8 @@ public:
 
     // The whole run; always false, as the screens have ended when it returns.
     bool InitInstance();
-    // Deletes the working copy unless another instance owns it; the process exit code.
+    // Deletes the working copy unless another instance owns it (or the lock could not be taken);
+    // the process exit code.
     int ExitInstance();
 
     bool InitModuleDir();
@@ -40,6 +41,9 @@ public:
     CScreenTable& Screens() { return m_screens; }
 
 private:
+    // False when this run must not go on: another holds the lock, or (after saying so) the system
+    // folder cannot hold one.
+    bool TakeInstanceLock();
     // From the instance lock on: the signals of a logout or shutdown, and the loss of the display.
     void WatchForTheEnd();
     static bool IsStopRequested();

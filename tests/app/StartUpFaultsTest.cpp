@@ -10,13 +10,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include <sqlite3.h>
 #include "support/PrintingMessageBoxes.h"
@@ -24,6 +27,7 @@
 #include "app/CPravelloApp.h"
 #include "app/CSelezioneLinguaDlg.h"
 #include "framework/CScreenHelper.h"
+#include "framework/CTextFormat.h"
 #include "platform/MessageBoxes.h"
 #include "support/MenuTest.h"
 
@@ -169,6 +173,53 @@ TEST_F(StartUpFaultsTest, ADataFileThatIsNoRegularFileIsRefusedAtOnce) {
         EXPECT_EQ(m_boxes.Texts(), QStringList{QStringLiteral("Error opening database file")});
         EXPECT_FALSE(QFile::exists(WorkingCopy()));
     }
+}
+
+// A whole run of the program as a process of its own on the given system folder, which would go
+// on to the cars screen; its boxes are printed on its error output.
+std::unique_ptr<QProcess> StartProgram(const QString& systemFolder) {
+    auto program = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PRAVELLO_SYSTEM_DIR"), systemFolder);
+    program->setProcessEnvironment(environment);
+    program->start(QStringLiteral(RUN_TO_CARS_SCREEN), QStringList());
+    return program;
+}
+
+// Where the lock cannot be taken there is no telling whether another run uses the same files:
+// each start ends with a message naming the folder and why, and exit code 1, and no run goes on
+// beside another.
+TEST_F(StartUpFaultsTest, AStartWhoseInstanceLockCannotBeTakenEndsWithAMessage) {
+    const QString blocker = Path(QStringLiteral("not-a-folder"));
+    WriteFile(blocker, "x");
+    const QString planted = Path(QStringLiteral("planted"));
+    ASSERT_TRUE(QDir().mkdir(planted));
+    ::chmod(QFile::encodeName(planted).constData(), 0700);
+    const QString target = Path(QStringLiteral("chosen-by-someone"));
+    ASSERT_TRUE(QFile::link(target, planted + QStringLiteral("/4Y207KVQ70")));
+    const struct {
+        const char* name;
+        QString folder;
+        int starts;
+    } cases[] = {{"no folder can be made", blocker + QStringLiteral("/pravello"), 2},
+                 {"a link where the lock goes", planted, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < c.starts; ++i) starts.push_back(StartProgram(c.folder));
+        for (const auto& start : starts) {
+            ASSERT_TRUE(start->waitForFinished(60000)) << "a start ran on";
+            EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(start->exitCode(), 1);
+            EXPECT_EQ(start->readAllStandardOutput(), QByteArray()) << "a start reached the cars screen";
+            const QString told = QString::fromUtf8(start->readAllStandardError());
+            EXPECT_TRUE(told.contains(QStringLiteral("[Pravello] ") +
+                                      CTextFormat::Format(m_app.LoadString(2108), c.folder + QLatin1Char('/'))
+                                          .section(QLatin1Char('\n'), 0, 0)))
+                << told.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(target)) << "the lock followed the link";
 }
 
 using StartUpFaultsDeathTest = StartUpFaultsTest;

@@ -24,7 +24,7 @@ const Language kLanguages[] = {
 
 std::vector<unsigned> TableIds() {
     const std::pair<unsigned, unsigned> ranges[] = {
-        {2000, 2021}, {2023, 2027}, {2031, 2048}, {2051, 2051}, {2055, 2055}, {2059, 2068}, {2070, 2075}, {2077, 2107},
+        {2000, 2021}, {2023, 2027}, {2031, 2048}, {2051, 2051}, {2055, 2055}, {2059, 2068}, {2070, 2075}, {2077, 2109},
     };
     std::vector<unsigned> ids;
     for (const auto& [first, last] : ranges)

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include "platform/InstanceLock.h"
@@ -45,6 +48,8 @@ private:
 
     std::vector<std::pair<QByteArray, QByteArray>> m_saved;
 };
+
+int ProbeInAnotherProcess(const QString& systemFolder);
 
 int ModeOf(const QString& path) {
     struct stat info {};
@@ -90,11 +95,73 @@ TEST(SystemFolder, ExistingFolderIsNarrowedToTheUser) {
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("shared"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     Environment environment;
     environment.Set("PRAVELLO_SYSTEM_DIR", folder);
     EXPECT_EQ(SystemFolder::Path(), folder + QStringLiteral("/"));
     EXPECT_EQ(ModeOf(folder), 0700);
+    EXPECT_EQ(SystemFolder::Check(), SystemFolder::State::Usable);
+}
+
+// Others may have put links into a folder they can write to, or that is theirs: narrowing it now
+// would not take them out, so it is refused as it stands.
+TEST(SystemFolder, AFolderOthersCanWriteToOrAnotherUsersIsRefused) {
+    const struct {
+        const char* name;
+        int mode;
+        bool foreign;
+    } cases[] = {{"writable by all", 0777, false},
+                 {"writable by the group", 0770, false},
+                 {"writable by others", 0703, false},
+                 {"another user's", 0700, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("shared"));
+        const QByteArray path = QFile::encodeName(folder);
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_EQ(::chmod(path.constData(), static_cast<mode_t>(c.mode)), 0);
+        if (c.foreign && ::chown(path.constData(), ::geteuid() == 0 ? 65534 : 0, static_cast<gid_t>(-1)) != 0) {
+            std::printf("(not run: only root hands a folder to another user)\n");
+            continue;
+        }
+        Environment environment;
+        environment.Set("PRAVELLO_SYSTEM_DIR", folder);
+        EXPECT_EQ(SystemFolder::Check(), SystemFolder::State::NotPrivate);
+        EXPECT_EQ(ModeOf(folder), c.mode) << "the folder was changed";
+        EXPECT_EQ(ProbeInAnotherProcess(folder), 2) << "the lock was taken in the folder";
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/4Y207KVQ70")));
+    }
+}
+
+// Without HOME (a service, a cron job, su without -) the home comes from the password database,
+// never the root of the file system.
+TEST(SystemFolder, WithoutHomeTheHomeOfTheUserIsTaken) {
+    const struct passwd* user = ::getpwuid(::geteuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    for (const QString& home : {QString(), QStringLiteral(""), QStringLiteral("relative/home")}) {
+        SCOPED_TRACE(home.isNull() ? "unset" : home.toStdString());
+        Environment environment;
+        environment.Set("HOME", home);
+        EXPECT_EQ(SystemFolder::Home(), QFile::decodeName(user->pw_dir));
+    }
+}
+
+// A folder that cannot be made and a link planted where the lock goes: the lock is refused,
+// never taken through the link, and nothing appears where the link points.
+TEST(InstanceLock, IsRefusedWhereItCannotBeTakenSafely) {
+    QTemporaryDir root;
+    const QString blocker = root.filePath(QStringLiteral("file"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ProbeInAnotherProcess(blocker + QStringLiteral("/pravello")), 2) << "a folder inside a file";
+
+    const QString folder = root.filePath(QStringLiteral("system"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString target = root.filePath(QStringLiteral("elsewhere/chosen-by-someone"));
+    ASSERT_TRUE(QDir().mkdir(root.filePath(QStringLiteral("elsewhere"))));
+    ASSERT_TRUE(QFile::link(target, folder + QStringLiteral("/4Y207KVQ70")));
+    EXPECT_EQ(ProbeInAnotherProcess(folder), 2);
+    EXPECT_FALSE(QFileInfo::exists(target)) << "the lock followed the link";
 }
 
 // Another copy of this test program, run with the system folder given.

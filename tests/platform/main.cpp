@@ -30,16 +30,29 @@ int HoldAndStartLongerProgram() {
     return 0;
 }
 
+// 0 taken, 1 held by another process, 2 refused for any other reason.
+int ProbeInstanceLock() {
+    using platform::InstanceLock;
+    switch (InstanceLock::Acquire()) {
+    case InstanceLock::Result::Acquired:
+        return 0;
+    case InstanceLock::Result::HeldElsewhere:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
 }  // namespace
 
 // The instance-lock tests start this program again as other copies: "--instance-lock-probe" takes
-// the lock and reports through the exit code (0 taken, 1 held by another process);
+// the lock and reports through the exit code (0 taken, 1 held by another process, 2 refused);
 // "--instance-lock-hold" keeps it until told to end; "--instance-lock-start-program" starts a
 // program that outlives it. "--program-folder" prints the program folder found before any
 // application object exists.
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--instance-lock-probe") == 0) return platform::InstanceLock::TryAcquire() ? 0 : 1;
+        if (std::strcmp(argv[i], "--instance-lock-probe") == 0) return ProbeInstanceLock();
         if (std::strcmp(argv[i], "--instance-lock-hold") == 0) return HoldInstanceLock();
         if (std::strcmp(argv[i], "--instance-lock-start-program") == 0) return HoldAndStartLongerProgram();
         if (std::strcmp(argv[i], "--program-folder") == 0) {
