@@ -10,7 +10,9 @@
 BenchRun::BenchRun()
     : m_home(QDir::tempPath() + QStringLiteral("/pravello-bench-XXXXXX")),
       m_system(m_home.filePath(QStringLiteral("system"))) {
+    // Private whatever the umask, as the program makes it: one that others may write to is refused.
     QDir().mkpath(m_system);
+    QFile::setPermissions(m_system, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qputenv("PRAVELLO_SYSTEM_DIR", QFile::encodeName(m_system));
     // A developer's own ODBCINI would otherwise take precedence over HOME.

@@ -33,7 +33,9 @@ CatalogueRun::CatalogueRun(Start start)
       m_oldDir(QDir::currentPath()),
       m_oldSystemDir(qgetenv("PRAVELLO_SYSTEM_DIR")) {
     QDir().mkpath(CatalogueDir());
+    // Private whatever the umask, as the program makes it: one that others may write to is refused.
     QDir().mkpath(SystemDir());
+    QFile::setPermissions(SystemDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("PRAVELLO_SYSTEM_DIR", QFile::encodeName(SystemDir()));
     if (start == Start::SampleCatalogue) {
         m_bReady = CopySample();
