@@ -78,7 +78,7 @@ TEST_F(DatabaseMessageTest, AnOwnOdbcIniThatCannotBeWrittenIsNamedWithTheSystems
         QString reason;
     } cases[] = {
         {"a dangling link", [&] { return QFile::link(SystemDir() + QStringLiteral("/gone/odbc.ini"), ini); },
-         QStringLiteral("No such file or directory")},
+         QStringLiteral("Too many levels of symbolic links")},
         {"a folder in its place", [&] { return QDir().mkpath(ini); }, QStringLiteral("Is a directory")},
     };
     for (const auto& c : cases) {

@@ -138,7 +138,8 @@ bool UserDataSource::Register(const QString& name, const QString& driver, const 
     // its place and write wherever whoever put it there chose.
     struct stat info {};
     if (::lstat(QFile::encodeName(IniPath()).constData(), &info) == 0 && S_ISLNK(info.st_mode))
-        return fail(Failure::Write, QStringLiteral("%1: %2").arg(IniPath(), QString::fromLocal8Bit(std::strerror(ELOOP))));
+        return fail(Failure::Write,
+                    QStringLiteral("%1: %2").arg(IniPath(), QString::fromLocal8Bit(std::strerror(ELOOP))));
 
     UserConfigMode userMode;
     const QByteArray dsn = name.toUtf8();
