@@ -725,6 +725,14 @@ bool Grid::ShowTitleTip(const QPoint& viewportPoint, const QPoint& globalPoint) 
     return true;
 }
 
+GridShownText Grid::ShownText(int row, int column) const {
+    const GridCell* cell = CellIfValid(row, column);
+    if (!cell) return {};
+    const GridCellLook look = ScreenLook(*m_style, *cell, m_table->IsFixed(row, column));
+    const int room = GridCellPainter::TextWidth(m_table->ColumnWidth(column), *cell, look, m_images);
+    return GridCellPainter::Shown(cell->text, FontOf(*cell), room, viewport());
+}
+
 // --- Editing ------------------------------------------------------------------------------------
 
 void Grid::SetEditable(bool editable) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/grid/GridCellPainter.h"
 #include "platform/grid/GridPrintLayout.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/grid/ImageList.h"
@@ -149,6 +150,8 @@ public:
     // The cell's rectangle in viewport coordinates; empty when the cell is not in view.
     QRect CellRect(int row, int column) const;
     QRect CellScreenRect(int row, int column) const;
+    // The cell's text as the screen draws it, in the font it is drawn in (empty out of range).
+    GridShownText ShownText(int row, int column) const;
     // The visible strip of the cell's column from the top to the bottom of the view, in screen
     // coordinates; empty when the cell is not in view.
     QRect ColumnScreenRect(int row, int column) const;

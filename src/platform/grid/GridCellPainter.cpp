@@ -24,16 +24,14 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
         content.setLeft(x + size.width() + look.margin);
     }
     if (!cell.text.isEmpty() && content.width() > 0) {
-        painter.setFont(look.font);
         painter.setPen(look.text);
         if (look.wrap) {
+            painter.setFont(look.font);
             painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextWordWrap, cell.text);
         } else {
-            const QFontMetrics metrics(look.font, painter.device());
-            const QString shown = metrics.horizontalAdvance(cell.text) > content.width()
-                                      ? metrics.elidedText(cell.text, Qt::ElideRight, content.width())
-                                      : cell.text;
-            painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextSingleLine, shown);
+            const GridShownText shown = Shown(cell.text, look.font, content.width(), painter.device());
+            painter.setFont(shown.font);
+            painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextSingleLine, shown.text);
         }
     }
     if (look.focusFrame) {
@@ -51,6 +49,12 @@ bool GridCellPainter::Overflows(const QRect& rect, const GridCell& cell, const Q
     if (!image.isNull()) needed += image.width() + margin;
     // The grid line takes the last pixel of the cell.
     return needed > rect.width() - 1;
+}
+
+GridShownText GridCellPainter::Shown(const QString& text, const QFont& font, int width, QPaintDevice* device) {
+    const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
+    if (metrics.horizontalAdvance(text) <= width) return {text, font};
+    return {metrics.elidedText(text, Qt::ElideRight, width), font};
 }
 
 int GridCellPainter::TextWidth(int width, const GridCell& cell, const GridCellLook& look, const ImageList& images) {

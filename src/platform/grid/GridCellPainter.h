@@ -2,9 +2,11 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 #include "platform/grid/GridCell.h"
 
+class QPaintDevice;
 class QPainter;
 
 namespace platform {
@@ -25,6 +27,12 @@ struct GridCellLook {
     bool wrap = false;
 };
 
+// A cell's single line of text as it is drawn, and the font it is drawn in.
+struct GridShownText {
+    QString text;
+    QFont font;
+};
+
 // Draws one cell: background, grid lines, image and single-line text, cut short with an
 // ellipsis when it does not fit. Shared by the screen and the printout so both look alike.
 class GridCellPainter {
@@ -34,6 +42,8 @@ public:
     // True when the cell's image and text need more room than the rectangle offers.
     static bool Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
                           const ImageList& images);
+    // The text as it is drawn in `width` pixels, measured for `device` (the screen when none).
+    static GridShownText Shown(const QString& text, const QFont& font, int width, QPaintDevice* device = nullptr);
     // The room a cell of that width leaves for its text beside its image.
     static int TextWidth(int width, const GridCell& cell, const GridCellLook& look, const ImageList& images);
 
