@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FontFit.h"
 #include "platform/Resources.h"
 #include "platform/ToolTipText.h"
 
@@ -109,15 +110,17 @@ QSize Label::NeededSize(const QString& text, const QFont& font, int width) {
 
 void Label::FitFont() {
     QFont font = m_font.ToFont();
-    const auto fits = [this, &font] {
-        const QSize needed = NeededSize(m_text, font, width());
-        return needed.width() <= width() && needed.height() <= height();
-    };
     if (!m_showsValue && !m_text.isEmpty() && font.pixelSize() > 0) {
-        while (font.pixelSize() > kSmallestPixels && !fits()) font.setPixelSize(font.pixelSize() - 1);
+        const std::optional<QFont> fitted = FontFit::Largest(font, [this](const QFont& candidate) {
+            const QSize needed = NeededSize(m_text, candidate, width());
+            return needed.width() <= width() && needed.height() <= height();
+        });
         // A text that no size holds is shortened with "..." at the size asked for, where the
-        // label shortens at all.
-        if (!fits() && ElidesText()) font = m_font.ToFont();
+        // label shortens at all; elsewhere it is clipped at the smallest size.
+        if (fitted)
+            font = *fitted;
+        else if (!ElidesText())
+            font.setPixelSize(std::min(font.pixelSize(), int(kSmallestPixels)));
     }
     if (font != this->font()) setFont(font);
 }

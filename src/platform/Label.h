@@ -5,6 +5,7 @@
 
 #include "platform/ColorRef.h"
 #include "platform/FontDescription.h"
+#include "platform/FontFit.h"
 
 class QAbstractButton;
 
@@ -22,7 +23,7 @@ class Label : public QWidget {
 
 public:
     static const QString kEllipsis;
-    static const int kSmallestPixels = 8;
+    static constexpr int kSmallestPixels = FontFit::kSmallestPixels;
 
     explicit Label(QWidget* parent = nullptr);
     ~Label() override;
