@@ -754,7 +754,7 @@ bool Grid::HitsEditableText(GridCellRef cell, const QPoint& point) const {
     int left = rect.left() + margin;
     const QPixmap image = m_images.Image(target.image);
     if (!image.isNull()) left += image.width() + margin;
-    const int width = QFontMetrics(FontOf(target)).horizontalAdvance(target.text);
+    const int width = QFontMetrics(ShownText(cell.row, cell.column).font).horizontalAdvance(target.text);
     if (target.alignment & Qt::AlignLeft) return point.x() >= left && point.x() <= left + width;
     return rect.contains(point);
 }

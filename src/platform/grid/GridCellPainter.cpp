@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/FontFit.h"
 #include "platform/grid/ImageList.h"
 
 namespace platform {
@@ -44,16 +45,14 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
 bool GridCellPainter::Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
                                 const ImageList& images) {
     if (cell.text.isEmpty()) return false;
-    int needed = 2 * margin + QFontMetrics(font).horizontalAdvance(cell.text);
-    const QPixmap image = images.Image(cell.image);
-    if (!image.isNull()) needed += image.width() + margin;
-    // The grid line takes the last pixel of the cell.
-    return needed > rect.width() - 1;
+    GridCellLook look;
+    look.margin = margin;
+    return !FontFit::SingleLine(font, cell.text, TextWidth(rect.width(), cell, look, images));
 }
 
 GridShownText GridCellPainter::Shown(const QString& text, const QFont& font, int width, QPaintDevice* device) {
+    if (const std::optional<QFont> fitted = FontFit::SingleLine(font, text, width, device)) return {text, *fitted};
     const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
-    if (metrics.horizontalAdvance(text) <= width) return {text, font};
     return {metrics.elidedText(text, Qt::ElideRight, width), font};
 }
 

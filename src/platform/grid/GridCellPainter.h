@@ -27,22 +27,25 @@ struct GridCellLook {
     bool wrap = false;
 };
 
-// A cell's single line of text as it is drawn, and the font it is drawn in.
+// A cell's single line of text as it is drawn: in its own font, in a smaller one that holds it
+// whole, or cut short with an ellipsis at its own size when no size does.
 struct GridShownText {
     QString text;
     QFont font;
 };
 
-// Draws one cell: background, grid lines, image and single-line text, cut short with an
-// ellipsis when it does not fit. Shared by the screen and the printout so both look alike.
+// Draws one cell: background, grid lines, image and single-line text, in a smaller font where
+// that makes it fit (as captions step theirs down) and only then cut short with an ellipsis.
+// Shared by the screen and the printout so both look alike.
 class GridCellPainter {
 public:
     static void Paint(QPainter& painter, const QRect& rect, const GridCell& cell, const GridCellLook& look,
                       const ImageList& images);
-    // True when the cell's image and text need more room than the rectangle offers.
+    // True when the cell's text is cut short even in the smallest font.
     static bool Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
                           const ImageList& images);
-    // The text as it is drawn in `width` pixels, measured for `device` (the screen when none).
+    // The text as it is drawn in `width` pixels, measured for `device` (the screen when none): a
+    // text that fits costs one measure, only a wider one steps its font down.
     static GridShownText Shown(const QString& text, const QFont& font, int width, QPaintDevice* device = nullptr);
     // The room a cell of that width leaves for its text beside its image.
     static int TextWidth(int width, const GridCell& cell, const GridCellLook& look, const ImageList& images);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -7,6 +9,7 @@
 #include <QToolTip>
 
 #include "GridWindow.h"
+#include "platform/FontFit.h"
 #include "platform/grid/ImageList.h"
 
 namespace {
@@ -154,6 +157,53 @@ TEST(GridLook, TitleTipShowsTheWholeTextOnlyWhenItIsCut) {
         EXPECT_EQ(TitleTipAt(grid, window.CellCentre(c.row, 0)), c.expected);
     }
     QToolTip::hideText();
+}
+
+// A text wider than its column steps its font down a pixel at a time, as captions do, and is
+// drawn whole; only a text that no size down to the smallest holds is cut short, at its own
+// size, and only that one shows its whole text as a title tip.
+TEST(GridLook, ACellTooWideForItsColumnStepsItsFontDownBeforeItIsCut) {
+    GridWindow window(4, 1, 91);
+    platform::Grid& grid = window.Grid();
+    struct Case {
+        const char* text;
+        bool smaller;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"2900000", false, false},
+        {"2900000001275", true, false},
+        {"TENSIONER PULLEY", true, false},
+        {"A belt description far too long for any size of the font", false, true},
+    };
+    const int asked = QFontInfo(grid.ShownText(0, 0).font).pixelSize();
+    // Both margins of three pixels and the grid line.
+    const int room = grid.ColumnWidth(0) - 7;
+    for (int row = 0; row < 4; ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.text);
+        grid.SetCellText(row, 0, QString::fromUtf8(c.text));
+        const platform::GridShownText shown = grid.ShownText(row, 0);
+        EXPECT_EQ(shown.font.pixelSize() < asked, c.smaller) << shown.font.pixelSize() << " of " << asked;
+        EXPECT_GE(shown.font.pixelSize(), platform::FontFit::kSmallestPixels);
+        EXPECT_EQ(shown.text != grid.CellText(row, 0), c.cut) << shown.text.toStdString();
+        EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.text), room);
+        EXPECT_EQ(TitleTipAt(grid, window.CellCentre(row, 0)), c.cut ? grid.CellText(row, 0) : QString());
+    }
+    QToolTip::hideText();
+    // What the grid tells is what it draws: the stepped barcode leaves more white at the right
+    // of its cell than a cut one, which fills the cell to its ellipsis.
+    const QImage shot = Shot(grid);
+    const auto lastInk = [&shot, &grid](int row) {
+        const QRect cell = grid.CellRect(row, 0);
+        int last = -1;
+        for (int x = cell.left(); x < cell.right(); ++x)
+            for (int y = cell.top(); y < cell.bottom(); ++y)
+                if (qGray(shot.pixel(x, y)) < 128) last = x;
+        return last - cell.left();
+    };
+    const QFontMetrics stepped(grid.ShownText(1, 0).font);
+    EXPECT_NEAR(lastInk(1), 3 + stepped.horizontalAdvance(grid.CellText(1, 0)), 2);
 }
 
 TEST(GridLook, HandCursorOverLinksAndMarkedTexts) {
