@@ -1,5 +1,6 @@
 #include "platform/ComboBox.h"
 
+#include "platform/ListEntryDelegate.h"
 #include "platform/ListOrder.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@ namespace platform {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(15);
+    new ListEntryDelegate(this);
     // activated() comes only from the user's own choice; currentIndexChanged() would also come
     // from every fill and every selection made in code.
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
