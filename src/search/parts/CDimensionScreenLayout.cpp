@@ -67,7 +67,7 @@ std::vector<CDimensionScreenLayout::Label> CDimensionScreenLayout::Labels() {
         {kFirstCaption, R::Rect(545, 21, 600, 70), kCaptionColour, kCaptionHeight, true, true, false},
         {kSecondCaption, R::Rect(520, 50, 600, 90), kCaptionColour, kCaptionHeight, false, true, false},
         {2043, R::Rect(360, 17, 455, 40), kCaptionColour, kCaptionHeight, true, false, false},
-        {2044, R::Rect(360, 35, 455, 52), kRadioCaptionColour, kCaptionHeight, true, false, false},
+        {2044, R::Rect(360, 35, 448, 52), kRadioCaptionColour, kCaptionHeight, true, false, false},
         {2045, R::Rect(360, 54, 550, 69), kRadioCaptionColour, kCaptionHeight, true, false, false},
         {kProfileString, R::Rect(749, 21, 850, 45), kCaptionColour, kCaptionHeight, false, false, false},
         {kCodeString, R::Rect(165, 98, 218, 115), kOnDarkColour, kCaptionHeight, true, true, false},

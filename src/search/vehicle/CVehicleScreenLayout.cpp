@@ -65,7 +65,7 @@ std::vector<CVehicleScreenLayout::Label> CVehicleScreenLayout::Labels(const CVeh
         {2037, R::Rect(307, 340, 368, 360), kCaptionColour, kLabelHeight, false, false, false},
         {profile.nTitleString, profile.rcTitle, kCaptionColour, kTitleHeight, false, false, false},
         {kOpenCartString, R::Rect(240, 541, 345, 560), kCaptionColour, kLabelHeight, false, true, false},
-        {CStringIds::kKits, R::Rect(648, 340, 720, 360), kCaptionColour, kLabelHeight, false, false, false},
+        {CStringIds::kKits, R::Rect(642, 340, 714, 360), kCaptionColour, kLabelHeight, false, false, false},
         {kAddToCartString, R::Rect(390, 541, 530, 560), kCaptionColour, kLabelHeight, true, true, false},
     };
     labels.insert(labels.end(), rest.begin(), rest.end());
