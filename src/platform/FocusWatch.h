@@ -9,7 +9,8 @@ namespace platform {
 
 // A control's set-focus and kill-focus notifications for its window's handler: true when the
 // control gains the keyboard focus, false when it loses it. Opening the control's own drop-down
-// list is no loss of focus. The handler runs through Dispatch. The watch ends when either the
+// list is no loss of focus, and the control has the focus once the list has closed, whether it
+// had it before or not. The handler runs through Dispatch. The watch ends when either the
 // watch or the control goes.
 class FocusWatch : public QObject {
     Q_OBJECT

@@ -119,4 +119,13 @@ TEST_F(KitScreenModesTest, TheSecondRadioButtonListsTheOtherKindAndClearsThePict
     EXPECT_FALSE(m_pCode->GetCode().isEmpty());
 }
 
+// However the code list got the focus, a kit code typed into it and Enter show that kit.
+TEST_F(KitScreenModesTest, EnterShowsTheTypedCodeAfterEachWayOfFocusingTheCodeList) {
+    for (const ScreenCase& c : kScreens) {
+        SCOPED_TRACE(c.name);
+        ExpectEnterShowsTheTypedCodeAfterEachFocusWay(
+            [this, &c] { return OpenKitScreen(c.screen, QStringLiteral("codice")); });
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "PartsScreenTest.h"
 
+#include <gtest/gtest.h>
+
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
 #include "platform/ComboBox.h"
@@ -74,4 +76,20 @@ platform::ComboBox* PartsScreenTest::CodeList() const {
     const CCodeScreenProfile& profile = m_pCode->GetProfile();
     platform::ComboBox* sizes = m_pCode->GetList(profile.nBeltSizeList);
     return sizes && sizes->isVisible() ? sizes : m_pCode->GetList(profile.nCodeList);
+}
+
+void PartsScreenTest::ExpectEnterShowsTheTypedCodeAfterEachFocusWay(const std::function<CCodeSearchDlg*()>& open) {
+    for (const FocusWay way : kFocusWays) {
+        SCOPED_TRACE(NameOf(way));
+        ASSERT_TRUE(open());
+        const QStringList codes = ListEntries(CodeList());
+        ASSERT_GE(codes.size(), 3);
+        // Neither the code on show nor the one picked: Enter alone can show it.
+        const QString typed = codes.last();
+        ASSERT_NE(m_pCode->GetCode(), typed);
+        FocusListBy(way, CodeList(), m_pCode->GetGrid(), codes[1]);
+        TypeIntoBoxAndEnter(CodeList(), typed);
+        EXPECT_EQ(m_pCode->GetCode(), typed);
+        EXPECT_EQ(m_pCode->GetCodeValue()->GetText(), typed);
+    }
 }

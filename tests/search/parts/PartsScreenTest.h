@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "search/common/CCodeSearchDlg.h"
@@ -32,6 +33,9 @@ protected:
     QList<int> HighlightedRows() const;
     // The visible list of codes (the belt-size list or the code list).
     platform::ComboBox* CodeList() const;
+    // For each way the code list can get the focus from the applications grid, on a screen that
+    // `open` opens afresh: a code typed into the box and Enter show that code.
+    void ExpectEnterShowsTheTypedCodeAfterEachFocusWay(const std::function<CCodeSearchDlg*()>& open);
 
     std::unique_ptr<CCodeSearchDlg> m_pCode;
 };

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegion>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -113,6 +115,97 @@ void VehicleScreenTest::PressKey(QWidget* target, int key, Qt::KeyboardModifiers
     ASSERT_TRUE(target);
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+namespace {
+
+// A left click at a point of a widget, through its window.
+void ClickAt(QWidget* widget, const QPoint& point) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(window, point));
+}
+
+// A key pressed where the keyboard focus is, through the window that has it.
+void KeyWhereTheFocusIs(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus->window()->windowHandle(), Qt::Key(key), modifiers);
+}
+
+QRect ArrowRect(platform::ComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+}
+
+}  // namespace
+
+const char* VehicleScreenTest::NameOf(FocusWay way) {
+    switch (way) {
+    case FocusWay::ClickIntoBox:
+        return "a click into the box";
+    case FocusWay::ArrowAndPick:
+        return "the arrow and a pick";
+    case FocusWay::ArrowAndEscape:
+        return "the arrow and Escape";
+    case FocusWay::Tab:
+        return "Tab";
+    }
+    return "";
+}
+
+void VehicleScreenTest::FocusListBy(FocusWay way, platform::ComboBox* list, QWidget* from, const QString& pick) {
+    ASSERT_TRUE(list && list->lineEdit() && from);
+    QApplication::setActiveWindow(list->window());
+    from->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(from->hasFocus());
+    switch (way) {
+    case FocusWay::ClickIntoBox:
+        ClickAt(list->lineEdit(), list->lineEdit()->rect().center());
+        break;
+    case FocusWay::ArrowAndPick:
+    case FocusWay::ArrowAndEscape: {
+        ClickAt(list, ArrowRect(list).center());
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->isVisible());
+        if (way == FocusWay::ArrowAndEscape) {
+            KeyWhereTheFocusIs(Qt::Key_Escape);
+        } else {
+            const int index = list->FindStringExact(-1, pick);
+            ASSERT_GE(index, 0) << pick.toStdString();
+            const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
+            view->scrollTo(item);
+            ClickAt(view->viewport(), view->visualRect(item).center());
+        }
+        QTest::qWait(0);
+        ASSERT_FALSE(view->isVisible());
+        break;
+    }
+    case FocusWay::Tab: {
+        // The stop before the list in the Tab order.
+        QWidget* before = list->previousInFocusChain();
+        while (before != list &&
+               !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::OtherFocusReason);
+        KeyWhereTheFocusIs(Qt::Key_Tab);
+        break;
+    }
+    }
+    EXPECT_TRUE(list->hasFocus()) << NameOf(way);
+}
+
+void VehicleScreenTest::TypeIntoBoxAndEnter(platform::ComboBox* list, const QString& text) {
+    ASSERT_TRUE(list && list->lineEdit());
+    ClickAt(list->lineEdit(), list->lineEdit()->rect().center());
+    KeyWhereTheFocusIs(Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus->window()->windowHandle(), c.toLatin1());
+    }
+    KeyWhereTheFocusIs(Qt::Key_Return);
 }
 
 void VehicleScreenTest::ExpectEscapeKeepsAndHomeCloses(QWidget* screen, QWidget* escapeTarget, QWidget* homeButton,

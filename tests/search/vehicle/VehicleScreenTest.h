@@ -42,6 +42,18 @@ protected:
     void Click(QWidget* control);
     void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+    // The ways a list can get the keyboard focus from elsewhere on its screen.
+    enum class FocusWay { ClickIntoBox, ArrowAndPick, ArrowAndEscape, Tab };
+    static constexpr FocusWay kFocusWays[] = {FocusWay::ClickIntoBox, FocusWay::ArrowAndPick, FocusWay::ArrowAndEscape,
+                                              FocusWay::Tab};
+    static const char* NameOf(FocusWay way);
+    // The list gets the focus that way, the focus being on `from` first; a pick from the
+    // drop-down takes `pick`. The clicks and keys go through the windows, as a person's do.
+    void FocusListBy(FocusWay way, platform::ComboBox* list, QWidget* from, const QString& pick);
+    // A click into the list's box, its text selected (Ctrl+A), the text typed and Enter, all
+    // where the focus is.
+    void TypeIntoBoxAndEnter(platform::ComboBox* list, const QString& text);
+
     // With a screen's cross-reference and drawing windows open: Escape on a control of the screen
     // leaves it open, Home ends it and takes both windows along.
     void ExpectEscapeKeepsAndHomeCloses(QWidget* screen, QWidget* escapeTarget, QWidget* homeButton,
