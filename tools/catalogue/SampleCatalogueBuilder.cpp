@@ -219,6 +219,21 @@ void SampleCatalogueBuilder::addKitPictureCases(FamilyFactory& families, Vehicle
     bare.images = {{"0", "0", "0", "0"}};
     bare.details.clear();
     vehicles.addVehicle(vellani, "A", "Tessa", "1.3 D (VL1307)", "09/2011 - 06/2018", tessa);
+
+    // A kit with pictures 1, 2 and 4, each listing its own components, on a van that sorts after
+    // every other vehicle of its maker, so that the ids of those stay as they were.
+    const int ninfa = families.makeFamily(Class::Car, withKit);
+    SampleCatalogue::Kit& lastMissing = m_catalogue.kits[static_cast<size_t>(lastKitOf(ninfa))];
+    const std::string& kit = lastMissing.code;
+    std::vector<std::string> shown;
+    for (const SampleCatalogue::KitDetail& detail : lastMissing.details)
+        if (std::find(shown.begin(), shown.end(), detail.component) == shown.end()) shown.push_back(detail.component);
+    if (shown.empty()) shown.push_back(lastMissing.belt1);
+    lastMissing.images = {{kit + "-1", kit + "-2", "0", kit + "-4"}};
+    lastMissing.details = {{kit + "-1", shown.front()},
+                           {kit + "-2", shown[std::min<size_t>(1, shown.size() - 1)]},
+                           {kit + "-4", shown.back()}};
+    vehicles.addVehicle(vellani, "VC", "Vela Van", "1.4 16V (VL1405)", "02/2009 - 11/2015", ninfa);
 }
 
 void SampleCatalogueBuilder::topUp(VehicleFactory& vehicles) {

@@ -93,6 +93,9 @@ TEST(CatalogueData, EveryBranchOfTheScreensHasData) {
         {"kit with pictures 1 and 3 only",
          "SELECT 1 FROM [Componente Kit] WHERE Image <> '0' AND [Image a] = '0' AND [Image b] <> '0' AND [Image c] = "
          "'0'"},
+        {"kit with pictures 1, 2 and 4 only",
+         "SELECT 1 FROM [Componente Kit] WHERE Image <> '0' AND [Image a] <> '0' AND [Image b] = '0' AND [Image c] <> "
+         "'0'"},
         {"kit without pictures", "SELECT 1 FROM [Componente Kit] WHERE Image = '0' AND [Image a] = '0'"},
         {"kit with two belts", "SELECT 1 FROM [Componente Kit] WHERE [Cinghia 2] <> ''"},
         {"kit without barcode", "SELECT 1 FROM [Componente Kit] WHERE Barcode = ''"},
