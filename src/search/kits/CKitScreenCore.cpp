@@ -205,8 +205,8 @@ void CKitScreenCore::ShowZoomPicture(std::size_t n, bool bOn) {
         button->SetBitmaps(nullptr, kZoomKey, nullptr, kZoomKey);
 }
 
-// One icon per picture name the kit's components are listed under, in the order of the kit's
-// pictures; a name that is none of them comes after.
+// Picture n's icon lies in column n, over its thumbnail, when components are listed under its
+// name; a gap in the pictures is a column without an icon.
 void CKitScreenCore::ShowComposition() {
     m_compositionNames.clear();
     if (m_strBaseKit.isEmpty()) {
@@ -214,14 +214,25 @@ void CKitScreenCore::ShowComposition() {
         return;
     }
     const QString sql = CKitQueries::Composition(m_strBaseKit);
-    for (const QString& name : m_screen.GetHelper()->QueryList(sql)) m_compositionNames << PictureName(name);
-    const auto rank = [this](const QString& name) {
-        const int index = static_cast<int>(m_imageNames.indexOf(name));
-        return index < 0 || name == kNoPicture ? static_cast<int>(m_imageNames.size()) : index;
-    };
-    std::stable_sort(m_compositionNames.begin(), m_compositionNames.end(),
-                     [&](const QString& a, const QString& b) { return rank(a) < rank(b); });
+    QStringList listed;
+    for (const QString& name : m_screen.GetHelper()->QueryList(sql)) listed << PictureName(name);
+    for (int n = 0; n < kMaxComponentWindows; ++n)
+        if (HasComposition(n) && listed.contains(m_imageNames[n])) m_compositionNames << m_imageNames[n];
     m_screen.GetHelper()->FillGridIconRow(sql, m_pCompositionGrid.get(), kCompositionColumns);
+    if (m_pCompositionGrid->RowCount() == 0) return;
+    for (int column = 0; column < m_pCompositionGrid->ColumnCount(); ++column) {
+        const bool icon = HasComposition(column) && m_compositionNames.contains(m_imageNames[column]);
+        m_pCompositionGrid->SetCellImage(0, column, icon ? 0 : -1);
+        m_pCompositionGrid->SetCellLink(0, column, icon);
+    }
+    m_pCompositionGrid->Refresh();
+}
+
+// Whether picture n is one of the plain kit's and the kit has it.
+bool CKitScreenCore::HasComposition(int n) const {
+    return n >= 0 && n < kMaxComponentWindows && n < static_cast<int>(m_profile.pictures.size()) &&
+           m_profile.pictures[static_cast<std::size_t>(n)].source == CKitScreenProfile::NameSource::BaseKit &&
+           m_imageNames[n] != kNoPicture;
 }
 
 // The composition printout says what the screen shows, as the applications' printout does.
@@ -286,16 +297,9 @@ void CKitScreenCore::CloseWindows() {
 
 // --- Component windows --------------------------------------------------------------------------
 
-// Each icon stands for the picture name of its own row, so every picture with components is
-// reached whatever gaps the kit's pictures have.
 void CKitScreenCore::OnCompositionGridClick(int nRow, int nColumn) {
-    if (nColumn < 0 || nColumn >= kMaxComponentWindows || nColumn >= m_compositionNames.size()) return;
-    if (m_pCompositionGrid->GetItemImage(nRow, nColumn) == -1) return;
-    const QString image = m_compositionNames[nColumn];
-    const int picture = static_cast<int>(m_imageNames.indexOf(image));
-    const int index = picture >= 0 && picture < kMaxComponentWindows && image != kNoPicture ? picture : nColumn;
-    ShowComponentPopup(index, image);
-    (void)nRow;
+    if (!HasComposition(nColumn) || m_pCompositionGrid->GetItemImage(nRow, nColumn) == -1) return;
+    ShowComponentPopup(nColumn, m_imageNames[nColumn]);
 }
 
 void CKitScreenCore::ShowComponentPopup(int nPicture, const QString& image) {
@@ -313,13 +317,13 @@ void CKitScreenCore::ShowComponentPopup(int nPicture, const QString& image) {
     window->SetComponentNo(number);
     window->SetImage(image);
     window->Create(&m_screen);
-    PlaceAtIcon(*window, static_cast<int>(m_compositionNames.indexOf(image)));
+    PlaceAtIcon(*window, nPicture);
     window->show();
 }
 
 // The window's bottom edge lies on the top of its icon's cell.
 void CKitScreenCore::PlaceAtIcon(CComponentiKitDlg& window, int nColumn) const {
-    const QRect cell = m_pCompositionGrid->CellScreenRect(0, std::max(nColumn, 0));
+    const QRect cell = m_pCompositionGrid->CellScreenRect(0, nColumn);
     const QPoint corner = cell.isEmpty() ? m_pCompositionGrid->mapToGlobal(QPoint(0, 0)) : cell.topLeft();
     window.move(corner.x(), corner.y() - window.frameGeometry().height());
 }

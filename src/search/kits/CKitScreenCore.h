@@ -21,8 +21,8 @@ class PictureControl;
 
 // The part of the kit screens that the code-screen frame does not have: the thumbnails of the
 // kit's pictures with their zoom buttons and zoom windows (one per picture), the composition grid
-// (one icon per picture that lists components, each opening the component window of its own
-// picture), the belts grid and the extras of the composition printout.
+// (the icon of each picture that lists components in that picture's column, opening the picture's
+// component window), the belts grid and the extras of the composition printout.
 //
 // A picture without a name, or named "0", is no picture; a name that would leave the pictures'
 // folder is a missing picture (its zoom window shows no picture).
@@ -62,7 +62,7 @@ public:
     // The component window of a picture index (0 to 3).
     CComponentiKitDlg* GetComponentWindow(int n) const;
     const QStringList& GetImageNames() const { return m_imageNames; }
-    // The picture names behind the composition icons, in icon order.
+    // The names of the pictures that have a composition icon, in picture order.
     const QStringList& GetCompositionNames() const { return m_compositionNames; }
     const QStringList& GetThumbnailNames() const { return m_thumbnailNames; }
     const QStringList& GetBeltLines() const { return m_beltLines; }
@@ -75,6 +75,7 @@ private:
     QString BaseKitOf(const QString& code) const;
     QString ReadName(const CKitScreenProfile::Picture& picture) const;
     void ShowComposition();
+    bool HasComposition(int n) const;
     void ShowBelts();
     void ShowPictures();
     void ShowThumbnail(std::size_t n, const QString& name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QImage>
+#include <string_view>
 
 #include "KitScreenTest.h"
 #include "details/COwnerKind.h"
@@ -8,6 +9,7 @@
 #include "framework/CImageButton.h"
 #include "framework/CPicture.h"
 #include "platform/ComboBox.h"
+#include "platform/PictureControl.h"
 #include "platform/RadioButton.h"
 
 namespace {
@@ -31,6 +33,53 @@ protected:
     static bool ThumbnailFile(const QString& name) {
         return QFileInfo::exists(QStringLiteral("Immagini Kit/Thumbs/immagine kit ") + name + ".bmp");
     }
+    // The arrows of a kit on show, by picture: over the picture's thumbnail, each opening the
+    // picture's own component window; no arrow and no zoom button where the kit has no picture.
+    void ExpectEachArrowOverItsOwnPicture(const QString& kit) {
+        const QStringList names = KitPictures(kit);
+        const CGridCtrl* grid = Core()->GetCompositionGrid();
+        ASSERT_EQ(grid->RowCount(), 1);
+        for (int n = 0; n < 4; ++n) {
+            SCOPED_TRACE(n);
+            const bool present = names[n] != QLatin1String("0");
+            ASSERT_EQ(grid->GetItemImage(0, n) == 0, present);
+            EXPECT_EQ(Core()->HasZoomPicture(n), present);
+            CImageButton* zoom = Core()->GetZoomButton(n);
+            // What the user sees where the zoom button is, with the button and without it.
+            const QRect place(zoom->mapTo(m_pCode.get(), QPoint(0, 0)), zoom->size());
+            const QImage shown = m_pCode->grab(place).toImage();
+            zoom->hide();
+            const QImage bare = m_pCode->grab(place).toImage();
+            zoom->show();
+            EXPECT_EQ(shown != bare, present);
+            if (!present) {
+                m_boxes.Clear();
+                Click(zoom);
+                EXPECT_EQ(Core()->GetZoomWindow(n), nullptr);
+                EXPECT_TRUE(m_boxes.Boxes().empty());
+                continue;
+            }
+            const QRect cell(grid->viewport()->mapToGlobal(grid->CellRect(0, n).topLeft()),
+                             grid->CellRect(0, n).size());
+            const platform::PictureControl* thumbnail = Core()->GetThumbnail(n);
+            const int middle = thumbnail->mapToGlobal(thumbnail->rect().center()).x();
+            EXPECT_TRUE(cell.left() <= middle && middle <= cell.right()) << cell.left() << " " << middle;
+            ClickIcon(n);
+            CComponentiKitDlg* window = Core()->GetComponentWindow(n);
+            ASSERT_TRUE(window);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->GetComponentNo(), QString::number(n + 1));
+            EXPECT_EQ(window->GetImage(), names[n]);
+            QStringList listed = ColumnTexts(window->GetGrid(), 0);
+            listed.sort();
+            EXPECT_EQ(listed, Column(QStringLiteral("SELECT DISTINCT CodiceComponente FROM ComponenteKitDettaglio "
+                                                    "WHERE CodiceKit = '%1' AND Immagine = '%2' ORDER BY 1")
+                                         .arg(kit, names[n])));
+            EXPECT_EQ(window->frameGeometry().left(), cell.left());
+            EXPECT_EQ(window->frameGeometry().bottom() + 1, cell.top());
+            window->hide();
+        }
+    }
     QStringList CompositionOf(const QString& kit) const {
         return Column(
             QStringLiteral("SELECT DISTINCT Immagine FROM ComponenteKitDettaglio WHERE CodiceKit = '%1'").arg(kit));
@@ -39,8 +88,8 @@ protected:
 
 // Kits with one to four pictures, with gaps and with none: each picture the kit has shows its
 // thumbnail and lights its zoom button; the print lists hold the names in picture order and the
-// belts; the composition has one icon per picture its components are listed under, in picture
-// order.
+// belts; the composition has one icon per picture its components are listed under, in that
+// picture's column.
 TEST_F(KitPicturesTest, ThumbnailsZoomButtonsCompositionAndBeltsFollowTheKitsPictures) {
     const std::vector<std::vector<bool>> patterns = {{true, false, false, false}, {true, true, false, false},
                                                      {true, true, true, false},   {true, true, true, true},
@@ -80,7 +129,7 @@ TEST_F(KitPicturesTest, ThumbnailsZoomButtonsCompositionAndBeltsFollowTheKitsPic
         const CGridCtrl* grid = Core()->GetCompositionGrid();
         EXPECT_EQ(grid->RowCount(), composition.isEmpty() ? 0 : 1);
         for (int column = 0; column < CKitScreenCore::kCompositionColumns && !composition.isEmpty(); ++column)
-            EXPECT_EQ(grid->GetItemImage(0, column) == 0, column < composition.size()) << column;
+            EXPECT_EQ(grid->GetItemImage(0, column) == 0, column < 4 && ordered.contains(names[column])) << column;
     }
 }
 
@@ -149,7 +198,7 @@ TEST_F(KitPicturesTest, EachCompositionIconOpensTheComponentsOfItsOwnPicture) {
         int icon;
         int picture;
     };
-    for (const Case& c : {Case{0, 0}, Case{1, 2}}) {
+    for (const Case& c : {Case{0, 0}, Case{2, 2}}) {
         SCOPED_TRACE(c.icon);
         ClickIcon(c.icon);
         CComponentiKitDlg* window = Core()->GetComponentWindow(c.picture);
@@ -185,9 +234,35 @@ TEST_F(KitPicturesTest, EachCompositionIconOpensTheComponentsOfItsOwnPicture) {
     EXPECT_TRUE(Core()->GetComponentWindow(0)->isVisible());
     EXPECT_NE(Core()->GetComponentWindow(0)->pos(), moved);
     // A cell without an icon: nothing.
+    ClickIcon(1);
     ClickIcon(3);
     EXPECT_EQ(Core()->GetComponentWindow(1), nullptr);
     EXPECT_EQ(Core()->GetComponentWindow(3), nullptr);
+}
+
+// Kits with pictures 1 and 3 and with pictures 1, 2 and 4, the gaps named '0', NULL or '': each
+// arrow lies over its own picture's thumbnail and opens that picture's components; an empty slot
+// has no arrow and no zoom button to see or press.
+TEST_F(KitPicturesTest, AGapInTheKitsPicturesLeavesEachArrowOverItsOwnPicture) {
+    const QString kits[] = {KitsWithPictures({true, false, true, false}).value(0),
+                            KitsWithPictures({true, true, false, true}).value(0)};
+    for (const char* gap : {"'0'", "NULL", "''"}) {
+        for (const QString& kit : kits) {
+            SCOPED_TRACE(::testing::Message() << kit.toStdString() << ", gaps " << gap);
+            ASSERT_FALSE(kit.isEmpty());
+            ChangeCatalogue(QStringLiteral("UPDATE [Componente Kit] SET Image = CASE Image WHEN '0' THEN %1 ELSE Image "
+                                           "END, [Image a] = CASE [Image a] WHEN '0' THEN %1 ELSE [Image a] END, "
+                                           "[Image b] = CASE [Image b] WHEN '0' THEN %1 ELSE [Image b] END, "
+                                           "[Image c] = CASE [Image c] WHEN '0' THEN %1 ELSE [Image c] END "
+                                           "WHERE [Codice Zelvo] = '%2'")
+                                .arg(QLatin1String(gap), kit)
+                                .toUtf8()
+                                .constData());
+            ShowKit(kit);
+            if (gap == std::string_view("'0'")) Screenshot(m_pCode.get(), QStringLiteral("kit-with-gaps-") + kit);
+            ExpectEachArrowOverItsOwnPicture(kit);
+        }
+    }
 }
 
 }  // namespace
