@@ -128,4 +128,18 @@ TEST_F(KitScreenModesTest, EnterShowsTheTypedCodeAfterEachWayOfFocusingTheCodeLi
     }
 }
 
+// Tab goes from the applications grid to the composition and belt grids, the kit type where there
+// is a choice, the code list and the command bar, and back, stopping only at controls the user can
+// see.
+TEST_F(KitScreenModesTest, TabStopsAtTheGridsTheListAndTheCommandBarOnly) {
+    const QList<int> commandBar = {1000, 1001, 1002, 1003, 104};  // Close, Print, Legend, Home, Help
+    for (const ScreenCase& c : kScreens) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(OpenKitScreen(c.screen, QStringLiteral("codice")));
+        const QList<int> choice = c.typeRadios ? QList<int>{1048} : QList<int>{};
+        const QList<int> stops = QList<int>{1024, 1047, 108} + choice + QList<int>{1039} + commandBar;
+        EXPECT_EQ(TabStops(), stops);
+    }
+}
+
 }  // namespace

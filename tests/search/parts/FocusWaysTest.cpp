@@ -68,3 +68,34 @@ TEST_F(DimensionFocusWaysTest, EnterConfirmsTheValueTypedIntoTheListThatHasTheFo
 }
 
 }  // namespace
+
+namespace {
+
+const QList<int> kCommandBar = {1000, 1001, 1002, 1003, 104};  // Close, Print, Legend, Home, Help
+
+class TabOrderTest : public PartsScreenTest {};
+
+// Tab goes from the applications grid to the belt types, the lists on show and the command
+// bar, and back to the grid, stopping only at controls the user can see.
+TEST_F(TabOrderTest, TabStopsAtTheGridTheListsAndTheCommandBarOnly) {
+    struct Case {
+        int screen;
+        const char* mode;
+        QList<int> stops;
+    };
+    const Case cases[] = {
+        {kBelts, "codice", QList<int>{1024, 1040, 1019} + kCommandBar},
+        {kBelts, "corrispondenze", QList<int>{1024, 1040, 1008, 1019} + kCommandBar},
+        {kBelts, "ean", QList<int>{1024, 1040, 1019} + kCommandBar},
+        {kComponents, "codice", QList<int>{1024, 1032} + kCommandBar},
+        {kComponents, "corrispondenze", QList<int>{1024, 1008, 1032} + kCommandBar},
+        {kComponents, "ean", QList<int>{1024, 1032} + kCommandBar},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen << " " << c.mode);
+        ASSERT_TRUE(OpenCodeScreen(c.screen, QString::fromLatin1(c.mode)));
+        EXPECT_EQ(TabStops(), c.stops);
+    }
+}
+
+}  // namespace

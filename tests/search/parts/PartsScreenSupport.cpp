@@ -1,6 +1,9 @@
 #include "PartsScreenTest.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
 
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
@@ -92,4 +95,24 @@ void PartsScreenTest::ExpectEnterShowsTheTypedCodeAfterEachFocusWay(const std::f
         EXPECT_EQ(m_pCode->GetCode(), typed);
         EXPECT_EQ(m_pCode->GetCodeValue()->GetText(), typed);
     }
+}
+
+QList<int> PartsScreenTest::TabStops() {
+    QList<int> stops;
+    QWidget* grid = m_pCode->GetGrid();
+    QApplication::setActiveWindow(m_pCode.get());
+    grid->setFocus(Qt::OtherFocusReason);
+    const QRect screen = m_pCode->rect();
+    for (int press = 0; press < 30; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) break;
+        stops << platform::Dialog::ControlId(focus);
+        const QRect place(focus->mapTo(m_pCode.get(), QPoint(0, 0)), focus->size());
+        EXPECT_TRUE(focus->isVisible() && !place.isEmpty() && screen.contains(place))
+            << platform::Dialog::ControlId(focus) << " at " << place.x() << ", " << place.y() << ", " << place.width()
+            << " x " << place.height();
+        QTest::keyClick(m_pCode->windowHandle(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == grid) break;
+    }
+    return stops;
 }

@@ -36,6 +36,9 @@ protected:
     // For each way the code list can get the focus from the applications grid, on a screen that
     // `open` opens afresh: a code typed into the box and Enter show that code.
     void ExpectEnterShowsTheTypedCodeAfterEachFocusWay(const std::function<CCodeSearchDlg*()>& open);
+    // The controls that Tab stops at, by id, from the applications grid round to it; each one a
+    // control the user can see: shown, of some size and inside the screen.
+    QList<int> TabStops();
 
     std::unique_ptr<CCodeSearchDlg> m_pCode;
 };
