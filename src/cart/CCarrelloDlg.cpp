@@ -172,6 +172,7 @@ void CCarrelloDlg::CreateGrid() {
     m_pGrid->SetSingleRowSelection(true);
     m_pGrid->SetGridBkColour(kWhite);
     m_pGrid->SetPrintUserData(true);
+    m_pGrid->SetPrintTitle(App().LoadString(kTitleText));
     // The order has one total: printed under every page it would read as the sum of that page.
     m_pGrid->SetTotalPlacement(CGridCtrl::TotalPlacement::AfterLastRow);
     m_pGrid->SetRowCount(0);

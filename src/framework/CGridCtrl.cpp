@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/CConnectionSequence.h"
 #include "data/CUserDataFile.h"
 #include "framework/CAppContext.h"
 #include "platform/ChildControl.h"
@@ -115,11 +116,17 @@ void CGridCtrl::AddComponentLines(const QStringList& lines, bool bClear) {
 }
 
 bool CGridCtrl::Print() {
-    return platform::PrintJob::Run(this, [this](QPagedPaintDevice& device) {
+    return platform::PrintJob::Run(this, DocumentTitle(), [this](QPagedPaintDevice& device) {
         // Built once the printer is chosen: a cancelled job reads no file and reports nothing.
         const GridPrintLayout layout = BuildPrintLayout();
         return platform::Grid::Print(device, layout);
     });
+}
+
+QString CGridCtrl::DocumentTitle() const {
+    const QString program = QString::fromLatin1(CConnectionSequence::kApplicationName);
+    const QString subject = m_strPrintTitle.isEmpty() ? m_lstHeaderLines.value(0) : m_strPrintTitle;
+    return subject.isEmpty() ? program : program + QStringLiteral(" - ") + subject;
 }
 
 GridPrintLayout CGridCtrl::BuildPrintLayout() const {

@@ -69,6 +69,10 @@ public:
     void SetTotalPlacement(TotalPlacement placement) { m_totalPlacement = placement; }
     // The user's business data in the page header, with the small logos.
     void SetPrintUserData(bool bPrint) { m_bPrintUserData = bPrint; }
+    // What the printout is, for its document title; without one the first header line says it.
+    void SetPrintTitle(const QString& title) { m_strPrintTitle = title; }
+    // The program's name and what the printout is: the print queue's job name, a PDF's title.
+    QString DocumentTitle() const;
 
     // Asks for a printer and prints every row in pages; false when the user cancelled or
     // nothing was printed.
@@ -96,5 +100,6 @@ private:
     QStringList m_lstBeltLines;
     QStringList m_lstComponentLines;
     QString m_strTotal;
+    QString m_strPrintTitle;
     TotalPlacement m_totalPlacement = TotalPlacement::EveryPage;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 class QPagedPaintDevice;
@@ -13,9 +14,10 @@ public:
     // Paints on the device; true when pages were printed.
     using Paint = std::function<bool(QPagedPaintDevice& device)>;
 
-    // Asks for a printer with `parent` as the dialog's parent, then paints. False when the user
-    // cancelled, when `parent` was destroyed while the dialog was open, or when `paint` says so.
-    static bool Run(QWidget* parent, const Paint& paint);
+    // Asks for a printer with `parent` as the dialog's parent, then paints a document of that
+    // title (the print queue's job name, the title of a PDF file). False when the user cancelled,
+    // when `parent` was destroyed while the dialog was open, or when `paint` says so.
+    static bool Run(QWidget* parent, const QString& title, const Paint& paint);
 };
 
 }  // namespace platform

@@ -80,8 +80,8 @@ TEST_F(CartWindowTest, APrintoutShowsTheQuantitiesAsEdited) {
     EXPECT_TRUE(pages[0].contains("Total products 43")) << pages[0].toStdString();
 }
 
-// The printout speaks the interface language: its captions, the business data's captions and the
-// total; its first page is kept as a picture to look at.
+// The printout speaks the interface language: its captions, the business data's captions, the
+// total and its document title; its first page is kept as a picture to look at.
 TEST_F(CartWindowTest, ThePrintoutSpeaksTheInterfaceLanguage) {
     struct Case {
         int language;
@@ -102,6 +102,8 @@ TEST_F(CartWindowTest, ThePrintoutSpeaksTheInterfaceLanguage) {
             EXPECT_TRUE(page.contains(m_app.LoadString(id))) << m_app.LoadString(id).toStdString() << "\n"
                                                              << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("ZT10116 2900000000017 10"))) << page.toStdString();
+        // The file is named by what it is, in the language of its pages.
+        EXPECT_EQ(PdfText::Title(PdfPath()), QStringLiteral("Pravello - ") + m_app.LoadString(2067));
         const QString png = PdfText::RenderFirstPage(
             PdfPath(), TestFiles::ScreenshotPath(QStringLiteral("cart-printout-%1").arg(QLatin1String(c.name))), 90);
         ASSERT_FALSE(png.isEmpty());

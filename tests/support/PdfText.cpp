@@ -25,6 +25,13 @@ QString PdfText::Text(const QString& path) {
     return ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
+QString PdfText::Title(const QString& path) {
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+    const QRegularExpressionMatch title =
+        QRegularExpression(QStringLiteral("^Title:[ \\t]*(.*)$"), QRegularExpression::MultilineOption).match(info);
+    return title.hasMatch() ? title.captured(1).trimmed() : QString();
+}
+
 std::vector<QString> PdfText::Pages(const QString& path) {
     const QString text = Text(path);
     if (text.isEmpty()) return {};

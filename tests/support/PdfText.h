@@ -18,6 +18,8 @@ public:
     static bool Available();
     // The whole text, laid out as on the page, pages separated by form feeds; empty when it cannot be read.
     static QString Text(const QString& path);
+    // The document title that pdfinfo reads from the file; empty when there is none.
+    static QString Title(const QString& path);
     // The text of each page (empty when the file cannot be read).
     static std::vector<QString> Pages(const QString& path);
     // The words of each page with their boxes.

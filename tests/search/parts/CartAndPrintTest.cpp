@@ -69,7 +69,8 @@ TEST_F(CartAndPrintTest, AddToCartPutsThePartOnShowIntoTheCart) {
 }
 
 // Print asks once when the applications grid has rows and, on Yes, prints it under header lines
-// that say what the screen shows; No prints nothing, and an empty grid is not asked about.
+// that say what the screen shows, the first of them also in the document's title; No prints
+// nothing, and an empty grid is not asked about.
 TEST_F(CartAndPrintTest, PrintAsksAndPrintsTheApplicationsUnderWhatTheScreenShows) {
     const QString pdf = Path(QStringLiteral("applications.pdf"));
     platform::PdfPrinters printers(pdf);
@@ -93,6 +94,7 @@ TEST_F(CartAndPrintTest, PrintAsksAndPrintsTheApplicationsUnderWhatTheScreenShow
     EXPECT_TRUE(text.contains(m_pCode->GetGrid()->GetItemText(0, 1))) << text.toStdString();
     for (const char* caption : {"Model", "Year", "Component", "Notes"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(caption))) << caption;
+    EXPECT_EQ(PdfText::Title(pdf), QStringLiteral("Pravello - Code: ") + bare);
 
     // A cross reference to a code that has no applications: nothing to print, nothing asked.
     ChangeCatalogue(
