@@ -9,8 +9,8 @@ packages=(
   fonts-liberation2 poppler-utils qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   xvfb
 )
-# Running without a desktop: xwd with netpbm for pictures of the virtual X server's screen.
-if [ "${1:-}" = "--run" ]; then packages+=(x11-apps netpbm); fi
+# Running without a desktop: xwininfo, xwd and netpbm for pictures of the virtual X server.
+if [ "${1:-}" = "--run" ]; then packages+=(x11-utils x11-apps netpbm); fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends "${packages[@]}"

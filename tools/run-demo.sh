@@ -17,7 +17,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; t
 fi
 
 # No desktop: a virtual X server of the right size, on the first free display, and a picture of
-# its screen taken every few seconds.
+# the program's front window taken every few seconds.
 screenshot=$catalogue/screenshot.png
 number=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
@@ -36,10 +36,22 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
 trap 'exit 130' INT TERM
 echo "run-demo: no display here, so the program runs on a virtual X server (Xvfb, display $DISPLAY)."
-echo "run-demo: a picture of its screen is written every 5 seconds to $screenshot"
+echo "run-demo: a picture of its front window is written every 5 seconds to $screenshot"
 echo "run-demo: to stop it, press Ctrl+C here or run: kill $pid"
+# The front window as it shows on the screen: a picture of the whole root window leaves a window
+# black on an X server without a window manager.
+front_window() {
+  local id
+  for id in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    if xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
+      echo "$id"
+      return
+    fi
+  done
+}
 while kill -0 "$pid" 2>/dev/null; do
-  if xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot.part" 2>/dev/null; then
+  window=$(front_window || true)
+  if [ -n "$window" ] && xwd -id "$window" -screen -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot.part" 2>/dev/null; then
     mv "$screenshot.part" "$screenshot"
   fi
   sleep 5
