@@ -102,8 +102,9 @@ bool CKitScreenCore::CreateZoomButtons() {
     CScreenHelper& helper = *m_screen.GetHelper();
     const auto make = [&](const Picture& picture) -> std::unique_ptr<CImageButton> {
         auto button = std::make_unique<CImageButton>();
-        if (!helper.CreateButton(button.get(), QString::fromLatin1(picture.szLayoutKey), picture.nZoomButtonId, 0,
-                                 kZoomKey, 0, true, 0))
+        if (!helper.CreateButton(button.get(), QString::fromLatin1(picture.szLayoutKey), picture.nZoomButtonId,
+                                 /*nNormalBitmap=*/0, /*crTransparent=*/kZoomKey, /*nCaptionId=*/0,
+                                 /*bRegion=*/true, /*nTooltipId=*/0))
             return nullptr;
         button->SetBitmaps(nullptr, kZoomKey, nullptr, kZoomKey);
         return button;
