@@ -92,7 +92,7 @@ public:
     ComboRefill& operator=(const ComboRefill&) = delete;
 
     void Add(const QStringList& values) {
-        for (const QString& value : values) m_combo.AddString(value);
+        m_combo.AddStrings(values);
         m_combo.SetCurSel(0);
     }
 

@@ -4,8 +4,11 @@
 #include "platform/ListOrder.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QScreen>
+#include <QtMath>
 #include <algorithm>
 
 namespace platform {
@@ -22,16 +25,49 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 
 ComboBox::~ComboBox() = default;
 
+namespace {
+
+// Enough to hold the widest entry whatever kerning does to the estimates.
+constexpr size_t kWidestKept = 16;
+// Latin, Greek and Cyrillic: the characters of the catalogue's languages, whose advances are kept.
+constexpr char16_t kKeptAdvances = 0x500;
+
+}  // namespace
+
 int ComboBox::AddString(const QString& text) {
     const int index = m_sorted ? SortedPosition(text) : count();
     const QSignalBlocker quiet(this);
     insertItem(index, text);
+    NoteWidest(text);
     return index;
+}
+
+void ComboBox::AddStrings(const QStringList& texts) {
+    if (texts.isEmpty()) return;
+    // Entries already there keep their place before equal new ones: only an empty list is
+    // sorted in one go.
+    if (m_sorted && count() > 0) {
+        for (const QString& text : texts) AddString(text);
+        return;
+    }
+    const QSignalBlocker quiet(this);
+    if (!m_sorted) {
+        insertItems(count(), texts);
+    } else {
+        const QStringList sorted = ListOrder::Sorted(texts);
+        insertItems(0, sorted);
+        // The first entry added became the current one and stays it, wherever it sorts.
+        setCurrentIndex(static_cast<int>(
+            std::lower_bound(sorted.begin(), sorted.end(), texts.front(), ListOrder::SortsBefore) - sorted.begin()));
+    }
+    for (const QString& text : texts) NoteWidest(text);
 }
 
 void ComboBox::ResetContent() {
     const QSignalBlocker quiet(this);
     clear();
+    m_widest.clear();
+    m_widestEstimates.clear();
 }
 
 QString ComboBox::GetText(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
@@ -78,7 +114,7 @@ void ComboBox::WidenPopup() {
     QAbstractItemView* list = view();
     QWidget* popup = list->window();
     if (popup == window() || count() == 0) return;
-    const int wanted = list->sizeHintForColumn(0) + popup->width() - list->viewport()->width();
+    const int wanted = WidestEntryWidth() + popup->width() - list->viewport()->width();
     if (wanted <= popup->width()) return;
     QRect placed = popup->geometry();
     placed.setWidth(wanted);
@@ -98,6 +134,48 @@ void ComboBox::SetRedraw(bool on) {
 int ComboBox::SortedPosition(const QString& text) const {
     return ListOrder::InsertPosition(
         count(), [this](int index) { return itemText(index); }, text);
+}
+
+void ComboBox::NoteWidest(const QString& text) {
+    const int estimate = EstimatedWidth(text);
+    if (m_widest.size() < static_cast<qsizetype>(kWidestKept)) {
+        m_widest.append(text);
+        m_widestEstimates.push_back(estimate);
+        return;
+    }
+    const auto narrowest = std::min_element(m_widestEstimates.begin(), m_widestEstimates.end());
+    if (estimate <= *narrowest) return;
+    *narrowest = estimate;
+    m_widest[narrowest - m_widestEstimates.begin()] = text;
+}
+
+int ComboBox::EstimatedWidth(const QString& text) {
+    if (m_charAdvances.empty()) m_charAdvances.assign(kKeptAdvances, -1);
+    const QFontMetrics metrics = fontMetrics();
+    int width = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= kKeptAdvances) {
+            width += metrics.horizontalAdvance(c);
+            continue;
+        }
+        int& advance = m_charAdvances[c.unicode()];
+        if (advance < 0) advance = metrics.horizontalAdvance(c);
+        width += advance;
+    }
+    return width;
+}
+
+// What the view's delegate needs for the widest of them: its margins measured on the first
+// entry, the text on each kept one, rounded up as the delegate lays text out.
+int ComboBox::WidestEntryWidth() const {
+    const QAbstractItemView* list = view();
+    const QFontMetricsF metrics(list->font());
+    const auto textWidth = [&metrics](const QString& text) { return qCeil(metrics.horizontalAdvance(text)); };
+    const QModelIndex first = model()->index(0, modelColumn(), rootModelIndex());
+    const int margins = list->sizeHintForIndex(first).width() - textWidth(itemText(0));
+    int widest = 0;
+    for (const QString& text : m_widest) widest = std::max(widest, textWidth(text));
+    return widest + margins;
 }
 
 int ComboBox::Find(int startAfter, const std::function<bool(const QString&)>& matches) const {

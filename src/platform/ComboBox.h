@@ -1,7 +1,9 @@
 #pragma once
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +26,9 @@ public:
 
     // Adds an entry (in its sorted place when the list is sorted); returns its index.
     int AddString(const QString& text);
+    // Adds the entries as AddString one by one would, in one insertion: a sorted list sorts them
+    // once instead of searching for every entry's place.
+    void AddStrings(const QStringList& texts);
     // Removes every entry; nothing is selected afterwards.
     void ResetContent();
     int GetCount() const { return count(); }
@@ -62,11 +67,22 @@ private:
     // The open list is as wide as its longest entry, kept on the screen.
     void WidenPopup();
     int SortedPosition(const QString& text) const;
+    // Keeps the entries that look widest by the sum of their characters' advances, the ones the
+    // popup's width is measured on.
+    void NoteWidest(const QString& text);
+    int EstimatedWidth(const QString& text);
+    int WidestEntryWidth() const;
     int Find(int startAfter, const std::function<bool(const QString&)>& matches) const;
 
     ChangeHandler m_onChange;
     ChangeHandler m_onDropDown;
     bool m_sorted = false;
+    // The widest entries by estimate, a handful, with their estimates: measuring every entry of a
+    // list of thousands each time it drops down would keep the user waiting.
+    QStringList m_widest;
+    std::vector<int> m_widestEstimates;
+    // The advances of the characters met so far, in the list's font.
+    std::vector<int> m_charAdvances;
 };
 
 }  // namespace platform

@@ -4,12 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-bool SortsBefore(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
-
-}  // namespace
-
 // Binary search for the first entry that sorts after the new one.
 int ListOrder::InsertPosition(int count, const std::function<QString(int)>& textAt, const QString& text) {
     int low = 0;

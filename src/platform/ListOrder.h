@@ -14,6 +14,8 @@ public:
     static int InsertPosition(int count, const std::function<QString(int)>& textAt, const QString& text);
     // The entries as a sorted list holds them after adding them one by one.
     static QStringList Sorted(QStringList entries);
+    // Whether `a` goes before `b` in a sorted list.
+    static bool SortsBefore(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
     // Whether two entries are the same text for the list's exact search (case ignored).
     static bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
     // The first entry whose whole text equals `text`, case ignored, or -1.

@@ -160,7 +160,7 @@ void CRicercaCinghiePerDimensione::ShowList(int nId, const Cascade::List& list) 
     if (!combo) return;
     combo->SetRedraw(false);
     combo->ResetContent();
-    for (const QString& entry : list.entries) combo->AddString(entry);
+    combo->AddStrings(list.entries);
     combo->SetCurSel(list.nSelected);
     combo->SetRedraw(true);
 }
