@@ -192,9 +192,13 @@ void CCarrelloDlg::LoadCart() {
     // A missing file is an empty cart; a damaged or oversized one shows the lines that could be read.
     if (cart.status != CCartFile::Status::Ok && cart.status != CCartFile::Status::Missing)
         ShowWarning(QString::fromLatin1(CCartFile::kDamagedMessage));
-    // One layout pass for the whole file: row by row, a long cart would take minutes.
-    const int first = m_pGrid->InsertRows(static_cast<int>(cart.items.size()));
-    for (size_t i = 0; i < cart.items.size(); ++i) FillRow(first + static_cast<int>(i), cart.items[i]);
+    {
+        // One layout pass and one repaint for the whole file: row by row, a long cart would take
+        // minutes.
+        const platform::Grid::UpdateSuspension batch(*m_pGrid);
+        const int first = m_pGrid->InsertRows(static_cast<int>(cart.items.size()));
+        for (size_t i = 0; i < cart.items.size(); ++i) FillRow(first + static_cast<int>(i), cart.items[i]);
+    }
     m_pGrid->Refresh();
     m_nTotal = CCartTotal::Of(cart.items);
     ShowTotal();

@@ -84,32 +84,48 @@ CCartFile::LoadResult CCartFile::Decode(const QByteArray& bytes, bool cutOff) {
 
 QByteArray CCartFile::Encode(const std::vector<CCartItem>& items) {
     QString text = QString::number(items.size()) + kSeparator;
+    qsizetype size = text.size();
+    for (const CCartItem& item : items)
+        size += item.m_strCode.size() + item.m_strBarcode.size() + item.m_strQuantity.size() +
+                qsizetype{2} * kFieldsPerLine;
+    text.reserve(size);
     for (const CCartItem& item : items) {
-        for (const QString* cell : {&item.m_strCode, &item.m_strBarcode, &item.m_strQuantity})
-            text += FieldOf(*cell) + kSeparator;
+        for (const QString* cell : {&item.m_strCode, &item.m_strBarcode, &item.m_strQuantity}) {
+            text += FieldOf(*cell);
+            text += kSeparator;
+        }
     }
     return text.toUtf8();
 }
 
 // Every field ends at an unescaped "$"; text after the last one is a field too (unless it was cut
-// off), so a file whose final "$" was lost keeps its last value.
+// off), so a file whose final "$" was lost keeps its last value. A field is copied in runs between
+// its escapes: a field without any is one copy.
 std::vector<QString> CCartFile::SplitFields(const QString& text, bool keepUnended) {
     std::vector<QString> fields;
+    fields.reserve(static_cast<size_t>(text.count(kSeparator)) + 1);
+    const QChar* const end = text.constData() + text.size();
+    const QChar* run = text.constData();
     QString field;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text.at(at);
-        const bool escaped = c == kEscape && at + 1 < text.size() &&
-                             (text.at(at + 1) == kSeparator || text.at(at + 1) == kEscape);
-        if (escaped) {
-            field += text.at(++at);
-        } else if (c == kSeparator) {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field += c;
+    auto appendRun = [&](const QChar* upTo) {
+        if (field.isEmpty())
+            field = QString(run, upTo - run);
+        else
+            field.append(run, upTo - run);
+    };
+    for (const QChar* at = run; at < end; ++at) {
+        if (*at == kEscape && at + 1 < end && (at[1] == kSeparator || at[1] == kEscape)) {
+            appendRun(at);
+            run = ++at;  // the escaped character opens the next run
+        } else if (*at == kSeparator) {
+            appendRun(at);
+            fields.push_back(std::move(field));
+            field = QString();
+            run = at + 1;
         }
     }
-    if (keepUnended && !field.isEmpty()) fields.push_back(field);
+    appendRun(end);
+    if (keepUnended && !field.isEmpty()) fields.push_back(std::move(field));
     return fields;
 }
 
@@ -125,8 +141,9 @@ QString CCartFile::CellOf(const QString& field) { return field == kEmptyCell ? Q
 
 QString CCartFile::FieldOf(const QString& cell) {
     if (cell.isEmpty()) return kEmptyCell;
+    if (!cell.contains(kSeparator) && !cell.contains(kEscape)) return cell;
     QString field;
-    field.reserve(cell.size());
+    field.reserve(cell.size() * 2);
     for (const QChar c : cell) {
         if (c == kSeparator || c == kEscape) field += kEscape;
         field += c;

@@ -115,6 +115,44 @@ TEST_F(CartFileTest, ValuesHoldingTheSeparatorsReadBackExactly) {
     EXPECT_EQ(loaded.status, Status::Ok);
 }
 
+// Escapes at the start and end of a field, runs of them, a lone "\\" at the very end of the file,
+// characters outside the basic plane: the codec's runs between escapes must join exactly.
+TEST_F(CartFileTest, OddFieldsSurviveTheCodecBothWays) {
+    const Items items = {
+        {"\\$", "$\\", "\\\\\\"}, {"$$$", "a$b\\c$d", "0"}, {"\\", "$", "x\\"}, {"🔧-1$🔩", "ключ\\", "00"}, {"", "", ""},
+        {"end\\", "\\0", "0\\"},
+    };
+    const QByteArray encoded = CCartFile::Encode(items);
+    const CCartFile::LoadResult decoded = CCartFile::Decode(encoded);
+    EXPECT_EQ(decoded.status, Status::Ok);
+    Items expected = items;
+    expected[1].m_strQuantity.clear();  // a field that is exactly "0" is an empty cell
+    EXPECT_EQ(decoded.items, expected);
+
+    struct Case {
+        const char* name;
+        QByteArray file;
+        Items items;
+        Status status;
+    };
+    const Case cases[] = {
+        {"a \\ ends the file", "1$A$B$C\\", {{"A", "B", "C\\"}}, Status::Ok},
+        {"an escaped $ ends the file", "1$A$B$C\\$", {{"A", "B", "C$"}}, Status::Ok},
+        {"escapes only", "1$\\$$\\\\$\\$\\$", {{"$", "\\", "$$"}}, Status::Ok},
+        {"empty fields", "1$$$$", {{"", "", ""}}, Status::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CCartFile::LoadResult loaded = CCartFile::Decode(c.file);
+        EXPECT_EQ(loaded.items, c.items);
+        EXPECT_EQ(loaded.status, c.status);
+    }
+    // Cut off after its first bytes: only whole lines, the text after the last "$" dropped.
+    const CCartFile::LoadResult cut = CCartFile::Decode("2$A\\$1$B$8$C\\", true);
+    EXPECT_EQ(cut.items, (Items{{"A$1", "B", "8"}}));
+    EXPECT_EQ(cut.status, Status::Damaged);
+}
+
 // A cart larger than the 6,000 bytes an older reader took.
 TEST_F(CartFileTest, ALongCartIsReadWhole) {
     QByteArray file = "300$";
