@@ -107,6 +107,8 @@ const std::vector<CatalogueSchema::Index>& CatalogueSchema::indexes() {
         {"Corrispondenza Tutta", {"Codice Zelvo", "Tipo"}},
         {"Corrispondenza Tutta", {"Codice"}},
         {"Corrispondenza Tutta", {"Casa", "Tipo Componente", "Tipo"}},
+        // A maker's distinct references in order, from the index alone: no sort for the DISTINCT.
+        {"Corrispondenza Tutta", {"Casa", "Codice", "Tipo Componente", "Tipo"}},
         {"Corrispondenza Tutta", {"Tipo Componente", "Tipo", "Casa"}},
         {"Componente Kit", {"Codice Zelvo"}},
         {"Componente Kit", {"Tipo Kit", "Codice Zelvo", "Barcode"}},

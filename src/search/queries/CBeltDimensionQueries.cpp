@@ -95,6 +95,6 @@ QString CBeltDimensionQueries::Profile(const QString& code, const QString& suffi
 }
 
 QString CBeltDimensionQueries::OeFlag(const QString& code) {
-    return QStringLiteral("Select [Esiste OE Componente]") + OfCode(code) +
-           QStringLiteral(" ORDER BY [Esiste OE Componente] DESC");
+    return FirstOf(QStringLiteral("Select [Esiste OE Componente]") + OfCode(code) +
+                   QStringLiteral(" ORDER BY [Esiste OE Componente] DESC"));
 }
