@@ -4,8 +4,8 @@
 namespace platform {
 
 // Copies a file from a byte offset to its end into another file, streamed: the kernel copies
-// between the files where it can (no bytes pass through this process), else a small buffer
-// carries them piece by piece. The target appears only complete: the bytes go to a temporary
+// between the files where it can do so page by page (no bytes pass through this process), else a
+// page-aligned buffer carries them piece by piece. The target appears only complete: the bytes go to a temporary
 // file beside it that is renamed over the target at the end and removed on every failure.
 class FileTailCopy {
 public:
@@ -17,7 +17,9 @@ public:
         TargetUnwritable,
     };
     enum class Method {
-        Kernel,  // copy_file_range, falling back to Chunks where the files do not allow it
+        // copy_file_range from an offset on a page boundary, falling back to Chunks where the files
+        // do not allow it; from any other offset Chunks, which is then the faster.
+        Kernel,
         Chunks,
     };
 

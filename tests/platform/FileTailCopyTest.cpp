@@ -14,6 +14,7 @@ namespace {
 
 const qint64 kHeader = 10;
 const qint64 kMiB = 1 << 20;
+const qint64 kPage = 4096;
 
 // Bytes that never repeat in step with a chunk, so a piece copied twice or skipped shows.
 QByteArray Pattern(qint64 size) {
@@ -53,20 +54,26 @@ const struct {
 
 TEST(FileTailCopy, CopyIsTheSourceFromTheOffsetByteForByteAndOwnerOnly) {
     const qint64 sizes[] = {kHeader + 1, 3 * kMiB + 7};
+    // The header's offset, and one on a page boundary, where the kernel copies.
+    const qint64 offsets[] = {kHeader, kPage};
     for (const auto& method : kMethods) {
-        for (const qint64 size : sizes) {
-            SCOPED_TRACE(std::string(method.name) + ", " + std::to_string(size) + " bytes");
-            QTemporaryDir folder;
-            const QString source = folder.filePath(QStringLiteral("source"));
-            const QString target = folder.filePath(QStringLiteral("target"));
-            Write(source, Pattern(size));
-            // A stale, longer copy of an earlier run.
-            Write(target, QByteArray(static_cast<int>(size + kMiB), 'x'));
+        for (const qint64 offset : offsets) {
+            for (const qint64 size : sizes) {
+                if (size <= offset) continue;
+                SCOPED_TRACE(std::string(method.name) + ", " + std::to_string(size) + " bytes from " +
+                             std::to_string(offset));
+                QTemporaryDir folder;
+                const QString source = folder.filePath(QStringLiteral("source"));
+                const QString target = folder.filePath(QStringLiteral("target"));
+                Write(source, Pattern(size));
+                // A stale, longer copy of an earlier run.
+                Write(target, QByteArray(static_cast<int>(size + kMiB), 'x'));
 
-            EXPECT_EQ(FileTailCopy::Copy(source, kHeader, target, method.method), FileTailCopy::Result::Copied);
-            EXPECT_TRUE(Read(target) == Pattern(size).mid(kHeader)) << "the copy differs from the source";
-            EXPECT_EQ(ModeOf(target), 0600);
-            EXPECT_EQ(FilesIn(folder.path()), (QStringList{"source", "target"})) << "a temporary file was left";
+                EXPECT_EQ(FileTailCopy::Copy(source, offset, target, method.method), FileTailCopy::Result::Copied);
+                EXPECT_TRUE(Read(target) == Pattern(size).mid(offset)) << "the copy differs from the source";
+                EXPECT_EQ(ModeOf(target), 0600);
+                EXPECT_EQ(FilesIn(folder.path()), (QStringList{"source", "target"})) << "a temporary file was left";
+            }
         }
     }
 }
@@ -105,22 +112,24 @@ TEST(FileTailCopy, TargetInAMissingFolderFails) {
 
 TEST(FileTailCopy, WriteThatFailsPartWayLeavesTheOldTargetAndNoTemporaryFile) {
     for (const auto& method : kMethods) {
-        SCOPED_TRACE(method.name);
-        QTemporaryDir folder;
-        const QString source = folder.filePath(QStringLiteral("source"));
-        const QString target = folder.filePath(QStringLiteral("target"));
-        Write(source, Pattern(3 * kMiB));
-        Write(target, "earlier copy");
-        FileTailCopy::Result result;
-        {
-            // Writing past 1 MiB fails as on a full disk, whoever runs the test.
-            const FileSizeLimit limit(static_cast<rlim_t>(kMiB));
-            ASSERT_TRUE(limit.IsSet());
-            result = FileTailCopy::Copy(source, kHeader, target, method.method);
+        for (const qint64 offset : {kHeader, kPage}) {
+            SCOPED_TRACE(std::string(method.name) + " from " + std::to_string(offset));
+            QTemporaryDir folder;
+            const QString source = folder.filePath(QStringLiteral("source"));
+            const QString target = folder.filePath(QStringLiteral("target"));
+            Write(source, Pattern(3 * kMiB));
+            Write(target, "earlier copy");
+            FileTailCopy::Result result;
+            {
+                // Writing past 1 MiB fails as on a full disk, whoever runs the test.
+                const FileSizeLimit limit(static_cast<rlim_t>(kMiB));
+                ASSERT_TRUE(limit.IsSet());
+                result = FileTailCopy::Copy(source, offset, target, method.method);
+            }
+            EXPECT_EQ(result, FileTailCopy::Result::TargetUnwritable);
+            EXPECT_EQ(Read(target), QByteArray("earlier copy"));
+            EXPECT_EQ(FilesIn(folder.path()), (QStringList{"source", "target"})) << "a temporary file was left";
         }
-        EXPECT_EQ(result, FileTailCopy::Result::TargetUnwritable);
-        EXPECT_EQ(Read(target), QByteArray("earlier copy"));
-        EXPECT_EQ(FilesIn(folder.path()), (QStringList{"source", "target"})) << "a temporary file was left";
     }
 }
 
