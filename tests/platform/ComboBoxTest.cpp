@@ -19,9 +19,9 @@ QStringList Entries(const ComboBox& list) {
 
 // Case and accents, twins that differ only by case, digits and blanks: where a sorted list's
 // order is easiest to get wrong.
-const QStringList kEntries = {"zeta",    "Èlan",   "elan", "ELAN", "Ábaco", "abaco",   "b",      "B",
-                              "ä",       "a",      "Z",    "A",    "éclair", "eclair", "10",     "9",
-                              "",        " x",     "Straße", "STRASSE", "ørn", "Ørn",   "6PK1685", "6pk1685"};
+const QStringList kEntries = {"zeta", "Èlan", "elan",   "ELAN",    "Ábaco",  "abaco",  "b",       "B",
+                              "ä",    "a",    "Z",      "A",       "éclair", "eclair", "10",      "9",
+                              "",     " x",   "Straße", "STRASSE", "ørn",    "Ørn",    "6PK1685", "6pk1685"};
 
 TEST(ComboBoxFill, FillingInBulkGivesTheEntriesSelectionAndSearchesOfOneByOneInsertion) {
     for (const bool sorted : {false, true}) {

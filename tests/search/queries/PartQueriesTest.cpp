@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(PartQueriesTest, AMakersReferencesAreReadInIndexOrderWithoutASortAndStayTheSame) {
-    const QString maker = Value(QStringLiteral(
-        "SELECT Casa FROM [Corrispondenza Tutta] GROUP BY Casa ORDER BY COUNT(*) DESC LIMIT 1"));
+    const QString maker = Value(
+        QStringLiteral("SELECT Casa FROM [Corrispondenza Tutta] GROUP BY Casa ORDER BY COUNT(*) DESC LIMIT 1"));
     ASSERT_FALSE(maker.isEmpty());
     const QString table = QStringLiteral("[Corrispondenza Tutta]");
     const QStringList typeSets[] = {{"TB", "PV", "RE"}, {"CO"}, {"KZT", "KZP"}};
@@ -48,9 +48,9 @@ TEST_F(PartQueriesTest, AMakersReferencesAreReadInIndexOrderWithoutASortAndStayT
 }
 
 TEST_F(PartQueriesTest, TheBeltDimensionOeFlagReadsOneRowTheHighestFlag) {
-    const QString code = Value(QStringLiteral(
-        "SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] IN ('TB', 'PV', 'RE') "
-        "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1"));
+    const QString code = Value(
+        QStringLiteral("SELECT [Codice Zelvo] FROM Componente WHERE [Tipo Componente] IN ('TB', 'PV', 'RE') "
+                       "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1"));
     ASSERT_FALSE(code.isEmpty());
     const std::vector<QStringList> rows = Rows(CBeltDimensionQueries::OeFlag(code));
     ASSERT_EQ(rows.size(), 1u);
