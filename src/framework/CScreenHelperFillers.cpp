@@ -160,6 +160,7 @@ void FillPartsLayout(Grid& grid, const Rows& rows, const ResultsShape& shape, st
     const int arrow = shape.IconOffset();
     const int shift = arrow + shape.extraFlags;  // columns before a text or flag after the OE icon
     grid.SetColumnCount(std::max(arrow + shape.extra + shape.extraFlags + kTextValues, 0));
+    grid.SetRowCount(static_cast<int>(rows.size()));
     for (int column = 0; column < static_cast<int>(std::size(kPartsWidthCut)); ++column) {
         const int width = kPartsIconColumn[column] ? shape.iconWidth : shape.colWidth - kPartsWidthCut[column];
         grid.SetColumnWidth(column, std::max(width, 0));
@@ -191,6 +192,7 @@ void FillListLayout(Grid& grid, const Rows& rows, int texts, const ResultsShape&
     const int arrow = shape.IconOffset();
     const int columns = std::max(shape.extra + texts + arrow, 0);
     grid.SetColumnCount(columns);
+    grid.SetRowCount(static_cast<int>(rows.size()));
     for (int column = 0; column < columns; ++column)
         grid.SetColumnWidth(column, column >= arrow && column < arrow + texts ? shape.colWidth : shape.iconWidth);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -212,8 +214,9 @@ void FillListLayout(Grid& grid, const Rows& rows, int texts, const ResultsShape&
 void FillSingleStage(Grid& grid, const Rows& rows, const ResultsShape& shape) {
     if (rows.empty()) return;
     const int columns = std::max(rows.front().GetFieldCount() + shape.extra, 0);
-    grid.SetRowCount(static_cast<int>(rows.size()));
+    // Columns first: every row is then made with its cells at once.
     grid.SetColumnCount(columns);
+    grid.SetRowCount(static_cast<int>(rows.size()));
     for (int column = 0; column < columns; ++column)
         grid.SetColumnWidth(column, column == 0 && shape.iconColumn ? shape.iconWidth : shape.colWidth);
     const int first = shape.IconOffset();
@@ -354,7 +357,7 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(const Q
         return std::nullopt;
     }
     std::vector<unsigned char> flags(rows.size() * static_cast<size_t>(shape.Stride()), 0);
-    pGrid->SetRowCount(static_cast<int>(rows.size()));
+    // The layouts set the columns, then the rows, so that every row is made with its cells at once.
     const int texts = rows.front().GetFieldCount() - nFlagFields;
     if (texts >= kMinPartsTexts)
         FillPartsLayout(*pGrid, rows, shape, flags);

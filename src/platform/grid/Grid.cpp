@@ -358,7 +358,10 @@ std::optional<GridRgb> Grid::CellForeground(int row, int column) const {
 bool Grid::SetCellFont(int row, int column, const GridFont& font) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
-    cell->font = ToQFont(font, m_style->font);
+    // A filler gives thousands of cells the same font: one font made, shared by all of them.
+    if (!m_lastCellFont || m_lastCellFont->first != font || m_lastCellFont->second.base != m_style->font)
+        m_lastCellFont.emplace(font, MadeFont{m_style->font, ToQFont(font, m_style->font)});
+    cell->font = m_lastCellFont->second.made;
     RequestRepaint();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -260,6 +261,12 @@ private:
     CellHandler m_onSelectionChanging;
     CellHandler m_onDoubleClick;
     CellHandler m_onEditEnded;
+    // The font SetCellFont made last, from the description and the grid's font it was made over.
+    struct MadeFont {
+        QFont base;
+        QFont made;
+    };
+    std::optional<std::pair<GridFont, MadeFont>> m_lastCellFont;
     int m_updateSuspensions = 0;
     bool m_repaintPending = false;
     int m_defaultRowHeight = 21;

@@ -42,6 +42,8 @@ struct GridFont {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    bool operator==(const GridFont& other) const = default;
 };
 
 }  // namespace platform

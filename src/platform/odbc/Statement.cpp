@@ -4,7 +4,8 @@
 #include <sqlext.h>
 
 #include <cstdint>
-#include <cstring>
+#include <functional>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/odbc/Connection.h"
@@ -31,6 +32,9 @@ const qint64 kMaxTextBytes = qint64(256) << 20;
 const char* const kTooLarge = "Error opening recordset.";
 const SQLLEN kCellBytes = 256;
 const size_t kBufferSize = 256;
+// Slots of recent values per column: the functions, notes and kits of a vehicle's parts, the
+// engines and years of a maker's models recur within a few thousand rows.
+const size_t kRecentSlots = 1024;
 
 SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(value)); }
 
@@ -127,23 +131,28 @@ void Statement::UnbindBlock() {
     SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
 }
 
-// Rows of a result repeat many values column by column (a model over its engines, the flags
-// "0" and "1"): a value whose bytes equal the previous row's in its column shares that row's
-// string instead of decoding and allocating it again.
+// Rows of a result repeat many values column by column (a model over its engines, a function
+// over the parts of a vehicle, the flags "0" and "1"): a value read shortly before in its column
+// shares that string instead of decoding and allocating it again. The table of recent values
+// is a fixed size, so a column of values that never repeat costs no more than decoding them.
 QString Statement::Decode(int column, const char* bytes, int length) {
-    PreviousValue& previous = m_previous[static_cast<size_t>(column)];
-    if (previous.valid && previous.bytes.size() == static_cast<size_t>(length) &&
-        std::memcmp(previous.bytes.data(), bytes, static_cast<size_t>(length)) == 0)
-        return previous.text;
-    previous.bytes.assign(bytes, static_cast<size_t>(length));
-    previous.text = QString::fromUtf8(bytes, length);
-    previous.valid = true;
-    return previous.text;
+    ColumnTexts& texts = m_texts[static_cast<size_t>(column)];
+    const std::string_view value(bytes, static_cast<size_t>(length));
+    if (texts.last.valid && texts.last.bytes == value) return texts.last.text;
+    if (texts.recent.empty()) texts.recent.resize(kRecentSlots);
+    KeptText& slot = texts.recent[std::hash<std::string_view>{}(value) % kRecentSlots];
+    if (!slot.valid || slot.bytes != value) {
+        slot.bytes.assign(value);
+        slot.text = QString::fromUtf8(bytes, length);
+        slot.valid = true;
+    }
+    texts.last = slot;
+    return slot.text;
 }
 
 Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
     const int columns = static_cast<int>(m_names.size());
-    m_previous.assign(static_cast<size_t>(columns), PreviousValue());
+    m_texts.assign(static_cast<size_t>(columns), ColumnTexts());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return Outcome::Complete;

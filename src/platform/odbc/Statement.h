@@ -60,13 +60,18 @@ private:
     unsigned long m_rowsFetched = 0;
     // The bytes of text read so far from the result.
     qint64 m_resultBytes = 0;
-    // Per column, the last value read from the block and its text, kept across rows.
-    struct PreviousValue {
+    // Per column, texts of values read before, by their bytes: the last one, and a table of
+    // recent ones in slots chosen by the bytes' hash, each slot holding the last value it met.
+    struct KeptText {
         std::string bytes;
         QString text;
         bool valid = false;
     };
-    std::vector<PreviousValue> m_previous;
+    struct ColumnTexts {
+        KeptText last;
+        std::vector<KeptText> recent;
+    };
+    std::vector<ColumnTexts> m_texts;
     // Reused for every value read one at a time; a longer value is read on in pieces.
     std::vector<char> m_buffer;
     QByteArray m_longValue;

@@ -294,6 +294,7 @@ void CVehicleSearchDlg::FillPartsGrid(const QString& vehicleQuery) {
 // The kit codes look like links.
 void CVehicleSearchDlg::UnderlineKitCodes() {
     CGridCtrl& grid = *m_pPartsGrid;
+    const platform::Grid::UpdateSuspension batch(grid);
     for (int row = 0; row < grid.RowCount(); ++row) {
         platform::GridFont font = grid.CellFont(row, CPartsGridAction::kKitColumn);
         font.underline = true;
