@@ -21,6 +21,22 @@ BenchRun::BenchRun()
 
 QString BenchRun::CatalogueFolder() { return qEnvironmentVariable("PRAVELLO_BENCH_CATALOGUE"); }
 
+double BenchRun::PeakMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return -1;
+}
+
+QByteArray BenchRun::CartFile(int lines) {
+    QByteArray text = QByteArray::number(lines) + '$';
+    for (int i = 0; i < lines; ++i)
+        text += "6PK" + QByteArray::number(1000 + i % 9000) + "$80" + QByteArray::number(10000000000LL + i) + '$' +
+                QByteArray::number(i % 9 + 1) + '$';
+    return text;
+}
+
 QString BenchRun::WorkingCopy() const { return m_system + QStringLiteral("/vbnxccop.dll"); }
 
 bool BenchRun::MakeWorkingCopy() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,6 +15,10 @@ public:
 
     // The full catalogue's folder from PRAVELLO_BENCH_CATALOGUE; empty when it is not set.
     static QString CatalogueFolder();
+    // The peak resident memory of this process so far (VmHWM), in MB; -1 when it cannot be read.
+    static double PeakMb();
+    // A cart file of lines of the shape a person keys in: a belt code, a 13-digit barcode, a quantity.
+    static QByteArray CartFile(int lines);
     // Where the program keeps the working copy of the database.
     QString WorkingCopy() const;
     // Makes the working copy of the catalogue's database as the program's start-up does, in the

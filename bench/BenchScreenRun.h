@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "BenchApplication.h"
 #include "BenchRun.h"
 #include "BenchSqlite.h"
 
@@ -37,6 +38,16 @@ public:
     const BenchSqlite& Sqlite() const { return *m_sqlite; }
     // The part with the most OE cross references, the one whose cross-reference window is largest.
     QString MostCrossReferencedPart() const;
+
+    // A screen made, shown and painted, as the user first sees it.
+    template <class Screen>
+    static std::unique_ptr<Screen> ShownScreen() {
+        auto screen = std::make_unique<Screen>();
+        screen->CreateModeless(nullptr);
+        screen->show();
+        BenchApplication::PaintPending();
+        return screen;
+    }
 
     // Times the user's choice of a list entry until the screen is painted again, once per
     // iteration of the state.

@@ -1,5 +1,6 @@
 // Opening the cart window on a long cart file, timed from the open-cart command to the window
-// painted with its grid filled: a cart of 1,000 lines and one of 100,000 lines. The figure to
+// painted with its grid filled, and closing it again (which writes the file back): a cart of
+// 1,000 lines and one of 100,000 lines. The figure to
 // compare is the time per line, which must stay about the same for both (loading is linear).
 // Beside each, in the same run, the limit: reading and decoding the same file alone.
 //
@@ -41,15 +42,6 @@ struct Setup {
 
 Setup* g_setup = nullptr;
 
-// Lines of the shape a person keys in: a belt code, a 13-digit barcode, a quantity.
-QByteArray CartFile(int lines) {
-    QByteArray text = QByteArray::number(lines) + '$';
-    for (int i = 0; i < lines; ++i)
-        text += "6PK" + QByteArray::number(1000 + i % 9000) + "$80" + QByteArray::number(10000000000LL + i) + '$' +
-                QByteArray::number(i % 9 + 1) + '$';
-    return text;
-}
-
 bool Prepare(Setup& setup) {
     if (!setup.run.MakeWorkingCopy()) return false;
     QFile::remove(setup.folder.filePath(QStringLiteral("config.ini")));
@@ -69,7 +61,7 @@ bool Prepare(Setup& setup) {
 
 void WriteCart(int lines) {
     QFile file(QString::fromLatin1(CCartFile::kFileName));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(CartFile(lines));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(BenchRun::CartFile(lines));
 }
 
 void ReportPerLine(benchmark::State& state, int lines, qint64 totalNs) {
@@ -104,6 +96,34 @@ void BM_OpenCartWindow(benchmark::State& state) {
     state.SetLabel("open cart to painted window");
 }
 
+// Closing the window over the same cart: the lines written back to the file and the window
+// gone, timed from the close command until the screen under it is painted again.
+void BM_CloseCartWindow(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    WriteCart(lines);
+    platform::Dialog screen;
+    screen.show();
+    qint64 totalNs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cart = std::make_unique<CCarrelloDlg>();
+        cart->CreateModeless(&screen);
+        cart->show();
+        cart->repaint();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        cart->OnClose();
+        cart.reset();
+        screen.repaint();
+        totalNs += timer.nsecsElapsed();
+    }
+    if (CCartFile::Load(QString::fromLatin1(CCartFile::kFileName)).items.size() != static_cast<size_t>(lines))
+        state.SkipWithError("the cart file did not keep every line");
+    ReportPerLine(state, lines, totalNs);
+    state.SetLabel("close cart to the screen under it painted");
+}
+
 void BM_ReadCartFileAlone(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     WriteCart(lines);
@@ -123,6 +143,7 @@ void BM_ReadCartFileAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenCartWindow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CloseCartWindow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ReadCartFileAlone)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

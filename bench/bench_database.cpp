@@ -283,10 +283,8 @@ void RegisterQueries(CAccessDatabase& odbc, const BenchSqlite& direct, const std
             }
         })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("direct/" + query.name).c_str(), [&direct, query](benchmark::State& state) {
-            std::vector<CRecordRow> rows;
             for (auto _ : state) {
-                if (!direct.Rows(query.sql, rows)) state.SkipWithError("query failed");
-                benchmark::DoNotOptimize(rows.data());
+                if (direct.ReadAsText(query.sql).rows < 0) state.SkipWithError("query failed");
             }
         })->Unit(benchmark::kMillisecond);
     }

@@ -142,14 +142,10 @@ void Pick(Cascade& cascade, const Cascade::List& list, const QString& entry, Cas
     (cascade.*choose)(static_cast<int>(list.entries.indexOf(entry)));
 }
 
-// Every row of every text, as the program's database layer makes them.
+// Every cell of every text, read as text.
 int64_t RunThroughSqlite(const BenchSqlite& db, const QStringList& texts) {
     int64_t values = 0;
-    std::vector<CRecordRow> rows;
-    for (const QString& sql : texts) {
-        if (!db.Rows(sql, rows)) continue;
-        for (const CRecordRow& row : rows) values += row.GetFieldCount();
-    }
+    for (const QString& sql : texts) values += db.ReadAsText(sql).cells;
     return values;
 }
 

@@ -155,14 +155,12 @@ void TimeLimit(benchmark::State& state, bool bDecoding) {
     const QStringList queries = ShowingQueries(kit.value(0));
     const QStringList files = bDecoding ? ThumbnailFiles(kit.value(0)) : QStringList();
     platform::PictureControl picture;
-    std::vector<CRecordRow> rows;
     int decoded = 0;
     for (auto _ : state) {
         for (const QString& sql : queries)
-            if (!g_sqlite->Rows(sql, rows)) state.SkipWithError("a query failed");
+            if (g_sqlite->ReadAsText(sql).rows < 0) state.SkipWithError("a query failed");
         decoded = 0;
         for (const QString& file : files) decoded += picture.LoadFile(file);
-        benchmark::DoNotOptimize(rows.data());
     }
     if (bDecoding && (files.isEmpty() || decoded != files.size()))
         state.SkipWithError("the catalogue lacks the kit's thumbnails");

@@ -1,7 +1,8 @@
 // The part screens by code on the full catalogue, timed from the user's choice in the code list
 // to the screen painted with the part's code, values, OE flag and applications grid:
 //  - on the belt screen, the belt with the most applications;
-//  - on the component screen, the component with the most applications.
+//  - on the component screen, the component with the most applications;
+//  - and the belt screen's list of timing-belt codes dropped down.
 // Beside each, the limit measured in the same run: the same SQL (the code's resolution, its value
 // labels, its OE flag and its applications) through the SQLite C API. The target is under 50 ms.
 //
@@ -100,17 +101,43 @@ void TimeShowing(benchmark::State& state, CCodeSearchDlg& screen, const QStringL
 void TimeDirect(benchmark::State& state, const CCodeScreenProfile& profile, const QStringList& types) {
     const QStringList part = MostApplied(types);
     const QStringList queries = ShowingQueries(profile, part.value(0));
-    std::vector<CRecordRow> rows;
-    int applications = 0;
+    qint64 applications = 0;
     for (auto _ : state) {
         for (const QString& sql : queries) {
-            if (!g_sqlite->Rows(sql, rows)) state.SkipWithError("a query failed");
-            if (sql == queries[1]) applications = static_cast<int>(rows.size());
+            const qint64 rows = g_sqlite->ReadAsText(sql).rows;
+            if (rows < 0) state.SkipWithError("a query failed");
+            if (sql == queries[1]) applications = rows;
         }
-        benchmark::DoNotOptimize(rows.data());
     }
-    state.counters["applications"] = applications;
+    state.counters["applications"] = static_cast<double>(applications);
     state.SetLabel((part.value(1) + QStringLiteral(" ") + part.value(0)).toStdString());
+}
+
+// The belt screen's code list of timing belts dropped down by the user, until the open list is
+// painted, then closed again (untimed).
+void BM_DropDownTimingBeltCodes(benchmark::State& state) {
+    CRicercaCinghiePerCodifica screen;
+    screen.SetSearchMode(QStringLiteral("codice"));
+    screen.CreateModeless(nullptr);
+    screen.show();
+    BenchApplication::PaintPending();
+    int index = -1;
+    platform::ComboBox* list = CodeList(screen, QStringLiteral("TB"), &index, QString());
+    if (!list || list->GetCount() == 0) {
+        state.SkipWithError("the screen shows no timing-belt codes");
+        return;
+    }
+    for (auto _ : state) {
+        list->showPopup();
+        BenchApplication::PaintPending();
+        state.PauseTiming();
+        list->hidePopup();
+        BenchApplication::PaintPending();
+        state.ResumeTiming();
+    }
+    state.counters["codes"] = list->GetCount();
+    state.counters["target_ms"] = kTargetMs;
+    state.SetLabel("drop down the timing-belt code list");
 }
 
 const QStringList kBeltTypes{QStringLiteral("TB"), QStringLiteral("PV"), QStringLiteral("RE")};
@@ -143,5 +170,8 @@ int BenchProgram(BenchApplication& application) {
     g_sqlite = &run.Sqlite();
     RegisterScreen<CRicercaCinghiePerCodifica>("BeltWithMostApplications", kBeltTypes);
     RegisterScreen<CRicercaComponentiPerCodifica>("ComponentWithMostApplications", kComponentTypes);
+    benchmark::RegisterBenchmark("BM_DropDownTimingBeltCodes", BM_DropDownTimingBeltCodes)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
     return application.RunBenchmarks();
 }

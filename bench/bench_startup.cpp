@@ -1,7 +1,9 @@
 // The start of the program, timed from exec to the language screen painted, on the full catalogue
 // (the folder in PRAVELLO_BENCH_CATALOGUE), beside its limits in the same run:
 //  - `cp` of the same data file, a process that copies all of it;
-//  - copy_file_range of the data file from offset 10, the copy the start-up cannot do without.
+//  - copy_file_range of the data file from offset 10, the copy the start-up cannot do without;
+//  - the start-up's own copy of the data file from offset 10 (FileTailCopy) both ways: the
+//    kernel's copy and the page-aligned buffer, so that the faster one is seen to be the one taken.
 // The program's run is this benchmark started again as a child that does what the program's main
 // does (the same start-up code: instance lock, settings, working copy, cart file, backdrop,
 // language screen) and, once the language screen is painted, reports its peak memory (VmHWM) and
@@ -27,6 +29,7 @@
 #include "BenchRun.h"
 #include "app/CPravelloApp.h"
 #include "platform/Application.h"
+#include "platform/FileTailCopy.h"
 
 namespace {
 
@@ -40,15 +43,6 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The peak resident memory of this process so far, in MB.
-double PeakMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return -1;
-}
-
 // The child: the program's main, with a timer that fires in the language screen's event loop,
 // the first loop of the run.
 int RunChild(int argc, char** argv) {
@@ -57,7 +51,7 @@ int RunChild(int argc, char** argv) {
     CPravelloApp theApp;
     QTimer::singleShot(0, [] {
         BenchApplication::PaintPending();
-        std::printf("painted %.1f\n", PeakMb());
+        std::printf("painted %.1f\n", BenchRun::PeakMb());
         std::fflush(stdout);
         std::_Exit(0);
     });
@@ -177,6 +171,27 @@ void BM_StreamedCopy(benchmark::State& state, const BenchRun* run) {
     state.SetLabel("limit: copy_file_range from offset 10");
 }
 
+void TimeTailCopy(benchmark::State& state, const BenchRun* run, platform::FileTailCopy::Method method) {
+    const QString target = run->WorkingCopy() + QStringLiteral(".tail");
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const auto result = platform::FileTailCopy::Copy(QString::fromStdString(DataFile()), 10, target, method);
+        state.SetIterationTime(MsSince(start) / 1000.0);
+        if (result != platform::FileTailCopy::Result::Copied) state.SkipWithError("the copy failed");
+        QFile::remove(target);
+    }
+}
+
+void BM_TailCopyKernel(benchmark::State& state, const BenchRun* run) {
+    TimeTailCopy(state, run, platform::FileTailCopy::Method::Kernel);
+    state.SetLabel("the start-up's copy as it runs (from offset 10: the buffer)");
+}
+
+void BM_TailCopyChunks(benchmark::State& state, const BenchRun* run) {
+    TimeTailCopy(state, run, platform::FileTailCopy::Method::Chunks);
+    state.SetLabel("the start-up's copy through the page-aligned buffer");
+}
+
 void RegisterAll(const BenchRun* run) {
     const auto add = [run](const char* name, void (*function)(benchmark::State&, const BenchRun*)) {
         benchmark::RegisterBenchmark(name, function, run)
@@ -188,6 +203,8 @@ void RegisterAll(const BenchRun* run) {
     };
     add("start-up/limit: streamed copy", BM_StreamedCopy);
     add("start-up/limit: cp", BM_PlainCopy);
+    add("start-up/copy: as the start-up runs it", BM_TailCopyKernel);
+    add("start-up/copy: buffered", BM_TailCopyChunks);
     add("start-up/program", BM_StartToLanguageScreenFresh);
     add("start-up/program, stale copy", BM_StartToLanguageScreenOverStaleCopy);
 }

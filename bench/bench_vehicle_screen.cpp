@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -80,15 +81,6 @@ int RowOf(const CGridCtrl& grid, const Row& vehicle) {
     return -1;
 }
 
-template <class Screen>
-std::unique_ptr<Screen> ShownScreen() {
-    auto screen = std::make_unique<Screen>();
-    screen->CreateModeless(nullptr);
-    screen->show();
-    BenchApplication::PaintPending();
-    return screen;
-}
-
 void Report(benchmark::State& state, const char* what, const char* rowsName, double rows) {
     state.counters["target_ms"] = kTargetMs;
     state.counters[rowsName] = rows;
@@ -98,7 +90,7 @@ void Report(benchmark::State& state, const char* what, const char* rowsName, dou
 // --- The actions --------------------------------------------------------------------------------
 
 void BM_ChooseMakerWithMostVehicles(benchmark::State& state) {
-    const auto screen = ShownScreen<CRicercaAutomobiliDlg>();
+    const auto screen = BenchScreenRun::ShownScreen<CRicercaAutomobiliDlg>();
     for (auto _ : state) {
         ChooseMaker(*screen, QStringLiteral("Vellani"));
         BenchApplication::PaintPending();
@@ -107,7 +99,7 @@ void BM_ChooseMakerWithMostVehicles(benchmark::State& state) {
 }
 
 void BM_ChooseVehicleWithMostParts(benchmark::State& state) {
-    const auto screen = ShownScreen<CRicercaCamionDlg>();
+    const auto screen = BenchScreenRun::ShownScreen<CRicercaCamionDlg>();
     ChooseMaker(*screen, kLargestVehicle.strMaker);
     const int row = RowOf(*screen->GetVehicleGrid(), kLargestVehicle);
     if (row < 0) {
@@ -149,11 +141,7 @@ void TimeSql(benchmark::State& state, const std::function<size_t()>& run, const 
     Report(state, what, "rows", static_cast<double>(rows));
 }
 
-size_t RowCount(const QString& sql) {
-    std::vector<CRecordRow> rows;
-    Sqlite().Rows(sql, rows);
-    return rows.size();
-}
+size_t RowCount(const QString& sql) { return static_cast<size_t>(std::max<qint64>(Sqlite().ReadAsText(sql).rows, 0)); }
 
 void BM_SqliteMaker(benchmark::State& state) {
     const QString sql = CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A"));
@@ -167,18 +155,18 @@ void BM_SqliteVehicle(benchmark::State& state) {
     TimeSql(
         state,
         [&] {
-            const QString id = Sqlite().Value(idSql);
+            QString id;
+            Sqlite().ReadAsText(idSql, &id);
             return RowCount(partsSql + CAppContext::EscapeSqlLiteral(id) + QLatin1Char('\''));
         },
         "same SQL: vehicle-id query, then its parts");
 }
 
 size_t CrossReferenceRows(const CCrossReferenceQuery& query) {
-    std::vector<CRecordRow> first;
-    Sqlite().Rows(query.m_strSql, first);
-    if (query.m_strDetailSql.isEmpty() || first.empty()) return first.size();
-    return RowCount(query.m_strDetailSql + CAppContext::EscapeSqlLiteral(first.front().GetValue(0)) +
-                    QLatin1Char('\''));
+    QString key;
+    const qint64 first = Sqlite().ReadAsText(query.m_strSql, &key).rows;
+    if (query.m_strDetailSql.isEmpty() || first <= 0) return static_cast<size_t>(std::max<qint64>(first, 0));
+    return RowCount(query.m_strDetailSql + CAppContext::EscapeSqlLiteral(key) + QLatin1Char('\''));
 }
 
 void BM_SqliteCrossReferences(benchmark::State& state, bool kit) {

@@ -1,7 +1,8 @@
 // Opening every window and screen of the program, on the full catalogue (the folder in
 // PRAVELLO_BENCH_CATALOGUE), timed from the start of the opening to the window painted: built,
 // initialised, shown and its first paint done. The benchmarks run in the order a user meets the
-// windows (language screen, main menu, a vehicle screen, its detail windows, ...), and each one
+// windows (language screen, main menu, a vehicle screen, its detail windows, the screens by code
+// and by dimension, ...), and each one
 // reports in first_ms the first opening of its window in this run, before anything of it was
 // made, beside the time of every later opening. The target is under 50 ms for each.
 #include <benchmark/benchmark.h>
@@ -24,6 +25,12 @@
 #include "framework/CBackgroundDlg.h"
 #include "framework/CHelpDlg.h"
 #include "framework/CLegendaDlg.h"
+#include "search/kits/CRicercaKitPerCodifica.h"
+#include "search/kits/CRicercaKitPumpPerCodifica.h"
+#include "search/kits/CRicercaMiniKitPerCodifica.h"
+#include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaCinghiePerDimensione.h"
+#include "search/parts/CRicercaComponentiPerCodifica.h"
 #include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
 #include "search/vehicle/CRicercaCamionDlg.h"
@@ -70,6 +77,16 @@ std::unique_ptr<platform::Dialog> Shown(std::unique_ptr<Window> window) {
 template <class Window>
 Opener Plain() {
     return [] { return Shown(std::make_unique<Window>()); };
+}
+
+// A screen by code opens in the mode the main menu's button gives it: by code, its longest lists.
+template <class Screen>
+Opener ByCode() {
+    return [] {
+        auto screen = std::make_unique<Screen>();
+        screen->SetSearchMode(QStringLiteral("codice"));
+        return Shown(std::move(screen));
+    };
 }
 
 // One opening as the user waits for it; the window is closed and destroyed untimed.
@@ -141,6 +158,12 @@ void RegisterWindows() {
     Register("open/buses screen", Plain<CRicercaAutobusDlg>());
     Register("open/tractors screen", Plain<CRicercaTrattoriDlg>());
     Register("open/scooters screen", Plain<CRicercaScooterDlg>());
+    Register("open/belts-by-code screen", ByCode<CRicercaCinghiePerCodifica>());
+    Register("open/components-by-code screen", ByCode<CRicercaComponentiPerCodifica>());
+    Register("open/kit screen", ByCode<CRicercaKitPerCodifica>());
+    Register("open/kit-with-pump screen", ByCode<CRicercaKitPumpPerCodifica>());
+    Register("open/mini-kit screen", ByCode<CRicercaMiniKitPerCodifica>());
+    Register("open/belts-by-dimension screen", Plain<CRicercaCinghiePerDimensione>());
 }
 
 }  // namespace
