@@ -56,20 +56,48 @@ QString SubtractMagnitudes(const QString& a, const QString& b) {
 CCartTotal::CCartTotal(bool negative, QString digits)
     : m_bNegative(negative && !digits.isEmpty()), m_strDigits(std::move(digits)) {}
 
-CCartTotal CCartTotal::ValueOf(const QString& text) {
+CCartTotal::Digits CCartTotal::Scan(const QString& text) {
+    Digits digits;
     qsizetype at = 0;
     while (at < text.size() && IsBlank(text.at(at))) ++at;
-    bool negative = false;
     if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+')))
-        negative = text.at(at++) == QLatin1Char('-');
-    const qsizetype start = at;
+        digits.negative = text.at(at++) == QLatin1Char('-');
+    while (at < text.size() && text.at(at) == QLatin1Char('0')) ++at;
+    digits.start = at;
     while (at < text.size() && IsDigit(text.at(at))) ++at;
-    return CCartTotal(negative, WithoutLeadingZeros(text.mid(start, at - start)));
+    digits.end = at;
+    return digits;
 }
 
+CCartTotal CCartTotal::ValueOf(const QString& text) {
+    const Digits digits = Scan(text);
+    return CCartTotal(digits.negative, text.mid(digits.start, digits.end - digits.start));
+}
+
+// Quantities are a few digits each: they are summed in a machine integer, which joins the exact
+// total long before it could overflow; only a longer quantity is added in decimal digits.
 CCartTotal CCartTotal::Of(const std::vector<CCartItem>& items) {
+    constexpr qsizetype kShortDigits = 9;
+    constexpr qint64 kFlushAt = Q_INT64_C(1000000000000000000) / 10;
     CCartTotal total;
-    for (const CCartItem& item : items) total.Add(ValueOf(item.m_strQuantity));
+    qint64 pending = 0;
+    const auto flush = [&total, &pending] {
+        total.Add(ValueOf(QString::number(pending)));
+        pending = 0;
+    };
+    for (const CCartItem& item : items) {
+        const QString& text = item.m_strQuantity;
+        const Digits digits = Scan(text);
+        if (digits.end - digits.start > kShortDigits) {
+            total.Add(ValueOf(text));
+            continue;
+        }
+        qint64 value = 0;
+        for (qsizetype at = digits.start; at < digits.end; ++at) value = value * 10 + (text.at(at).unicode() - '0');
+        pending += digits.negative ? -value : value;
+        if (pending > kFlushAt || pending < -kFlushAt) flush();
+    }
+    flush();
     return total;
 }
 

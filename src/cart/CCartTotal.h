@@ -31,6 +31,14 @@ public:
     bool operator!=(const CCartTotal& other) const { return !(*this == other); }
 
 private:
+    // Where the value of a text lies in it: its sign and its digits without leading zeros.
+    struct Digits {
+        bool negative = false;
+        qsizetype start = 0;
+        qsizetype end = 0;
+    };
+    static Digits Scan(const QString& text);
+
     CCartTotal(bool negative, QString digits);
 
     void AddSigned(bool negative, const QString& digits);

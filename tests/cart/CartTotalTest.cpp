@@ -53,6 +53,25 @@ TEST(CartTotalTest, SumsOfAnyLengthAreExact) {
     }
 }
 
+// Many short quantities beside long ones, in a sum far beyond a machine integer: the same total
+// as adding them one by one in decimal digits.
+TEST(CartTotalTest, ALongCartSumsAsExactlyAsItsQuantitiesOneByOne) {
+    const char* quantities[] = {"999999999",  "-999999999",           " 007", "123456789",
+                                "+999999998", "1234567890",           "-5",   "00000000000000000001",
+                                "abc",        "99999999999999999999", "-0",   "8"};
+    std::vector<CCartItem> items;
+    CCartTotal oneByOne;
+    for (int i = 0; i < 400000; ++i) {
+        const QString quantity = QString::fromUtf8(quantities[i % std::size(quantities)]);
+        items.emplace_back("A", "B", quantity);
+        oneByOne.Add(CCartTotal::ValueOf(quantity));
+    }
+    EXPECT_EQ(CCartTotal::Of(items), oneByOne);
+    EXPECT_GT(oneByOne.ToString().size(), 19);  // beyond any machine integer
+    std::vector<CCartItem> negatives(300000, CCartItem("A", "B", "-999999999"));
+    EXPECT_EQ(CCartTotal::Of(negatives).ToString(), QStringLiteral("-299999999700000"));
+}
+
 TEST(CartTotalTest, RemovingALineSubtractsItsQuantity) {
     CCartTotal total = CCartTotal::ValueOf(QStringLiteral("3"));
     total.Add(CCartTotal::ValueOf(QStringLiteral("99999999999999999999")));
