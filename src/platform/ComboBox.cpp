@@ -151,15 +151,15 @@ void ComboBox::NoteWidest(const QString& text) {
 
 int ComboBox::EstimatedWidth(const QString& text) {
     if (m_charAdvances.empty()) m_charAdvances.assign(kKeptAdvances, -1);
-    const QFontMetrics metrics = fontMetrics();
     int width = 0;
     for (const QChar c : text) {
-        if (c.unicode() >= kKeptAdvances) {
-            width += metrics.horizontalAdvance(c);
-            continue;
+        const char16_t unit = c.unicode();
+        int advance = unit < kKeptAdvances ? m_charAdvances[unit] : -1;
+        if (advance < 0) {
+            // Measured once per character met; the font metrics are made only then.
+            advance = fontMetrics().horizontalAdvance(c);
+            if (unit < kKeptAdvances) m_charAdvances[unit] = advance;
         }
-        int& advance = m_charAdvances[c.unicode()];
-        if (advance < 0) advance = metrics.horizontalAdvance(c);
         width += advance;
     }
     return width;
