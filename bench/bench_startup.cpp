@@ -184,7 +184,7 @@ void TimeTailCopy(benchmark::State& state, const BenchRun* run, platform::FileTa
 
 void BM_TailCopyKernel(benchmark::State& state, const BenchRun* run) {
     TimeTailCopy(state, run, platform::FileTailCopy::Method::Kernel);
-    state.SetLabel("the start-up's copy as it runs (from offset 10: the buffer)");
+    state.SetLabel("the start-up's copy as it runs");
 }
 
 void BM_TailCopyChunks(benchmark::State& state, const BenchRun* run) {
