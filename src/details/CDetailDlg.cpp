@@ -66,9 +66,11 @@ void CDetailDlg::InitFrame(const QRect& otherResolution) {
     m_pBand->FollowParentSize();
     m_pBand->lower();
     SetClientSize(size());
-    // With its native window made now, the window knows its frame (where the window system
-    // tells it) and can be placed by its outer rectangle before it is shown.
-    winId();
+    // With its window-system window made now, the window knows its frame (where the window system
+    // tells it) and can be placed by its outer rectangle before it is shown. create(), not winId():
+    // winId() would mark the window native, and Qt then gives every control of the owning screen
+    // a native window of its own.
+    create();
     if (CScrollDialog::IsDesignResolution())
         CentreOnWorkArea();
     else

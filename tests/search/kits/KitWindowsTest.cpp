@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "KitScreenTest.h"
+#include "details/CComponentiKitDlg.h"
+#include "support/WindowChecks.h"
+
+namespace {
+
+class KitWindowsTest : public KitScreenTest {};
+
+// The kit component window, opened from a composition icon, turns none of the kit screen's
+// controls into a window of the window system.
+TEST_F(KitWindowsTest, TheComponentWindowLeavesTheScreensControlsWithoutWindowsOfTheirOwn) {
+    const QStringList kits = KitsWithPictures({true, true, false, false});
+    ASSERT_FALSE(kits.isEmpty());
+    ASSERT_TRUE(OpenKitScreen(kKits, QStringLiteral("codice"), kits.first()));
+    ASSERT_EQ(m_pCode->GetCode(), kits.first());
+    EXPECT_EQ(WindowChecks::NativeControls(m_pCode.get()), 0);
+    ClickIcon(0);
+    CComponentiKitDlg* window = Core()->GetComponentWindow(0);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(WindowChecks::NativeControls(m_pCode.get()), 0);
+    EXPECT_EQ(WindowChecks::NativeControls(window), 0);
+}
+
+}  // namespace
