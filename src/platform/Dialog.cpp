@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "platform/DialogTemplate.h"
 #include "platform/Dispatch.h"
+#include "platform/TaskbarEntry.h"
 
 namespace platform {
 
@@ -68,7 +70,10 @@ private:
     QPointer<QWidget> m_lastReceiver;
 };
 
-Dialog::Dialog(QWidget* parent) : QDialog(parent) { DialogKeyRouter::EnsureInstalled(); }
+Dialog::Dialog(QWidget* parent) : QDialog(parent) {
+    DialogKeyRouter::EnsureInstalled();
+    TaskbarEntry::EnsureInstalled();
+}
 
 Dialog::~Dialog() = default;
 
@@ -95,20 +100,21 @@ void Dialog::ApplyTemplate(const DialogTemplate& dialogTemplate) {
     setWindowTitle(dialogTemplate.caption);
     // A modal frame with a minimise box: the design has one size, so there is nothing to maximise.
     if (dialogTemplate.hasCaption)
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        setWindowFlags(m_windowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     else
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        setWindowFlags(m_windowType | Qt::FramelessWindowHint);
     setFixedSize(dialogTemplate.PixelSize());
 }
 
 int Dialog::RunModal() {
     Initialise();
+    if (!parentWidget() && windowType() == Qt::Dialog) GoOverWindowInUse();
     return exec();
 }
 
 void Dialog::CreateModeless(QWidget* owner) {
-    setParent(owner, windowFlags() | Qt::Dialog);
+    setParent(owner, (windowFlags() & ~Qt::WindowType_Mask) | m_windowType);
     setModal(false);
     Initialise();
 }
@@ -125,6 +131,14 @@ void Dialog::Initialise() {
     if (m_initialised) return;
     m_initialised = true;
     Dispatch([this] { OnInit(); });
+}
+
+void Dialog::GoOverWindowInUse() {
+    QWidget* inUse = QApplication::activeModalWidget();
+    if (!inUse || inUse == this) inUse = QApplication::activeWindow();
+    if (!inUse || inUse == this || !inUse->window()->windowHandle()) return;
+    create();
+    windowHandle()->setTransientParent(inUse->window()->windowHandle());
 }
 
 bool Dialog::RouteKeyPress(const QKeyEvent& event) {

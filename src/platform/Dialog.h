@@ -51,6 +51,10 @@ public:
     bool SwallowsEnterEscape() const { return m_swallowEnterEscape; }
 
 protected:
+    // A window of its own, with a taskbar button, rather than one that goes over another window;
+    // call before ApplyTemplate.
+    void MakeOwnWindow() { m_windowType = Qt::Window; }
+
     // Builds the controls; runs once, before the first modal run or inside CreateModeless.
     virtual void OnInit() {}
     // Sees every key press addressed to this window or a control inside it before the control
@@ -65,11 +69,14 @@ private:
     friend class DialogKeyRouter;
 
     void Initialise();
+    // A dialog run without an owner goes over the window the user is working in.
+    void GoOverWindowInUse();
     // The key hook's answer for a key press travelling through this window.
     bool RouteKeyPress(const QKeyEvent& event);
 
     std::vector<std::pair<int, QPointer<QWidget>>> m_controls;
     int m_templateId = 0;
+    Qt::WindowType m_windowType = Qt::Dialog;
     bool m_initialised = false;
     bool m_swallowEnterEscape = false;
 };

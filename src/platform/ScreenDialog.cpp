@@ -38,6 +38,8 @@ const int kMaxReportRounds = 4;
 }  // namespace
 
 ScreenDialog::ScreenDialog(QWidget* parent) : Dialog(parent) {
+    // A screen is what the taskbar shows of the program; everything else goes over a screen.
+    MakeOwnWindow();
     for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
         auto* bar = new QScrollBar(orientation, this);
         bar->setTracking(false);

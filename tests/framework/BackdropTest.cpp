@@ -3,6 +3,7 @@
 
 #include "framework/CBackgroundDlg.h"
 #include "platform/PictureView.h"
+#include "platform/TaskbarEntry.h"
 #include "support/MenuTest.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST_F(BackdropTest, ShowsItsColourAndThePictureCentredOnTheScreen) {
     EXPECT_EQ(backdrop.m_cyScreen, 1500);
     EXPECT_TRUE(backdrop.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(backdrop.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(platform::TaskbarEntry::Has(&backdrop));
 
     const QImage picture(QStringLiteral(":/backdrop/backdrop.jpg"));
     ASSERT_FALSE(picture.isNull());

@@ -18,6 +18,7 @@
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
 #include "platform/ComboBox.h"
+#include "platform/TaskbarEntry.h"
 #include "support/WindowChecks.h"
 
 namespace {
@@ -90,6 +91,30 @@ TEST_F(DesktopWindowsTest, TheWindowsAScreenOpensLeaveItsControlsWithoutWindowsO
         EXPECT_EQ(WindowChecks::NativeControls(screen), 0);
         EXPECT_EQ(WindowChecks::NativeControls(window), 0);
     }
+}
+
+// The screen is the program's one window with a taskbar button, carrying the program's icon;
+// every window it opens, the quantity question included, goes over it without a button of its own.
+TEST_F(DesktopWindowsTest, EveryWindowAScreenOpensGoesOverTheScreen) {
+    CVehicleSearchDlg* screen = OpenAletta();
+    EXPECT_EQ(screen->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_EQ(screen->windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(platform::TaskbarEntry::Has(screen));
+    EXPECT_FALSE(screen->windowIcon().isNull());
+    EXPECT_FALSE(screen->windowTitle().isEmpty());
+    for (const Opening& opening : Openings(screen)) {
+        SCOPED_TRACE(opening.name);
+        EXPECT_TRUE(WindowChecks::BelongsTo(opening.open(), screen));
+    }
+    ClickPart(QStringLiteral("ZT10100"), 1);
+    bool questionBelongs = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* question = QApplication::activeModalWidget();
+        questionBelongs = WindowChecks::BelongsTo(question, screen);
+        if (question) question->close();
+    });
+    Click(screen->GetCartButtons()->GetAddButton());
+    EXPECT_TRUE(questionBelongs);
 }
 
 }  // namespace
