@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include "VehicleScreenTest.h"
 #include "cart/CCarrelloDlg.h"
 #include "cart/CCartButtons.h"
+#include "cart/CQuantitaDlg.h"
 #include "details/CCorrispondenzeDlg.h"
 #include "details/CDisegnoDlg.h"
 #include "framework/CGridCtrl.h"
@@ -18,6 +21,8 @@
 #include "framework/CScreenHelper.h"
 #include "framework/CSearchCommands.h"
 #include "platform/ComboBox.h"
+#include "platform/Edit.h"
+#include "platform/ProgramLook.h"
 #include "platform/TaskbarEntry.h"
 #include "support/WindowChecks.h"
 
@@ -39,6 +44,18 @@ protected:
         const int row = ColumnTexts(m_pScreen->GetPartsGrid(), 3).indexOf(code);
         ASSERT_GE(row, 0) << code.toStdString();
         ClickCell(m_pScreen->GetPartsGrid(), row, column);
+    }
+
+    // The share of a control's pixels, in a rectangle of it, that are light (every channel over 200).
+    static double LightShare(QWidget* control, const QRect& rect) {
+        const QImage image = control->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        int light = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() > 200 && pixel.green() > 200 && pixel.blue() > 200) ++light;
+            }
+        return image.isNull() ? 0.0 : double(light) / (image.width() * image.height());
     }
 
     // Each way the screen opens a window of its own, and the window it opened.
@@ -115,6 +132,38 @@ TEST_F(DesktopWindowsTest, EveryWindowAScreenOpensGoesOverTheScreen) {
     });
     Click(screen->GetCartButtons()->GetAddButton());
     EXPECT_TRUE(questionBelongs);
+}
+
+// A dark desktop, as a dark palette and a style sheet brought in from outside, leaves the lists
+// and fields of the screens and dialogs light: the program's own look is set at its start.
+TEST_F(DesktopWindowsTest, ADarkDesktopLeavesTheListsAndFieldsLight) {
+    QPalette dark;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(group, QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::Text, Qt::white);
+        dark.setColor(group, QPalette::WindowText, Qt::white);
+    }
+    QApplication::setPalette(dark);
+    qApp->setStyleSheet(QStringLiteral("QLineEdit, QComboBox { background: #202020; color: #FFFFFF; }"));
+    platform::ProgramLook::Apply();
+
+    CVehicleSearchDlg* screen = OpenAletta();
+    platform::ComboBox* makers = screen->GetMakerList();
+    ASSERT_TRUE(makers->lineEdit());
+    EXPECT_GT(LightShare(makers, makers->lineEdit()->geometry()), 0.6);
+    ClickPart(QStringLiteral("ZT10100"), 1);
+    double quantityLight = 0;
+    QTimer::singleShot(0, [&] {
+        auto* question = qobject_cast<CQuantitaDlg*>(QApplication::activeModalWidget());
+        if (!question) return;
+        auto* field = question->ControlAs<platform::Edit>(CQuantitaDlg::kIdQuantity);
+        if (field) quantityLight = LightShare(field, field->rect().adjusted(3, 3, -3, -3));
+        question->close();
+    });
+    Click(screen->GetCartButtons()->GetAddButton());
+    EXPECT_GT(quantityLight, 0.6);
 }
 
 }  // namespace
