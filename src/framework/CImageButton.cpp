@@ -16,7 +16,11 @@ void CImageButton::Create(const QString& caption, const QRect& rect, QWidget* pa
 int CImageButton::LoadBitmaps(int nHoverId, COLORREF crHoverKey, int nNormalId, COLORREF crNormalKey) {
     const QImage hover = platform::Resources::Bitmap(nHoverId);
     const QImage normal = nNormalId != 0 ? platform::Resources::Bitmap(nNormalId) : QImage();
-    return SetBitmaps(hover.isNull() ? nullptr : &hover, crHoverKey, normal.isNull() ? nullptr : &normal, crNormalKey);
+    const int result = SetBitmaps(hover.isNull() ? nullptr : &hover, crHoverKey, normal.isNull() ? nullptr : &normal,
+                                  crNormalKey);
+    SetDoubleSizeSources(platform::Resources::DoubleSizePath(nHoverId),
+                         nNormalId != 0 ? platform::Resources::DoubleSizePath(nNormalId) : QString());
+    return result;
 }
 
 int CImageButton::SetBitmaps(const QImage* pHover, COLORREF crHoverKey, const QImage* pNormal, COLORREF crNormalKey) {

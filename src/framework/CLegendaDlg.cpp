@@ -55,7 +55,8 @@ void CLegendaDlg::OnInit() {
     setWindowTitle(App().LoadString(kTitleId));
     m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/true, /*bOpenDb=*/true, /*bArrowOnPrintHome=*/false);
     m_pImageList = std::make_unique<platform::ImageList>(
-        platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconStrip), kIconImageWidth, kWhite));
+        platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconStrip), kIconImageWidth, kWhite,
+                                       platform::Resources::DoubleSizeBitmap(kIconStrip)));
 
     m_pSymbolGrid = MakeGrid(CScreenHelper::Rect(0, 35, kGridsMeet + 1, 263));
     m_pIconGrid = MakeGrid(CScreenHelper::Rect(kGridsMeet, 35, 534, 263));

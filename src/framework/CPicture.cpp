@@ -44,7 +44,9 @@ bool CPicture::LoadFromResource(const QString& type, int id) {
     QFile resource(path);
     if (!resource.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = resource.readAll();
-    return !data.isEmpty() && LoadFromMemory(data);
+    if (data.isEmpty() || !LoadFromMemory(data)) return false;
+    m_pPicture->SetDoubleSizeSource(DoubleSizePath(path));
+    return true;
 }
 
 bool CPicture::LoadFromMemory(const QByteArray& data) {
@@ -61,6 +63,11 @@ bool CPicture::Draw(platform::PictureView& view, int x, int y, int width, int he
     if (!m_pPicture) return false;
     view.ShowPicture(*m_pPicture, QRect(x, y, width, height));
     return true;
+}
+
+QString CPicture::DoubleSizePath(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
 QString CPicture::ResourcePath(const QString& type, int id) {

@@ -38,6 +38,8 @@ public:
 
     // Where a custom resource is kept among the program's resources; empty for an unknown one.
     static QString ResourcePath(const QString& type, int id);
+    // The resource of the same picture at twice the size ("x.jpg": "x@2x.jpg").
+    static QString DoubleSizePath(const QString& path);
 
 private:
     std::unique_ptr<platform::Picture> m_pPicture;  // null when empty

@@ -11,6 +11,7 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "platform/DeviceRatio.h"
 #include "platform/Resources.h"
 #include "platform/ToolTipText.h"
 
@@ -76,6 +77,16 @@ ImageButton::~ImageButton() = default;
 void ImageButton::SetImages(const QImage& hover, ColorRef hoverKey, const QImage& normal, ColorRef normalKey) {
     m_hover = Keyed(hover, hoverKey);
     m_normal = m_hover.isNull() ? QImage() : Keyed(normal, normalKey);
+    m_hoverKey = hoverKey;
+    m_normalKey = normalKey;
+    m_hoverDouble.clear();
+    m_normalDouble.clear();
+    update();
+}
+
+void ImageButton::SetDoubleSizeSources(const QString& hover, const QString& normal) {
+    m_hoverDouble = hover;
+    m_normalDouble = normal;
     update();
 }
 
@@ -146,7 +157,7 @@ void ImageButton::paintEvent(QPaintEvent* /*event*/) {
     if (!m_transparent) PaintBackground(painter, item);
     PaintBorder(painter, item);
     const QImage& image = ShownImage();
-    if (!image.isNull()) painter.drawImage(ImageRect(item, image).topLeft(), image);
+    if (!image.isNull()) painter.drawImage(ImageRect(item, image), ShownPixels(DeviceRatio::Of(painter)));
     if (!text().isEmpty()) PaintCaption(painter, item);
     if (m_flatFocus && hasFocus()) {
         QStyleOptionFocusRect option;
@@ -218,6 +229,16 @@ void ImageButton::PaintCaption(QPainter& painter, const QRect& item) const {
 const QImage& ImageButton::ShownImage() const {
     if (m_normal.isNull() || m_hovered || isDown()) return m_hover;
     return m_normal;
+}
+
+QImage ImageButton::ShownPixels(double devicePixelRatio) const {
+    const QImage& shown = ShownImage();
+    if (devicePixelRatio <= 1) return shown;
+    const bool hover = &shown == &m_hover;
+    const QImage doubled = Resources::DoubleSize(hover ? m_hoverDouble : m_normalDouble);
+    // A double-size picture that does not match its own one would not land on the same pixels.
+    if (doubled.size() != shown.size() * 2) return shown;
+    return Keyed(doubled, hover ? m_hoverKey : m_normalKey);
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event) {

@@ -35,6 +35,10 @@ public:
     // otherwise (a null image: the first is shown always). Pixels of an image's key colour, and
     // fully transparent ones, are not drawn. A null first image clears both.
     void SetImages(const QImage& hover, ColorRef hoverKey, const QImage& normal, ColorRef normalKey);
+    // The same two pictures at twice their size (resource paths, Resources::DoubleSize; empty for
+    // none), drawn in their place on a device of a higher pixel density, keyed alike. The click
+    // region and every size stay those of the first pictures.
+    void SetDoubleSizeSources(const QString& hover, const QString& normal);
     bool HasHoverImage() const { return !m_hover.isNull(); }
     bool HasNormalImage() const { return !m_normal.isNull(); }
     QSize HoverImageSize() const { return m_hover.size(); }
@@ -87,12 +91,18 @@ private:
     QRect ImageRect(const QRect& item, const QImage& image) const;
     void PaintCaption(QPainter& painter, const QRect& item) const;
     const QImage& ShownImage() const;
+    // The shown picture's pixels for a device of that pixel ratio.
+    QImage ShownPixels(double devicePixelRatio) const;
     void CancelHover();
     bool IsUnderPointer(const QPoint& position) const;
     int StateColour(int hoverIndex, int focusIndex, int normalIndex) const;
 
     QImage m_hover;  // key colour already made transparent
     QImage m_normal;
+    ColorRef m_hoverKey = 0;
+    ColorRef m_normalKey = 0;
+    QString m_hoverDouble;  // resource paths of the double-size pictures
+    QString m_normalDouble;
     std::array<ColorRef, kColourCount> m_colours{};
     Layout m_layout = kCentred;
     bool m_border = true;

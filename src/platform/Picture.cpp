@@ -20,10 +20,12 @@ Picture::Picture() : m_image(std::make_unique<QImage>()) {}
 
 Picture::~Picture() = default;
 
-Picture::Picture(const Picture& other) : m_image(std::make_unique<QImage>(*other.m_image)) {}
+Picture::Picture(const Picture& other)
+    : m_image(std::make_unique<QImage>(*other.m_image)), m_doubleSize(other.m_doubleSize) {}
 
 Picture& Picture::operator=(const Picture& other) {
     *m_image = *other.m_image;
+    m_doubleSize = other.m_doubleSize;
     return *this;
 }
 
@@ -46,10 +48,20 @@ bool Picture::Decode(const QByteArray& data) {
 Picture Picture::Bitmap(int id) {
     Picture picture;
     *picture.m_image = Resources::Bitmap(id);
+    if (!picture.IsEmpty()) picture.m_doubleSize = Resources::DoubleSizePath(id);
     return picture;
 }
 
-void Picture::Clear() { *m_image = QImage(); }
+void Picture::Clear() {
+    *m_image = QImage();
+    m_doubleSize.clear();
+}
+
+QImage Picture::ImageFor(qreal devicePixelRatio) const {
+    if (devicePixelRatio <= 1 || m_doubleSize.isEmpty()) return *m_image;
+    const QImage doubled = Resources::DoubleSize(m_doubleSize);
+    return doubled.isNull() ? *m_image : doubled;
+}
 
 bool Picture::IsEmpty() const { return m_image->isNull(); }
 

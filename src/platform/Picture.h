@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 #include <memory>
 
 class QImage;
@@ -31,9 +32,16 @@ public:
     QSize Size() const;
     // The pixels, for the platform's own painting.
     const QImage& Image() const { return *m_image; }
+    // The same picture at twice the size, for painting at a higher pixel density: a resource
+    // path (Resources::DoubleSize), empty for none. Size() stays the picture's own.
+    void SetDoubleSizeSource(const QString& path) { m_doubleSize = path; }
+    // What to draw into the picture's rectangle on a device of that pixel ratio: the double-size
+    // pixels above 1 where there are some, else the picture's own.
+    QImage ImageFor(qreal devicePixelRatio) const;
 
 private:
     std::unique_ptr<QImage> m_image;  // never null; a null image when empty
+    QString m_doubleSize;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "platform/DeviceRatio.h"
+
 namespace platform {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents, true); }
@@ -46,9 +48,10 @@ void PictureView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (m_fill) painter.fillRect(rect(), ToColor(*m_fill));
     if (!HasPicture()) return;
-    // Smooth scaling only when the picture is stretched; at its own size it is copied as it is.
+    // Smooth scaling only when the picture is stretched; at its own size it is copied as it is, on
+    // a denser screen from its double-size pixels where it has them.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, m_target.size() != m_picture.Size());
-    painter.drawImage(m_target, m_picture.Image());
+    painter.drawImage(m_target, m_picture.ImageFor(DeviceRatio::Of(painter)));
 }
 
 }  // namespace platform

@@ -34,6 +34,10 @@ QImage Decoded(const QString& path, bool convert) {
 
 QImage Resources::Bitmap(int id) { return Decoded(QStringLiteral(":/bitmaps/%1.png").arg(id), true); }
 
+QString Resources::DoubleSizePath(int id) { return QStringLiteral(":/bitmaps/%1@2x.png").arg(id); }
+
+QImage Resources::DoubleSize(const QString& path) { return path.isEmpty() ? QImage() : Decoded(path, true); }
+
 QCursor Resources::Cursor(int id, Qt::CursorShape fallback) {
     const QImage image = Decoded(QStringLiteral(":/cursors/%1.png").arg(id), false);
     if (image.isNull()) return QCursor(fallback);
@@ -41,8 +45,14 @@ QCursor Resources::Cursor(int id, Qt::CursorShape fallback) {
 }
 
 QIcon Resources::AppIcon() {
-    const QImage image = Decoded(QStringLiteral(":/icons/app.png"), false);
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    // Each size drawn for itself, so the window manager takes a sharp one for its title bars and
+    // taskbars at any pixel density.
+    QIcon icon;
+    for (const char* name : {"app-16", "app-32", "app-48", "app"}) {
+        const QImage image = Decoded(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)), false);
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 }  // namespace platform

@@ -61,17 +61,18 @@ SourceRef parseSource(const QString& text) {
 
 }  // namespace
 
-QString ArtworkEntry::outputPath() const {
+QString ArtworkEntry::outputPath(int scale) const {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     switch (kind) {
     case Kind::Bitmap:
     case Kind::Strip:
-        return QStringLiteral("bitmaps/%1.png").arg(id);
+        return QStringLiteral("bitmaps/%1%2.png").arg(id, suffix);
     case Kind::Cursor:
-        return QStringLiteral("cursors/%1.png").arg(id);
+        return QStringLiteral("cursors/%1%2.png").arg(id, suffix);
     case Kind::Icon:
-        return QStringLiteral("icons/%1.png").arg(id);
+        return QStringLiteral("icons/%1%2.png").arg(id, suffix);
     case Kind::Backdrop:
-        return QStringLiteral("backdrop/%1.jpg").arg(id);
+        return QStringLiteral("backdrop/%1%2.jpg").arg(id, suffix);
     }
     return QString();
 }

@@ -36,7 +36,12 @@ struct ArtworkEntry {
     QMap<QString, QString> vars;
     int line = 0;
 
-    QString outputPath() const;  // relative to the output folder, also the resource path
+    // Relative to the output folder, also the resource path; a picture rendered at twice the
+    // size carries "@2x" before its extension.
+    QString outputPath(int scale = 1) const;
+    // Whether the picture also comes at twice the size (every kind but the cursor and the icon,
+    // which has its own sizes).
+    bool HasDoubleSize() const { return kind != Kind::Cursor && kind != Kind::Icon; }
 };
 
 struct Manifest {

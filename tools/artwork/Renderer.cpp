@@ -100,6 +100,7 @@ QImage Renderer::renderSource(const SourceRef& source, const ArtworkEntry& entry
     QMap<QString, QString> vars = m_manifest.globals;
     for (auto it = entry.vars.begin(); it != entry.vars.end(); ++it) vars.insert(it.key(), it.value());
     for (auto it = source.vars.begin(); it != source.vars.end(); ++it) vars.insert(it.key(), it.value());
+    // The source is laid out in design pixels and scaled as a whole.
     vars.insert("W", QString::number(size.width()));
     vars.insert("H", QString::number(size.height()));
     vars.insert("ID", entry.id);
@@ -110,13 +111,14 @@ QImage Renderer::renderSource(const SourceRef& source, const ArtworkEntry& entry
         return QImage();
     }
     QString svgError;
-    QImage image = renderSvg(text.toUtf8(), size, &svgError);
+    QImage image = renderSvg(text.toUtf8(), size * m_scale, &svgError);
     if (image.isNull()) *error = QStringLiteral("%1: %2").arg(source.file, svgError);
     return image;
 }
 
 QImage Renderer::renderStrip(const ArtworkEntry& entry, QString* error) {
-    QImage result(entry.size, QImage::Format_RGB32);
+    const QSize cellPixels = entry.cell * m_scale;
+    QImage result(entry.size * m_scale, QImage::Format_RGB32);
     result.fill(entry.keyed ? entry.key : entry.background);
     QPainter painter(&result);
     for (int i = 0; i < entry.sources.size(); ++i) {
@@ -125,13 +127,13 @@ QImage Renderer::renderStrip(const ArtworkEntry& entry, QString* error) {
         if (entry.keyed) {
             cell = keyOnto(cell, entry.key, entry.under);
         } else {
-            QImage opaque(entry.cell, QImage::Format_RGB32);
+            QImage opaque(cellPixels, QImage::Format_RGB32);
             opaque.fill(entry.background);
             QPainter p(&opaque);
             p.drawImage(0, 0, cell);
             cell = opaque;
         }
-        painter.drawImage(i * entry.cell.width(), 0, cell);
+        painter.drawImage(i * cellPixels.width(), 0, cell);
     }
     painter.end();
     return result;
@@ -143,23 +145,24 @@ QImage Renderer::renderPicture(const ArtworkEntry& entry, QString* error) {
     if (entry.keyed) return keyOnto(art, entry.key, entry.under);
     const bool opaque = entry.hasBackground || !entry.baseId.isEmpty() || entry.kind == ArtworkEntry::Kind::Backdrop;
     if (!opaque) return art.convertToFormat(QImage::Format_ARGB32);
-    QImage result(entry.size, QImage::Format_RGB32);
+    QImage result(entry.size * m_scale, QImage::Format_RGB32);
     result.fill(entry.hasBackground ? entry.background : QColor(Qt::white));
     QPainter painter(&result);
     if (!entry.baseId.isEmpty()) {
-        const QImage base = m_rendered.value(entry.baseId);
+        const QImage base = m_rendered.value(m_scale).value(entry.baseId);
         if (base.isNull()) {
             *error = QStringLiteral("base picture %1 is not rendered before it").arg(entry.baseId);
             return QImage();
         }
-        painter.drawImage(QPoint(0, 0), base, QRect(entry.baseOffset, entry.size));
+        painter.drawImage(QPoint(0, 0), base, QRect(entry.baseOffset * m_scale, entry.size * m_scale));
     }
     painter.drawImage(0, 0, art);
     painter.end();
     return result;
 }
 
-QImage Renderer::render(const ArtworkEntry& entry, QString* error) {
+QImage Renderer::render(const ArtworkEntry& entry, QString* error, int scale) {
+    m_scale = scale;
     QImage result;
     switch (entry.kind) {
     case ArtworkEntry::Kind::Strip:
@@ -175,6 +178,6 @@ QImage Renderer::render(const ArtworkEntry& entry, QString* error) {
         result = renderPicture(entry, error);
         break;
     }
-    if (!result.isNull()) m_rendered.insert(entry.id, result);
+    if (!result.isNull()) m_rendered[scale].insert(entry.id, result);
     return result;
 }

@@ -14,9 +14,10 @@ class Renderer {
 public:
     Renderer(const Manifest& manifest, QString sourceDir);
 
-    // Renders one entry at its exact size. Keyed pictures come back opaque (RGB32) with every
-    // transparent pixel exactly the key colour; cursors keep their alpha channel.
-    QImage render(const ArtworkEntry& entry, QString* error);
+    // Renders one entry at its exact size times `scale` (2: the picture for screens of twice the
+    // pixel density, drawn from the same source). Keyed pictures come back opaque (RGB32) with
+    // every transparent pixel exactly the key colour; cursors keep their alpha channel.
+    QImage render(const ArtworkEntry& entry, QString* error, int scale = 1);
 
     // Renders an SVG text (already expanded) into a transparent image of the given size.
     static QImage renderSvg(const QByteArray& svg, const QSize& size, QString* error);
@@ -25,9 +26,6 @@ public:
     // rest is blended over `under` (the colour that will sit under the picture on screen), and
     // no pixel is left near the key colour.
     static QImage keyOnto(const QImage& art, const QColor& key, const QColor& under);
-
-    // The image an entry was rendered to, for pictures drawn over a part of another one.
-    const QMap<QString, QImage>& rendered() const { return m_rendered; }
 
 private:
     QImage renderSource(const SourceRef& source, const ArtworkEntry& entry, const QSize& size, QString* error);
@@ -38,5 +36,6 @@ private:
 
     const Manifest& m_manifest;
     QString m_sourceDir;
-    QMap<QString, QImage> m_rendered;
+    int m_scale = 1;                              // of the entry being rendered
+    QMap<int, QMap<QString, QImage>> m_rendered;  // by scale, then id
 };

@@ -40,6 +40,31 @@ QByteArray encode(const QImage& image, const char* format, int quality = -1) {
     return bytes;
 }
 
+// Writes a picture in its kind's format; false, with the reason on stderr, when it cannot.
+bool writePicture(const ArtworkEntry& entry, const QImage& image, const QString& path) {
+    const QByteArray bytes = entry.kind == ArtworkEntry::Kind::Backdrop ? encode(image, "JPG", 92)
+                                                                        : encode(image, "PNG");
+    if (writeWhole(path, bytes)) return true;
+    std::fprintf(stderr, "pravello-artwork: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The same picture for screens of twice the pixel density, from the same source, listed beside
+// the picture; one that does not render is left out with a warning. False when it cannot be written.
+bool writeDoubleSize(Renderer& renderer, const ArtworkEntry& entry, const QString& out, QStringList& resources) {
+    QString error;
+    const QImage doubled = renderer.render(entry, &error, 2);
+    if (doubled.isNull()) {
+        std::fprintf(stderr, "pravello-artwork: warning: %s (line %d) left out at 2x: %s\n", qPrintable(entry.id),
+                     entry.line, qPrintable(error));
+        return true;
+    }
+    const QString rel = entry.outputPath(2);
+    if (!writePicture(entry, doubled, out + '/' + rel)) return false;
+    resources << rel;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,14 +109,10 @@ int main(int argc, char** argv) {
             image.setText("HotspotY", QString::number(entry.hotSpot.y()));
         }
         const QString rel = entry.outputPath();
-        const QByteArray bytes = entry.kind == ArtworkEntry::Kind::Backdrop ? encode(image, "JPG", 92)
-                                                                            : encode(image, "PNG");
-        if (!writeWhole(out + '/' + rel, bytes)) {
-            std::fprintf(stderr, "pravello-artwork: cannot write %s\n", qPrintable(out + '/' + rel));
-            return 1;
-        }
+        if (!writePicture(entry, image, out + '/' + rel)) return 1;
         images.insert(rel, image);
         resources << rel;
+        if (entry.HasDoubleSize() && !writeDoubleSize(renderer, entry, out, resources)) return 1;
         if (entry.kind == ArtworkEntry::Kind::Cursor)
             hotSpots += QStringLiteral("%1 %2 %3\n").arg(entry.id).arg(entry.hotSpot.x()).arg(entry.hotSpot.y());
     }

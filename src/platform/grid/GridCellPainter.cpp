@@ -1,6 +1,7 @@
 #include "platform/grid/GridCellPainter.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "platform/FontFit.h"
@@ -21,7 +22,11 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
         const QSize size = image.size();
         const int x = cell.text.isEmpty() ? content.left() + (content.width() - size.width()) / 2 : content.left();
         const int y = content.top() + (content.height() - size.height()) / 2;
-        painter.drawPixmap(x, y, image);
+        // The engine's device is where the pixels land: the window's backing store, or the image
+        // the grid is rendered into.
+        const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
+        const double ratio = device ? device->devicePixelRatioF() : 1.0;
+        painter.drawPixmap(QRect(QPoint(x, y), size), images.ImageFor(cell.image, ratio));
         content.setLeft(x + size.width() + look.margin);
     }
     if (!cell.text.isEmpty() && content.width() > 0) {

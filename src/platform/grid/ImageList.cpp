@@ -19,15 +19,27 @@ QImage WithColourKey(const QImage& image, GridRgb key) {
     return result;
 }
 
+std::vector<QPixmap> Cut(const QImage& strip, int imageWidth, std::optional<GridRgb> transparent) {
+    std::vector<QPixmap> images;
+    if (strip.isNull() || imageWidth <= 0) return images;
+    const QImage source = transparent ? WithColourKey(strip, *transparent) : strip;
+    for (int x = 0; x + imageWidth <= source.width(); x += imageWidth)
+        images.push_back(QPixmap::fromImage(source.copy(x, 0, imageWidth, source.height())));
+    return images;
+}
+
 }  // namespace
 
-ImageList ImageList::FromStrip(const QImage& strip, int imageWidth, std::optional<GridRgb> transparent) {
+ImageList ImageList::FromStrip(const QImage& strip, int imageWidth, std::optional<GridRgb> transparent,
+                               const QImage& doubleSize) {
     ImageList list;
     if (strip.isNull() || imageWidth <= 0) return list;
-    const QImage source = transparent ? WithColourKey(strip, *transparent) : strip;
-    list.m_imageSize = QSize(imageWidth, source.height());
-    for (int x = 0; x + imageWidth <= source.width(); x += imageWidth)
-        list.m_images.push_back(QPixmap::fromImage(source.copy(x, 0, imageWidth, source.height())));
+    list.m_imageSize = QSize(imageWidth, strip.height());
+    list.m_images = Cut(strip, imageWidth, transparent);
+    if (doubleSize.size() == strip.size() * 2) {
+        list.m_doubleSize = Cut(doubleSize, 2 * imageWidth, transparent);
+        if (list.m_doubleSize.size() != list.m_images.size()) list.m_doubleSize.clear();
+    }
     return list;
 }
 
@@ -38,6 +50,11 @@ ImageList ImageList::FromFile(const QString& path, int imageWidth, std::optional
 QPixmap ImageList::Image(int index) const {
     if (index < 0 || index >= Count()) return QPixmap();
     return m_images[static_cast<size_t>(index)];
+}
+
+QPixmap ImageList::ImageFor(int index, double devicePixelRatio) const {
+    if (devicePixelRatio <= 1 || index < 0 || static_cast<size_t>(index) >= m_doubleSize.size()) return Image(index);
+    return m_doubleSize[static_cast<size_t>(index)];
 }
 
 }  // namespace platform

@@ -78,7 +78,8 @@ bool CApplicationsGrid::Create() {
 
 void CApplicationsGrid::CreateGrid() {
     m_pImageList = std::make_unique<platform::ImageList>(
-        platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconBitmap), kIconWidth, kWhite));
+        platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconBitmap), kIconWidth, kWhite,
+                                       platform::Resources::DoubleSizeBitmap(kIconBitmap)));
     m_pGrid = CListGrid::Create(m_profile.rcGrid, m_pScreen, kGridId);
     m_pGrid->SetImageList(*m_pImageList);
     const CAppContext& app = App();

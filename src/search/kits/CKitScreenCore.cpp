@@ -79,7 +79,8 @@ void CKitScreenCore::CreateThumbnails() {
 
 void CKitScreenCore::CreateGrids() {
     m_pImageList = std::make_unique<platform::ImageList>(
-        platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconBitmap), kIconWidth, kWhite));
+        platform::ImageList::FromStrip(platform::Resources::Bitmap(kIconBitmap), kIconWidth, kWhite,
+                                       platform::Resources::DoubleSizeBitmap(kIconBitmap)));
     m_pCompositionGrid = CListGrid::Create(kCompositionRect, &m_screen, kCompositionGrid);
     m_pCompositionGrid->SetImageList(*m_pImageList);
     m_pCompositionGrid->EnableSelection(false);

@@ -76,7 +76,8 @@ void CVehicleSearchDlg::DoDataExchange() {
 bool CVehicleSearchDlg::OnInitDialog() {
     CSearchScreen::OnInitDialog();
     m_pImageList = std::make_unique<platform::ImageList>(
-        platform::ImageList::FromStrip(platform::Resources::Bitmap(kGridIcons), kIconWidth, kWhite));
+        platform::ImageList::FromStrip(platform::Resources::Bitmap(kGridIcons), kIconWidth, kWhite,
+                                       platform::Resources::DoubleSizeBitmap(kGridIcons)));
 
     m_pHelper->FillCombo(Layout::kMakerList, CVehicleQueries::Makers(m_profile.strVehicleType), /*bFilter=*/true);
     if (m_profile.HasCountryList()) FillCountries();
