@@ -3,6 +3,8 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QSize>
+#include <QtMath>
 
 namespace platform {
 
@@ -12,6 +14,10 @@ double DeviceRatio::Of(const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
     const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
     return device ? device->devicePixelRatioF() : 1.0;
+}
+
+bool DeviceRatio::LandsOneToOne(double ratio, const QSize& target, const QSize& pixels) {
+    return qRound(target.width() * ratio) == pixels.width() && qRound(target.height() * ratio) == pixels.height();
 }
 
 }  // namespace platform

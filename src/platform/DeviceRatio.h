@@ -1,6 +1,7 @@
 #pragma once
 
 class QPainter;
+class QSize;
 
 namespace platform {
 
@@ -9,6 +10,9 @@ namespace platform {
 class DeviceRatio {
 public:
     static double Of(const QPainter& painter);
+    // Whether a picture of `pixels` drawn into `target` design pixels at that ratio puts each of
+    // its pixels on one device pixel; where not, it is drawn smoothly scaled.
+    static bool LandsOneToOne(double ratio, const QSize& target, const QSize& pixels);
 };
 
 }  // namespace platform

@@ -157,7 +157,13 @@ void ImageButton::paintEvent(QPaintEvent* /*event*/) {
     if (!m_transparent) PaintBackground(painter, item);
     PaintBorder(painter, item);
     const QImage& image = ShownImage();
-    if (!image.isNull()) painter.drawImage(ImageRect(item, image), ShownPixels(DeviceRatio::Of(painter)));
+    if (!image.isNull()) {
+        const double ratio = DeviceRatio::Of(painter);
+        const QImage pixels = ShownPixels(ratio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              !DeviceRatio::LandsOneToOne(ratio, image.size(), pixels.size()));
+        painter.drawImage(ImageRect(item, image), pixels);
+    }
     if (!text().isEmpty()) PaintCaption(painter, item);
     if (m_flatFocus && hasFocus()) {
         QStyleOptionFocusRect option;

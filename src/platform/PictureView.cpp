@@ -48,10 +48,13 @@ void PictureView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (m_fill) painter.fillRect(rect(), ToColor(*m_fill));
     if (!HasPicture()) return;
-    // Smooth scaling only when the picture is stretched; at its own size it is copied as it is, on
-    // a denser screen from its double-size pixels where it has them.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_target.size() != m_picture.Size());
-    painter.drawImage(m_target, m_picture.ImageFor(DeviceRatio::Of(painter)));
+    // On a denser screen the double-size pixels where the picture has them; smooth scaling only
+    // where its pixels do not land one for one on the device's, else they are copied as they are.
+    const double ratio = DeviceRatio::Of(painter);
+    const QImage pixels = m_picture.ImageFor(ratio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          !DeviceRatio::LandsOneToOne(ratio, m_target.size(), pixels.size()));
+    painter.drawImage(m_target, pixels);
 }
 
 }  // namespace platform

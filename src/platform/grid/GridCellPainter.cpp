@@ -26,7 +26,10 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
         // the grid is rendered into.
         const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
         const double ratio = device ? device->devicePixelRatioF() : 1.0;
-        painter.drawPixmap(QRect(QPoint(x, y), size), images.ImageFor(cell.image, ratio));
+        const QPixmap pixels = images.ImageFor(cell.image, ratio);
+        // Smoothly scaled where its pixels do not land one for one on the device's (a ratio of 1.5).
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, qRound(size.width() * ratio) != pixels.width());
+        painter.drawPixmap(QRect(QPoint(x, y), size), pixels);
         content.setLeft(x + size.width() + look.margin);
     }
     if (!cell.text.isEmpty() && content.width() > 0) {
