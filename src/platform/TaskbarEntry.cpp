@@ -15,11 +15,13 @@ namespace platform {
 
 namespace {
 
+// The replies of xcb are the caller's to free.
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(connection, cookie,
-                                                                                                     nullptr),
-                                                                               &std::free);
+    const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
@@ -36,9 +38,7 @@ void WriteSkipStates(xcb_connection_t* connection, xcb_window_t window, bool ski
     if (atoms.state == XCB_ATOM_NONE) return;
     QVector<xcb_atom_t> states;
     const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, atoms.state, XCB_ATOM_ATOM, 0, 64);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(connection,
-                                                                                                       cookie, nullptr),
-                                                                                &std::free);
+    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
         for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
