@@ -142,7 +142,12 @@ int ScreenDialog::LogicalDpi() { return ScreenMetrics::Current().LogicalDpi(); }
 int ScreenDialog::ScrollBarExtent() { return ScreenMetrics::Current().ScrollBarExtent(); }
 
 void ScreenDialog::ShowBackdrop(bool visible) {
-    if (QWidget* backdrop = MessageBoxes::Owner()) backdrop->setVisible(visible);
+    QWidget* backdrop = MessageBoxes::Owner();
+    if (!backdrop || backdrop->isVisible() == visible) return;
+    backdrop->setVisible(visible);
+    // Shown again, the backdrop goes back behind the screen; a window manager stacks a window it
+    // maps on top.
+    if (visible) backdrop->lower();
 }
 
 void ScreenDialog::OnSize(SizeType /*type*/, int /*cx*/, int /*cy*/) {}
