@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/CMainMenuDlg.h"
 #include "app/CPravelloApp.h"
@@ -14,7 +16,18 @@
 #include "framework/CScreenHelper.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TaskbarEntry.h"
+#include "search/kits/CRicercaKitPerCodifica.h"
+#include "search/kits/CRicercaKitPumpPerCodifica.h"
+#include "search/kits/CRicercaMiniKitPerCodifica.h"
+#include "search/parts/CRicercaCinghiePerCodifica.h"
+#include "search/parts/CRicercaCinghiePerDimensione.h"
+#include "search/parts/CRicercaComponentiPerCodifica.h"
+#include "search/vehicle/CRicercaAutobusDlg.h"
 #include "search/vehicle/CRicercaAutomobiliDlg.h"
+#include "search/vehicle/CRicercaCamionDlg.h"
+#include "search/vehicle/CRicercaScooterDlg.h"
+#include "search/vehicle/CRicercaTrattoriDlg.h"
+#include "search/vehicle/CRicercaVeicoliCommercialiDlg.h"
 #include "support/MenuTest.h"
 #include "support/ModalRun.h"
 #include "support/WindowChecks.h"
@@ -74,6 +87,30 @@ TEST_F(DesktopRunTest, OnlyTheScreenOnShowHasATaskbarButton) {
     EXPECT_TRUE(carsOwn);
     EXPECT_TRUE(questionOver);
     EXPECT_TRUE(cartOver);
+}
+
+// Every kind of screen the loop runs is a window of its own, with a taskbar button.
+TEST_F(DesktopRunTest, EveryKindOfScreenIsAWindowOfItsOwn) {
+    std::vector<std::unique_ptr<QWidget>> screens;
+    screens.push_back(std::make_unique<CSelezioneLinguaDlg>());
+    screens.push_back(std::make_unique<CMainMenuDlg>());
+    screens.push_back(std::make_unique<CRicercaAutomobiliDlg>());
+    screens.push_back(std::make_unique<CRicercaVeicoliCommercialiDlg>());
+    screens.push_back(std::make_unique<CRicercaCamionDlg>());
+    screens.push_back(std::make_unique<CRicercaAutobusDlg>());
+    screens.push_back(std::make_unique<CRicercaTrattoriDlg>());
+    screens.push_back(std::make_unique<CRicercaScooterDlg>());
+    screens.push_back(std::make_unique<CRicercaCinghiePerCodifica>());
+    screens.push_back(std::make_unique<CRicercaCinghiePerDimensione>());
+    screens.push_back(std::make_unique<CRicercaComponentiPerCodifica>());
+    screens.push_back(std::make_unique<CRicercaKitPerCodifica>());
+    screens.push_back(std::make_unique<CRicercaMiniKitPerCodifica>());
+    screens.push_back(std::make_unique<CRicercaKitPumpPerCodifica>());
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen->metaObject()->className());
+        EXPECT_EQ(screen->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+        EXPECT_TRUE(platform::TaskbarEntry::Has(screen.get()));
+    }
 }
 
 }  // namespace
