@@ -52,8 +52,12 @@ protected:
 TEST_F(DesktopRunTest, OnlyTheScreenOnShowHasATaskbarButton) {
     QFile::remove(QStringLiteral("utente.dat"));
     CPravelloApp app;
-    bool backdropWithout = false, languageOwn = false, menuOwn = false, carsOwn = false;
-    bool questionOver = false, cartOver = false;
+    bool backdropWithout = false;
+    bool languageOwn = false;
+    bool menuOwn = false;
+    bool carsOwn = false;
+    bool questionOver = false;
+    bool cartOver = false;
     m_user.When<CSelezioneLinguaDlg>([&](CSelezioneLinguaDlg& screen) {
         const auto* backdrop = dynamic_cast<CBackgroundDlg*>(platform::MessageBoxes::Owner());
         backdropWithout = backdrop && (backdrop->windowFlags() & Qt::WindowType_Mask) == Qt::Tool &&

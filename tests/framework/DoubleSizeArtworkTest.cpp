@@ -32,7 +32,8 @@ double SameShare(const QImage& shot, const QImage& expected) {
     const QImage a = shot.convertToFormat(QImage::Format_RGB32);
     const QImage b = expected.convertToFormat(QImage::Format_RGB32);
     if (a.size() != b.size()) return 0.0;
-    int same = 0, counted = 0;
+    int same = 0;
+    int counted = 0;
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x) {
             const QRgb want = b.pixel(x, y) & 0xFFFFFF;

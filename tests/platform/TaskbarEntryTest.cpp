@@ -35,7 +35,9 @@ TEST(TaskbarEntries, OnlyTheScreenHasAButtonAndEveryDialogGoesOverTheWindowInUse
     dialog.ApplyTemplate(Framed());
     QWindow* dialogOver = nullptr;
     QWindow* boxOver = nullptr;
-    bool screenHadButton = false, dialogHadButton = true, boxHadButton = true;
+    bool screenHadButton = false;
+    bool dialogHadButton = true;
+    bool boxHadButton = true;
     QTimer::singleShot(0, [&] {
         screenHadButton = platform::TaskbarEntry::Has(&screen);
         QTimer::singleShot(0, [&] {

@@ -41,7 +41,7 @@ protected:
     }
 
     void ClickPart(const QString& code, int column) {
-        const int row = ColumnTexts(m_pScreen->GetPartsGrid(), 3).indexOf(code);
+        const int row = static_cast<int>(ColumnTexts(m_pScreen->GetPartsGrid(), 3).indexOf(code));
         ASSERT_GE(row, 0) << code.toStdString();
         ClickCell(m_pScreen->GetPartsGrid(), row, column);
     }
