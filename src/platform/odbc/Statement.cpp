@@ -138,7 +138,7 @@ void Statement::UnbindBlock() {
 QString Statement::Decode(int column, const char* bytes, int length) {
     ColumnTexts& texts = m_texts[static_cast<size_t>(column)];
     const std::string_view value(bytes, static_cast<size_t>(length));
-    if (texts.last.valid && texts.last.bytes == value) return texts.last.text;
+    if (texts.last && texts.last->bytes == value) return texts.last->text;
     if (texts.recent.empty()) texts.recent.resize(kRecentSlots);
     KeptText& slot = texts.recent[std::hash<std::string_view>{}(value) % kRecentSlots];
     if (!slot.valid || slot.bytes != value) {
@@ -146,7 +146,7 @@ QString Statement::Decode(int column, const char* bytes, int length) {
         slot.text = QString::fromUtf8(bytes, length);
         slot.valid = true;
     }
-    texts.last = slot;
+    texts.last = &slot;
     return slot.text;
 }
 

@@ -60,15 +60,16 @@ private:
     unsigned long m_rowsFetched = 0;
     // The bytes of text read so far from the result.
     qint64 m_resultBytes = 0;
-    // Per column, texts of values read before, by their bytes: the last one, and a table of
-    // recent ones in slots chosen by the bytes' hash, each slot holding the last value it met.
+    // Per column, texts of values read before, by their bytes: a table of recent ones in slots
+    // chosen by the bytes' hash, each slot holding the last value it met, and the slot of the
+    // last one, which repeats the most and is checked without hashing.
     struct KeptText {
         std::string bytes;
         QString text;
         bool valid = false;
     };
     struct ColumnTexts {
-        KeptText last;
+        const KeptText* last = nullptr;
         std::vector<KeptText> recent;
     };
     std::vector<ColumnTexts> m_texts;
