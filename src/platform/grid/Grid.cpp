@@ -30,12 +30,7 @@ constexpr int kMinimumRowHeight = 21;
 // A press that moves further than this before the release is no click that starts an edit.
 constexpr int kClickSlop = 4;
 
-QColor ColourOf(GridRgb rgb) { return QColor::fromRgb(0xFF000000u | (rgb & 0xFFFFFFu)); }
-
-std::optional<GridRgb> RgbOf(const QColor& colour) {
-    if (!colour.isValid()) return std::nullopt;
-    return colour.rgb() & 0xFFFFFFu;
-}
+QColor ColourOf(GridRgb rgb) { return GridCell::Colour(rgb); }
 
 QFont ToQFont(const GridFont& font, const QFont& base) {
     QFont result = base;
@@ -56,14 +51,14 @@ GridCellLook ScreenLook(const GridStyle& style, const GridCell& cell, bool fixed
     GridCellLook look;
     if (selected)
         look.background = style.selectionBackground;
-    else if (cell.background.isValid())
-        look.background = cell.background;
+    else if (cell.background)
+        look.background = ColourOf(*cell.background);
     else
         look.background = fixed ? style.fixedBackground : style.cellBackground;
     if (selected)
         look.text = style.selectionText;
     else
-        look.text = cell.foreground.isValid() ? cell.foreground : style.textColour;
+        look.text = cell.foreground ? ColourOf(*cell.foreground) : style.textColour;
     look.line = fixed ? style.fixedLineColour : style.lineColour;
     look.lineRight = fixed || vertical;
     look.lineBottom = fixed || horizontal;
@@ -332,36 +327,33 @@ unsigned Grid::CellState(int row, int column) const {
 bool Grid::SetCellBackground(int row, int column, GridRgb colour) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
-    cell->background = ColourOf(colour);
+    cell->background = colour & 0xFFFFFFu;
     RequestRepaint();
     return true;
 }
 
 std::optional<GridRgb> Grid::CellBackground(int row, int column) const {
     const GridCell* cell = CellIfValid(row, column);
-    return cell ? RgbOf(cell->background) : std::nullopt;
+    return cell ? cell->background : std::nullopt;
 }
 
 bool Grid::SetCellForeground(int row, int column, GridRgb colour) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
-    cell->foreground = ColourOf(colour);
+    cell->foreground = colour & 0xFFFFFFu;
     RequestRepaint();
     return true;
 }
 
 std::optional<GridRgb> Grid::CellForeground(int row, int column) const {
     const GridCell* cell = CellIfValid(row, column);
-    return cell ? RgbOf(cell->foreground) : std::nullopt;
+    return cell ? cell->foreground : std::nullopt;
 }
 
 bool Grid::SetCellFont(int row, int column, const GridFont& font) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
-    // A filler gives thousands of cells the same font: one font made, shared by all of them.
-    if (!m_lastCellFont || m_lastCellFont->first != font || m_lastCellFont->second.base != m_style->font)
-        m_lastCellFont.emplace(font, MadeFont{m_style->font, ToQFont(font, m_style->font)});
-    cell->font = m_lastCellFont->second.made;
+    cell->font = &MadeCellFont(font);
     RequestRepaint();
     return true;
 }
@@ -400,6 +392,24 @@ qint64 Grid::CellData(int row, int column) const {
 }
 
 QFont Grid::FontOf(const GridCell& cell) const { return cell.font ? *cell.font : m_style->font; }
+
+// A filler gives thousands of cells the same font: each font is made once and kept, and the
+// one made last is looked at first.
+const QFont& Grid::MadeCellFont(const GridFont& font) {
+    const auto matches = [&](const MadeFont& made) { return made.description == font && made.base == m_style->font; };
+    if (!m_lastCellFont || !matches(*m_lastCellFont)) {
+        const auto found = std::find_if(m_cellFonts.begin(), m_cellFonts.end(),
+                                        [&](const std::unique_ptr<MadeFont>& made) { return matches(*made); });
+        if (found != m_cellFonts.end()) {
+            m_lastCellFont = found->get();
+        } else {
+            m_cellFonts.push_back(
+                std::make_unique<MadeFont>(MadeFont{font, m_style->font, ToQFont(font, m_style->font)}));
+            m_lastCellFont = m_cellFonts.back().get();
+        }
+    }
+    return m_lastCellFont->made;
+}
 
 // --- Look ---------------------------------------------------------------------------------------
 

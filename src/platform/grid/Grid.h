@@ -216,6 +216,7 @@ private:
     const GridCell* CellIfValid(int row, int column) const;
     GridCell* CellIfValid(int row, int column);
     QFont FontOf(const GridCell& cell) const;
+    const QFont& MadeCellFont(const GridFont& font);
     void StructureChanged();
     // Every change's repaint request, held back while updates are suspended.
     void RequestRepaint();
@@ -261,12 +262,15 @@ private:
     CellHandler m_onSelectionChanging;
     CellHandler m_onDoubleClick;
     CellHandler m_onEditEnded;
-    // The font SetCellFont made last, from the description and the grid's font it was made over.
+    // The fonts SetCellFont made, each from a description and the grid's font it was made over.
+    // Cells point at them, so they live as long as the grid; there are as many as distinct fonts.
     struct MadeFont {
+        GridFont description;
         QFont base;
         QFont made;
     };
-    std::optional<std::pair<GridFont, MadeFont>> m_lastCellFont;
+    std::vector<std::unique_ptr<MadeFont>> m_cellFonts;
+    const MadeFont* m_lastCellFont = nullptr;
     int m_updateSuspensions = 0;
     bool m_repaintPending = false;
     int m_defaultRowHeight = 21;

@@ -361,10 +361,10 @@ GridCellLook GridPrinter::CellLook(int row, int column) const {
     const bool horizontal = m_style.lines == GridLines::Horizontal || m_style.lines == GridLines::Both;
     const bool vertical = m_style.lines == GridLines::Vertical || m_style.lines == GridLines::Both;
     GridCellLook look;
-    look.background = Grey(cell.background.isValid() ? cell.background
-                           : fixed                   ? m_style.fixedBackground
-                                                     : m_style.cellBackground);
-    look.text = cell.foreground.isValid() ? Grey(cell.foreground) : QColor(Qt::black);
+    look.background = Grey(cell.background ? GridCell::Colour(*cell.background)
+                           : fixed         ? m_style.fixedBackground
+                                           : m_style.cellBackground);
+    look.text = cell.foreground ? Grey(GridCell::Colour(*cell.foreground)) : QColor(Qt::black);
     look.font = m_printerFont;
     if (cell.font) {
         look.font.setBold(cell.font->bold());
