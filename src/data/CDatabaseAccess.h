@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "data/CDatabaseFailure.h"
@@ -25,6 +26,9 @@ public:
     // The rows of the last statement, in the order the driver returned them; the object keeps
     // them until the next statement on an open connection.
     const std::vector<CRecordRow>& GetRows() const { return m_rows; }
+    // The rows of the last statement handed over, so that their texts can be moved on rather
+    // than copied; the object then holds none.
+    std::vector<CRecordRow> TakeRows() { return std::exchange(m_rows, {}); }
     bool IsOpen() const { return m_bOpen; }
     bool IsDataSourceCreated() const { return m_bDsnCreated; }
     // The "key=value" attributes last passed to the data-source registration.

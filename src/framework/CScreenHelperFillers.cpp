@@ -55,14 +55,13 @@ const int kIconRowWidths[] = {180, 180, 175, 145, 0, 0};
 const int kIconGridWidths[] = {0, 285, 110, 110, 110};  // column 0 takes the icon width
 const int kColumnGridWidth = 136;
 
-// The rows of one statement; none when it failed or there is no connection (the object then
-// still holds the rows of an earlier statement, which belong to another query). A statement the
-// driver refused is said at once.
-const Rows& RunQuery(CAccessDatabase& db, const QString& sql, bool bFilter) {
-    static const Rows none;
-    if (db.ExecuteQuery(sql, bFilter)) return db.GetRows();
+// The rows of one statement, taken from the database object so that the fillers move their texts
+// into the cells; none when it failed or there is no connection. A statement the driver refused
+// is said at once.
+Rows RunQuery(CAccessDatabase& db, const QString& sql, bool bFilter) {
+    if (db.ExecuteQuery(sql, bFilter)) return db.TakeRows();
     CDatabaseMessage::Show(db.GetFailure());
-    return none;
+    return {};
 }
 
 // A flag is off only for the exact text "0"; a value the row does not have is off too.
@@ -156,7 +155,7 @@ bool SetArrowCell(Grid& grid, int row, const CRecordRow& values, const ResultsSh
 }
 
 // The thirteen-column parts grid of the vehicle screens.
-void FillPartsLayout(Grid& grid, const Rows& rows, const ResultsShape& shape, std::vector<unsigned char>& flags) {
+void FillPartsLayout(Grid& grid, Rows& rows, const ResultsShape& shape, std::vector<unsigned char>& flags) {
     const int arrow = shape.IconOffset();
     const int shift = arrow + shape.extraFlags;  // columns before a text or flag after the OE icon
     grid.SetColumnCount(std::max(arrow + shape.extra + shape.extraFlags + kTextValues, 0));
@@ -166,11 +165,11 @@ void FillPartsLayout(Grid& grid, const Rows& rows, const ResultsShape& shape, st
         grid.SetColumnWidth(column, std::max(width, 0));
     }
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const CRecordRow& row = rows[static_cast<size_t>(r)];
+        CRecordRow& row = rows[static_cast<size_t>(r)];
         RowFlags rowFlags(flags, r, shape.Stride());
         const bool kit = SetArrowCell(grid, r, row, shape);
-        for (int k = 0; k < kLeadingTexts; ++k) grid.SetCellText(r, arrow + k, row.GetValue(k));
-        for (int k = kLeadingTexts; k < kTextValues; ++k) grid.SetCellText(r, shift + k, row.GetValue(k));
+        for (int k = 0; k < kLeadingTexts; ++k) grid.SetCellText(r, arrow + k, row.TakeValue(k));
+        for (int k = kLeadingTexts; k < kTextValues; ++k) grid.SetCellText(r, shift + k, row.TakeValue(k));
         const bool oe = IsOn(row, kComponentOeValue);
         const int oeImage = kComponentOeImageBase - shift;
         SetImageCell(grid, r, kComponentOeColumn, oe ? oeImage : shape.extra + oeImage, oe);
@@ -187,8 +186,7 @@ void FillPartsLayout(Grid& grid, const Rows& rows, const ResultsShape& shape, st
 }
 
 // A list of at most two texts per row followed by their flags.
-void FillListLayout(Grid& grid, const Rows& rows, int texts, const ResultsShape& shape,
-                    std::vector<unsigned char>& flags) {
+void FillListLayout(Grid& grid, Rows& rows, int texts, const ResultsShape& shape, std::vector<unsigned char>& flags) {
     const int arrow = shape.IconOffset();
     const int columns = std::max(shape.extra + texts + arrow, 0);
     grid.SetColumnCount(columns);
@@ -196,10 +194,10 @@ void FillListLayout(Grid& grid, const Rows& rows, int texts, const ResultsShape&
     for (int column = 0; column < columns; ++column)
         grid.SetColumnWidth(column, column >= arrow && column < arrow + texts ? shape.colWidth : shape.iconWidth);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const CRecordRow& row = rows[static_cast<size_t>(r)];
+        CRecordRow& row = rows[static_cast<size_t>(r)];
         RowFlags rowFlags(flags, r, shape.Stride());
         const bool kit = SetArrowCell(grid, r, row, shape);
-        for (int k = 0; k < texts; ++k) grid.SetCellText(r, arrow + k, row.GetValue(k));
+        for (int k = 0; k < texts; ++k) grid.SetCellText(r, arrow + k, row.TakeValue(k));
         for (int k = 0; k < shape.flagFields; ++k) {
             const int column = arrow + texts + k;
             const bool on = IsOn(row, texts + k);
@@ -211,7 +209,7 @@ void FillListLayout(Grid& grid, const Rows& rows, int texts, const ResultsShape&
     }
 }
 
-void FillSingleStage(Grid& grid, const Rows& rows, const ResultsShape& shape) {
+void FillSingleStage(Grid& grid, Rows& rows, const ResultsShape& shape) {
     if (rows.empty()) return;
     const int columns = std::max(rows.front().GetFieldCount() + shape.extra, 0);
     // Columns first: every row is then made with its cells at once.
@@ -223,7 +221,7 @@ void FillSingleStage(Grid& grid, const Rows& rows, const ResultsShape& shape) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         if (shape.iconColumn) SetImageCell(grid, r, 0, r, true);
         for (int column = first; column < columns; ++column)
-            grid.SetCellText(r, column, rows[static_cast<size_t>(r)].GetValue(column - first));
+            grid.SetCellText(r, column, rows[static_cast<size_t>(r)].TakeValue(column - first));
     }
 }
 
@@ -256,7 +254,7 @@ void CScreenHelper::FillComboSorted(int nComboId, const QString& sql, bool bFilt
 
 QString CScreenHelper::QueryValue(const QString& sql, bool bFilter) {
     const platform::WaitCursor wait;
-    const Rows& rows = RunQuery(m_db, sql, bFilter);
+    const Rows rows = RunQuery(m_db, sql, bFilter);
     return rows.empty() ? QStringLiteral("0") : rows.front().GetValue(0);
 }
 
@@ -267,7 +265,7 @@ QStringList CScreenHelper::QueryList(const QString& sql) {
 }
 
 QStringList CScreenHelper::QueryRow(const QString& sql, bool bFilter) {
-    const Rows& rows = RunQuery(m_db, sql, bFilter);
+    const Rows rows = RunQuery(m_db, sql, bFilter);
     return rows.empty() ? QStringList() : rows.front().GetValues();
 }
 
@@ -276,7 +274,7 @@ void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int
     if (!pGrid) return;
     const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
-    const Rows& rows = RunQuery(m_db, sql, true);
+    Rows rows = RunQuery(m_db, sql, true);
     if (!rows.empty()) {
         const int columns = std::max(nExtraCols + 4, 0);
         pGrid->SetRowCount(static_cast<int>(rows.size()));
@@ -287,7 +285,7 @@ void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             SetImageCell(*pGrid, r, 0, 0, true);
             for (int column = 1; column < columns; ++column)
-                pGrid->SetCellText(r, column, rows[static_cast<size_t>(r)].GetValue(column - 1));
+                pGrid->SetCellText(r, column, rows[static_cast<size_t>(r)].TakeValue(column - 1));
         }
     }
     pGrid->Refresh();
@@ -298,7 +296,7 @@ void CScreenHelper::FillGridIconRow(const QString& sql, platform::Grid* pGrid, i
     if (!pGrid) return;
     const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
-    const Rows& rows = RunQuery(m_db, sql, true);
+    const Rows rows = RunQuery(m_db, sql, true);
     if (!rows.empty()) {
         pGrid->SetRowCount(1);
         pGrid->SetColumnCount(std::max(nCols, 0));
@@ -318,7 +316,7 @@ void CScreenHelper::FillGridColumn(const QString& sql, platform::Grid* pGrid, in
     if (!pGrid) return;
     const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
-    const Rows& rows = RunQuery(m_db, sql, true);
+    const Rows rows = RunQuery(m_db, sql, true);
     if (!rows.empty()) {
         pGrid->SetRowCount(std::max(nRows, 0));
         pGrid->SetColumnCount(1);
@@ -339,7 +337,7 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(const Q
     const platform::Grid::UpdateSuspension batch(*pGrid);
     const ResultsShape shape{nColWidth, nExtra, nIconWidth, nFlagFields, nExtraFlags, bIconColumn};
     pGrid->Clear();
-    const Rows& first = RunQuery(m_db, sql, bFilter);
+    Rows first = RunQuery(m_db, sql, bFilter);
     if (detailSql.isEmpty()) {
         FillSingleStage(*pGrid, first, shape);
         RefreshAndExpand(*pGrid);
@@ -351,7 +349,7 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(const Q
     }
     // Only the first row of the first query counts: the screens look up one vehicle.
     const QString key = first.front().GetValue(0);
-    const Rows& rows = RunQuery(m_db, detailSql + CAppContext::EscapeSqlLiteral(key) + QLatin1Char('\''), bFilter);
+    Rows rows = RunQuery(m_db, detailSql + CAppContext::EscapeSqlLiteral(key) + QLatin1Char('\''), bFilter);
     if (rows.empty()) {
         RefreshAndExpand(*pGrid);
         return std::nullopt;

@@ -107,6 +107,23 @@ TEST_F(AccessDatabaseTest, SecondQueryReplacesTheRowsCompletely) {
     EXPECT_EQ(m_db.GetRows().front().GetNames(), (QStringList{"Funzione", "Codice Zelvo"}));
 }
 
+// The fillers take the rows and move their texts out: the object holds none afterwards, and a
+// row reads "" only where a value was taken.
+TEST_F(AccessDatabaseTest, TakenRowsLeaveNoneAndTakenValuesReadEmpty) {
+    Connect();
+    ASSERT_TRUE(Query("SELECT Funzione, [Codice Zelvo] FROM Componente WHERE Veicolo = '2'"));
+
+    std::vector<CRecordRow> rows = m_db.TakeRows();
+    EXPECT_THAT(m_db.GetRows(), IsEmpty());
+    ASSERT_EQ(rows.size(), 1u);
+    CRecordRow& row = rows.front();
+    EXPECT_EQ(row.TakeValue(1), QStringLiteral("TB100"));
+    EXPECT_EQ(row.TakeValue(1), QString());
+    EXPECT_EQ(row.TakeValue(2), QString());
+    EXPECT_EQ(row.TakeValue(-1), QString());
+    EXPECT_EQ(row.GetValues(), (QStringList{"Distribuzione", ""}));
+}
+
 TEST_F(AccessDatabaseTest, RejectedStatementFailsAndLeavesNoRows) {
     const char* const statements[] = {
         "SELECT * FROM Missing",

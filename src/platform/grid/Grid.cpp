@@ -272,10 +272,10 @@ GridCell* Grid::CellIfValid(int row, int column) {
     return m_table->IsValid(row, column) ? &m_table->Cell(row, column) : nullptr;
 }
 
-bool Grid::SetCellText(int row, int column, const QString& text) {
+bool Grid::SetCellText(int row, int column, QString text) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
-    cell->text = text;
+    cell->text = std::move(text);
     RequestRepaint();
     return true;
 }

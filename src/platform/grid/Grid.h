@@ -80,7 +80,7 @@ public:
     void SetScrollBarsShown(bool shown);
 
     // --- Cells. Setters return false for a cell that does not exist.
-    bool SetCellText(int row, int column, const QString& text);
+    bool SetCellText(int row, int column, QString text);
     QString CellText(int row, int column) const;  // empty for a cell that does not exist
     bool SetCellImage(int row, int column, int image);
     int CellImage(int row, int column) const;  // -1 when none
