@@ -33,12 +33,7 @@ const QStringList kAletta = {"Aletta", "1.4 (VL140)", "01/2001 - 12/2005"};
 class DesktopWindowsTest : public VehicleScreenTest {
 protected:
     // The cars screen on a vehicle whose parts have cross references and drawings.
-    CVehicleSearchDlg* OpenAletta() {
-        CVehicleSearchDlg* screen = Open(144);
-        Choose(screen->GetMakerList(), QStringLiteral("Vellani"));
-        ClickRow(screen->GetVehicleGrid(), kAletta);
-        return screen;
-    }
+    CVehicleSearchDlg* OpenAletta() { return OpenVellaniCars(kAletta); }
 
     void ClickPart(const QString& code, int column) {
         const int row = static_cast<int>(ColumnTexts(m_pScreen->GetPartsGrid(), 3).indexOf(code));

@@ -16,12 +16,7 @@ class PartsGridClickTest : public VehicleScreenTest {
 protected:
     // The cars screen with Vellani Aletta 1.4 (VL140), vehicle 100363, whose parts hold every
     // kind of kit, parts with and without references and drawings, and two kit rows.
-    CVehicleSearchDlg* OpenAletta(const QStringList& vehicle = kAletta) {
-        CVehicleSearchDlg* screen = Open(144);
-        Choose(screen->GetMakerList(), QStringLiteral("Vellani"));
-        ClickRow(screen->GetVehicleGrid(), vehicle);
-        return screen;
-    }
+    CVehicleSearchDlg* OpenAletta(const QStringList& vehicle = kAletta) { return OpenVellaniCars(vehicle); }
 
     int PartRow(const QString& code) const {
         const QStringList codes = ColumnTexts(m_pScreen->GetPartsGrid(), 3);

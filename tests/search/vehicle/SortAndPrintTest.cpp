@@ -22,11 +22,7 @@ const QStringList kAletta = {"Aletta", "1.4 (VL140)", "01/2001 - 12/2005"};
 
 class SortAndPrintTest : public VehicleScreenTest {
 protected:
-    CVehicleSearchDlg* OpenVellani() {
-        CVehicleSearchDlg* screen = Open(144);
-        Choose(screen->GetMakerList(), QStringLiteral("Vellani"));
-        return screen;
-    }
+    CVehicleSearchDlg* OpenVellani() { return OpenVellaniCars(); }
 
     // The arrow a user sees beside each column: "up" (bitmap 190, 15 x 15), "down" (191, 14 x 15)
     // or "" for none.

@@ -13,12 +13,6 @@ enum Image { kOe = 0, kDrawing = 1, kNoOe = 2, kNoDrawing = 3, kArrow = 4, kKit 
 
 class VehicleRowTest : public VehicleScreenTest {
 protected:
-    CVehicleSearchDlg* OpenVellaniCars() {
-        CVehicleSearchDlg* screen = Open(144);
-        Choose(screen->GetMakerList(), QStringLiteral("Vellani"));
-        return screen;
-    }
-
     // What the parts grid must show for a vehicle, in the database's order: the texts of
     // columns 1, 2, 3, 5, 6, 7, 8, 9 and 10, then the three flag columns.
     std::vector<QStringList> Expected(const QString& vehicleId) const {

@@ -65,6 +65,14 @@ CVehicleSearchDlg* VehicleScreenTest::Open(int templateId, const QString& vehicl
     return m_pScreen.get();
 }
 
+CVehicleSearchDlg* VehicleScreenTest::OpenVellaniCars(const QStringList& vehicle) {
+    CVehicleSearchDlg* screen = Open(144);
+    if (!screen) return nullptr;
+    Choose(screen->GetMakerList(), QStringLiteral("Vellani"));
+    if (!vehicle.isEmpty()) ClickRow(screen->GetVehicleGrid(), vehicle);
+    return screen;
+}
+
 void VehicleScreenTest::Close() {
     m_pScreen.reset();
     DeleteDeferred();

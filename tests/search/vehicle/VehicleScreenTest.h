@@ -30,6 +30,9 @@ protected:
 
     // Makes, initialises and shows the screen of a template id with a handed-over vehicle.
     CVehicleSearchDlg* Open(int templateId, const QString& vehicleId = QString());
+    // The cars screen with maker Vellani chosen and, when given, the row of that vehicle clicked
+    // ({model, engine, year}).
+    CVehicleSearchDlg* OpenVellaniCars(const QStringList& vehicle = QStringList());
     void Close();
 
     // Picks an entry of a list with the mouse, from its drop-down.
