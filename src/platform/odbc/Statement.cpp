@@ -4,8 +4,6 @@
 #include <sqlext.h>
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
 #include <type_traits>
 
 #include "platform/odbc/Connection.h"
@@ -32,9 +30,6 @@ const qint64 kMaxTextBytes = qint64(256) << 20;
 const char* const kTooLarge = "Error opening recordset.";
 const SQLLEN kCellBytes = 256;
 const size_t kBufferSize = 256;
-// Slots of recent values per column: the functions, notes and kits of a vehicle's parts, the
-// engines and years of a maker's models recur within a few thousand rows.
-const size_t kRecentSlots = 1024;
 
 SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(value)); }
 
@@ -131,28 +126,9 @@ void Statement::UnbindBlock() {
     SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
 }
 
-// Rows of a result repeat many values column by column (a model over its engines, a function
-// over the parts of a vehicle, the flags "0" and "1"): a value read shortly before in its column
-// shares that string instead of decoding and allocating it again. The table of recent values
-// is a fixed size, so a column of values that never repeat costs no more than decoding them.
-QString Statement::Decode(int column, const char* bytes, int length) {
-    ColumnTexts& texts = m_texts[static_cast<size_t>(column)];
-    const std::string_view value(bytes, static_cast<size_t>(length));
-    if (texts.last && texts.last->bytes == value) return texts.last->text;
-    if (texts.recent.empty()) texts.recent.resize(kRecentSlots);
-    KeptText& slot = texts.recent[std::hash<std::string_view>{}(value) % kRecentSlots];
-    if (!slot.valid || slot.bytes != value) {
-        slot.bytes.assign(value);
-        slot.text = QString::fromUtf8(bytes, length);
-        slot.valid = true;
-    }
-    texts.last = &slot;
-    return slot.text;
-}
-
 Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
     const int columns = static_cast<int>(m_names.size());
-    m_texts.assign(static_cast<size_t>(columns), ColumnTexts());
+    m_texts.assign(static_cast<size_t>(columns), RecurringTexts());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return Outcome::Complete;
@@ -171,7 +147,8 @@ Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
                     return Outcome::Truncated;
                 } else {
                     m_resultBytes += length;
-                    values << Decode(column, &m_cells[slot * kCellBytes], static_cast<int>(length));
+                    values << m_texts[static_cast<size_t>(column)].Decode(&m_cells[slot * kCellBytes],
+                                                                          static_cast<int>(length));
                 }
             }
             rows.push_back(std::move(values));

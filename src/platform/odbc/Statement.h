@@ -2,10 +2,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <string>
 #include <vector>
 
 #include "platform/odbc/Handle.h"
+#include "platform/odbc/RecurringTexts.h"
 
 namespace platform {
 
@@ -43,7 +43,6 @@ private:
     bool BindBlock();
     void UnbindBlock();
     Outcome FetchBlocks(std::vector<QStringList>& rows);
-    QString Decode(int column, const char* bytes, int length);
     void FetchValues(std::vector<QStringList>& rows);
     QString ReadValue(unsigned short column);
     void RunAgain();
@@ -60,19 +59,8 @@ private:
     unsigned long m_rowsFetched = 0;
     // The bytes of text read so far from the result.
     qint64 m_resultBytes = 0;
-    // Per column, texts of values read before, by their bytes: a table of recent ones in slots
-    // chosen by the bytes' hash, each slot holding the last value it met, and the slot of the
-    // last one, which repeats the most and is checked without hashing.
-    struct KeptText {
-        std::string bytes;
-        QString text;
-        bool valid = false;
-    };
-    struct ColumnTexts {
-        const KeptText* last = nullptr;
-        std::vector<KeptText> recent;
-    };
-    std::vector<ColumnTexts> m_texts;
+    // Per column, the texts of values read before.
+    std::vector<RecurringTexts> m_texts;
     // Reused for every value read one at a time; a longer value is read on in pieces.
     std::vector<char> m_buffer;
     QByteArray m_longValue;
