@@ -490,8 +490,8 @@ void Grid::SetFocusCell(int row, int column) {
 }
 
 void Grid::ClearSelection() {
-    for (int row = 0; row < RowCount(); ++row) {
-        for (GridCell& cell : m_table->Row(row)) cell.state &= ~static_cast<unsigned>(kCellSelected);
+    if (RowCount() > 0) {
+        for (GridCell& cell : m_table->Rows(0, RowCount() - 1)) cell.state &= ~static_cast<unsigned>(kCellSelected);
     }
     RequestRepaint();
 }

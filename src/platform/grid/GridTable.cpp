@@ -4,9 +4,19 @@
 
 namespace platform {
 
+namespace {
+
+// A buffer this large and mostly unused after a grid shrank is given back; a smaller one is kept
+// for the next fill.
+constexpr size_t kKeptSpareBytes = size_t{4} << 20;
+
+GridCell* RowStart(std::vector<GridCell>& cells, size_t row, size_t columns) { return cells.data() + row * columns; }
+
+}  // namespace
+
 void GridTable::SetRowCount(int rows, int height) {
     rows = std::max(rows, 0);
-    m_rows.resize(rows, std::vector<GridCell>(m_widths.size()));
+    ResizeCells(static_cast<size_t>(rows) * m_widths.size());
     m_heights.resize(rows, std::max(height, 0));
     m_fixedRows = std::min(m_fixedRows, rows);
     Invalidate();
@@ -14,7 +24,26 @@ void GridTable::SetRowCount(int rows, int height) {
 
 void GridTable::SetColumnCount(int columns, int width) {
     columns = std::max(columns, 0);
-    for (std::vector<GridCell>& row : m_rows) row.resize(columns);
+    const size_t oldColumns = m_widths.size();
+    const size_t newColumns = static_cast<size_t>(columns);
+    const size_t rows = m_heights.size();
+    const auto rowAt = [&](size_t row, size_t columnCount) { return RowStart(m_cells, row, columnCount); };
+    if (newColumns > oldColumns && oldColumns > 0) {
+        // Rows move down from the last, each into its wider place; the cells they leave become empty.
+        ResizeCells(rows * newColumns);
+        for (size_t row = rows; row-- > 1;)
+            std::move_backward(rowAt(row, oldColumns), rowAt(row, oldColumns) + oldColumns,
+                               rowAt(row, newColumns) + oldColumns);
+        for (size_t row = 0; row < rows; ++row)
+            std::fill(rowAt(row, newColumns) + oldColumns, rowAt(row, newColumns) + newColumns, GridCell{});
+    } else if (newColumns < oldColumns) {
+        // Rows move up from the first, each keeping its leading cells.
+        for (size_t row = 1; row < rows; ++row)
+            std::move(rowAt(row, oldColumns), rowAt(row, oldColumns) + newColumns, rowAt(row, newColumns));
+        ResizeCells(rows * newColumns);
+    } else {
+        ResizeCells(rows * newColumns);
+    }
     m_widths.resize(columns, std::max(width, 0));
     m_fixedColumns = std::min(m_fixedColumns, columns);
     Invalidate();
@@ -27,26 +56,36 @@ void GridTable::SetFixedColumnCount(int columns) { m_fixedColumns = std::clamp(c
 void GridTable::InsertRows(int before, int count, int height) {
     if (count <= 0) return;
     before = std::clamp(before, 0, RowCount());
-    m_rows.insert(m_rows.begin() + before, static_cast<size_t>(count), std::vector<GridCell>(m_widths.size()));
+    m_cells.insert(m_cells.begin() + static_cast<std::ptrdiff_t>(Index(before, 0)),
+                   static_cast<size_t>(count) * m_widths.size(), GridCell{});
     m_heights.insert(m_heights.begin() + before, static_cast<size_t>(count), std::max(height, 0));
     Invalidate();
 }
 
 void GridTable::DeleteRow(int row) {
     if (row < 0 || row >= RowCount()) return;
-    m_rows.erase(m_rows.begin() + row);
+    const auto begin = m_cells.begin() + static_cast<std::ptrdiff_t>(Index(row, 0));
+    m_cells.erase(begin, begin + static_cast<std::ptrdiff_t>(m_widths.size()));
     m_heights.erase(m_heights.begin() + row);
     m_fixedRows = std::min(m_fixedRows, RowCount());
     Invalidate();
 }
 
+// The buffer stays allocated: the next result is most often about as large as this one.
 void GridTable::Clear() {
-    m_rows.clear();
+    m_cells.clear();
     m_heights.clear();
     m_widths.clear();
     m_fixedRows = 0;
     m_fixedColumns = 0;
     Invalidate();
+}
+
+void GridTable::ResizeCells(size_t count) {
+    m_cells.resize(count);
+    // Only a grid that holds cells again knows that it has become small for good.
+    const size_t spare = m_cells.capacity() - count;
+    if (count > 0 && spare > 3 * count && spare * sizeof(GridCell) > kKeptSpareBytes) m_cells.shrink_to_fit();
 }
 
 void GridTable::SetColumnWidth(int column, int width) {
@@ -86,17 +125,29 @@ int GridTable::ColumnAt(int x) const {
 
 void GridTable::ReorderRows(int first, const std::vector<int>& order) {
     if (!IsPermutation(order, RowCount() - first)) return;
-    std::vector<std::vector<GridCell>> rows;
-    std::vector<int> heights;
-    rows.reserve(order.size());
-    heights.reserve(order.size());
-    for (int index : order) {
-        rows.push_back(std::move(m_rows[first + index]));
-        heights.push_back(m_heights[first + index]);
+    // Rows go round the cycles of the permutation through one spare row, each moved once; rows
+    // already in place are not touched, so an order that changes nothing costs nothing.
+    const size_t columns = m_widths.size();
+    const auto rowAt = [&](size_t index) { return RowStart(m_cells, static_cast<size_t>(first) + index, columns); };
+    std::vector<GridCell> spare;
+    std::vector<bool> placed(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == static_cast<int>(start)) continue;
+        spare.resize(columns);
+        std::move(rowAt(start), rowAt(start) + columns, spare.begin());
+        const int spareHeight = m_heights[first + start];
+        size_t at = start;
+        for (auto from = static_cast<size_t>(order[at]); from != start; from = static_cast<size_t>(order[at])) {
+            std::move(rowAt(from), rowAt(from) + columns, rowAt(at));
+            m_heights[first + at] = m_heights[first + from];
+            placed[at] = true;
+            at = from;
+        }
+        std::move(spare.begin(), spare.end(), rowAt(at));
+        m_heights[first + at] = spareHeight;
+        placed[at] = true;
+        Invalidate();
     }
-    std::move(rows.begin(), rows.end(), m_rows.begin() + first);
-    std::copy(heights.begin(), heights.end(), m_heights.begin() + first);
-    Invalidate();
 }
 
 bool GridTable::IsPermutation(const std::vector<int>& order, int count) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "platform/grid/GridCell.h"
@@ -6,10 +8,11 @@
 namespace platform {
 
 // The cells of a grid with their row heights and column widths, and the pixel positions derived
-// from them. Rows are stored as separate vectors so that sorting moves whole rows cheaply.
+// from them. The cells lie in one buffer, row after row: a result of tens of thousands of rows is
+// one allocation, and a grid emptied and refilled to the same size reuses it.
 class GridTable {
 public:
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int RowCount() const { return static_cast<int>(m_heights.size()); }
     int ColumnCount() const { return static_cast<int>(m_widths.size()); }
     int FixedRowCount() const { return m_fixedRows; }
     int FixedColumnCount() const { return m_fixedColumns; }
@@ -28,9 +31,12 @@ public:
         return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount();
     }
     bool IsFixed(int row, int column) const { return row < m_fixedRows || column < m_fixedColumns; }
-    GridCell& Cell(int row, int column) { return m_rows[row][column]; }
-    const GridCell& Cell(int row, int column) const { return m_rows[row][column]; }
-    std::vector<GridCell>& Row(int row) { return m_rows[row]; }
+    GridCell& Cell(int row, int column) { return m_cells[Index(row, column)]; }
+    const GridCell& Cell(int row, int column) const { return m_cells[Index(row, column)]; }
+    // The cells of the rows first .. last, row after row.
+    std::span<GridCell> Rows(int first, int last) {
+        return std::span<GridCell>(m_cells).subspan(Index(first, 0), Index(last - first + 1, 0));
+    }
 
     int ColumnWidth(int column) const { return m_widths[column]; }
     void SetColumnWidth(int column, int width);
@@ -51,11 +57,15 @@ public:
     void ReorderRows(int first, const std::vector<int>& order);
 
 private:
+    size_t Index(int row, int column) const {
+        return static_cast<size_t>(row) * m_widths.size() + static_cast<size_t>(column);
+    }
     void Invalidate() { m_positionsValid = false; }
     void UpdatePositions() const;
+    void ResizeCells(size_t count);
     static bool IsPermutation(const std::vector<int>& order, int count);
 
-    std::vector<std::vector<GridCell>> m_rows;
+    std::vector<GridCell> m_cells;  // row-major: RowCount() x ColumnCount()
     std::vector<int> m_heights;
     std::vector<int> m_widths;
     int m_fixedRows = 0;
