@@ -160,6 +160,9 @@ int Grid::InsertRows(int count, int before) {
     for (GridCellRef* cell : {&m_focus, &m_selectionAnchor}) {
         if (cell->IsSet() && cell->row >= before) cell->row += count;
     }
+    for (int* bound : {&m_selectedFirstRow, &m_selectedEndRow}) {
+        if (*bound > before) *bound += count;
+    }
     StructureChanged();
     return before;
 }
@@ -174,6 +177,9 @@ bool Grid::DeleteRow(int row) {
         else if (cell->row > row)
             --cell->row;
     }
+    for (int* bound : {&m_selectedFirstRow, &m_selectedEndRow}) {
+        if (*bound > row) --*bound;
+    }
     StructureChanged();
     return true;
 }
@@ -181,6 +187,7 @@ bool Grid::DeleteRow(int row) {
 void Grid::Clear() {
     CancelEdit();
     m_table->Clear();
+    m_selectedFirstRow = m_selectedEndRow = 0;
     m_focus = {};
     m_selectionAnchor = {};
     m_pendingEdit = {};
@@ -315,6 +322,7 @@ bool Grid::SetCellState(int row, int column, unsigned state) {
     if (!cell) return false;
     if (!m_selectionEnabled) state &= ~static_cast<unsigned>(kCellSelected);
     cell->state = state;
+    if (state & kCellSelected) NoteSelectedRows(row, row + 1);
     RequestRepaint();
     return true;
 }
@@ -490,9 +498,12 @@ void Grid::SetFocusCell(int row, int column) {
 }
 
 void Grid::ClearSelection() {
-    if (RowCount() > 0) {
-        for (GridCell& cell : m_table->Rows(0, RowCount() - 1)) cell.state &= ~static_cast<unsigned>(kCellSelected);
+    const int end = std::min(m_selectedEndRow, RowCount());
+    if (m_selectedFirstRow < end) {
+        for (GridCell& cell : m_table->Rows(m_selectedFirstRow, end - 1))
+            cell.state &= ~static_cast<unsigned>(kCellSelected);
     }
+    m_selectedFirstRow = m_selectedEndRow = 0;
     RequestRepaint();
 }
 
@@ -502,6 +513,7 @@ void Grid::SelectAll() {
         for (int column = FixedColumnCount(); column < ColumnCount(); ++column)
             m_table->Cell(row, column).state |= kCellSelected;
     }
+    NoteSelectedRows(FixedRowCount(), RowCount());
     RequestRepaint();
 }
 
@@ -509,7 +521,7 @@ bool Grid::IsCellSelected(int row, int column) const { return CellState(row, col
 
 std::vector<int> Grid::SelectedRows() const {
     std::vector<int> rows;
-    for (int row = 0; row < RowCount(); ++row) {
+    for (int row = m_selectedFirstRow; row < std::min(m_selectedEndRow, RowCount()); ++row) {
         for (int column = 0; column < ColumnCount(); ++column) {
             if (m_table->Cell(row, column).state & kCellSelected) {
                 rows.push_back(row);
@@ -547,10 +559,23 @@ void Grid::ToggleCell(GridCellRef cell) {
 void Grid::SetSelectedBit(GridCellRef cell, bool selected) {
     GridCell* target = CellIfValid(cell.row, cell.column);
     if (!target || !m_selectionEnabled) return;
-    if (selected)
+    if (selected) {
         target->state |= kCellSelected;
-    else
+        NoteSelectedRows(cell.row, cell.row + 1);
+    } else {
         target->state &= ~static_cast<unsigned>(kCellSelected);
+    }
+}
+
+void Grid::NoteSelectedRows(int first, int end) {
+    if (first >= end) return;
+    if (m_selectedFirstRow >= m_selectedEndRow) {
+        m_selectedFirstRow = first;
+        m_selectedEndRow = end;
+        return;
+    }
+    m_selectedFirstRow = std::min(m_selectedFirstRow, first);
+    m_selectedEndRow = std::max(m_selectedEndRow, end);
 }
 
 void Grid::MoveFocusTo(GridCellRef cell) {
@@ -866,6 +891,8 @@ bool Grid::SortByColumn(int column, bool ascending, const Compare& compare) {
     // A comparison may have touched the grid itself; the order then no longer fits its rows.
     if (!alive || RowCount() - first != count) return false;
     m_table->ReorderRows(first, order);
+    // Cells the caller's comparison selected may have moved anywhere below the fixed rows.
+    if (m_selectedFirstRow < m_selectedEndRow) NoteSelectedRows(first, RowCount());
     RequestRepaint();
     return true;
 }

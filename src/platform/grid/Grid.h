@@ -234,6 +234,7 @@ private:
     void SelectCells(GridCellRef from, GridCellRef to, bool keepOthers);
     void ToggleCell(GridCellRef cell);
     void SetSelectedBit(GridCellRef cell, bool selected);
+    void NoteSelectedRows(int first, int end);
     bool HitsEditableText(GridCellRef cell, const QPoint& point) const;
     bool CanEdit(GridCellRef cell) const;
     // Ends the edit; with `later` the notification waits for the next turn of the event loop.
@@ -256,6 +257,11 @@ private:
     GridCellRef m_lastPressed;
     GridCellRef m_selectionAnchor;
     GridCellRef m_pendingEdit;
+    // Every selected cell lies in the rows m_selectedFirstRow .. m_selectedEndRow - 1 (the range
+    // may be wider), so that clearing the selection visits those rows only: a sort and most
+    // clicks clear it in a grid of tens of thousands of rows.
+    int m_selectedFirstRow = 0;
+    int m_selectedEndRow = 0;
     GridCellRef m_ensureOnShow;
     QPoint m_pressPoint;
     QStringList m_linkMarkers;

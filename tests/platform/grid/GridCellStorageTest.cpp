@@ -67,6 +67,13 @@ void ExpectAttributesFollowText(const Grid& grid) {
     }
 }
 
+bool AnyCellSelected(const Grid& grid) {
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int column = 0; column < grid.ColumnCount(); ++column)
+            if (grid.IsCellSelected(row, column)) return true;
+    return false;
+}
+
 }  // namespace
 
 // Rows and columns added, removed and refilled: each kept cell stays whole in its row and
@@ -195,5 +202,65 @@ TEST(GridCellStorage, SortMovesEveryRowWholeAndKeepsTheFixedRow) {
             }
         }
         grid.repaint();
+    }
+}
+
+// However the cells came to be selected, and wherever they moved since, clearing the selection
+// leaves none selected and every other state bit as it was.
+TEST(GridCellStorage, ClearSelectionReachesEverySelectedCell) {
+    struct Case {
+        const char* name;
+        std::function<void(GridWindow&)> select;
+    };
+    const Case cases[] = {
+        {"select all", [](GridWindow& w) { w.Grid().SelectAll(); }},
+        {"Ctrl+A", [](GridWindow& w) { w.Key(Qt::Key_A, Qt::ControlModifier); }},
+        {"one row clicked", [](GridWindow& w) { w.Click(5, 1); }},
+        {"a state with the selected bit", [](GridWindow& w) { w.Grid().SetCellState(7, 2, platform::kCellSelected); }},
+        {"a row clicked, then rows inserted above it",
+         [](GridWindow& w) {
+             w.Click(3, 0);
+             w.Grid().InsertRows(4, 0);
+         }},
+        {"a row clicked, then a row above it deleted",
+         [](GridWindow& w) {
+             w.Click(3, 0);
+             w.Grid().DeleteRow(0);
+         }},
+        {"a row selected by a comparison during a sort",
+         [](GridWindow& w) {
+             Grid& grid = w.Grid();
+             grid.SortByColumn(0, false, [&grid](const QString& a, const QString& b) {
+                 // The first row, selected here, ends up last.
+                 grid.SetCellState(0, 1, platform::kCellSelected);
+                 return QString::compare(a, b);
+             });
+         }},
+        {"cells selected, then columns added",
+         [](GridWindow& w) {
+             w.Click(8, 0);
+             w.Grid().SetColumnCount(5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridWindow window(10, 3);
+        Grid& grid = window.Grid();
+        grid.SetCellState(9, 0, platform::kCellReadOnly);
+        c.select(window);
+        ASSERT_TRUE(AnyCellSelected(grid));
+        grid.ClearSelection();
+        EXPECT_FALSE(AnyCellSelected(grid));
+        EXPECT_TRUE(grid.SelectedRows().empty());
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            if (grid.CellText(row, 0) == "r9c0") {
+                EXPECT_EQ(grid.CellState(row, 0), platform::kCellReadOnly);
+            }
+        }
+        // The grid goes on selecting as before.
+        window.Click(1, 1);
+        EXPECT_EQ(grid.SelectedRows(), std::vector<int>{1});
+        ASSERT_TRUE(grid.SortByColumn(0, true));
+        EXPECT_FALSE(AnyCellSelected(grid));
     }
 }
