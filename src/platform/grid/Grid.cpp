@@ -76,6 +76,15 @@ GridFont FromQFont(const QFont& font) {
     return result;
 }
 
+// The texts of one column from row `first` down, as copies or as views of the cells' own.
+template <typename Text>
+std::vector<Text> ColumnTexts(const GridTable& table, int first, int column) {
+    std::vector<Text> texts;
+    texts.reserve(static_cast<size_t>(std::max(table.RowCount() - first, 0)));
+    for (int row = first; row < table.RowCount(); ++row) texts.emplace_back(table.Cell(row, column).text);
+    return texts;
+}
+
 // Reports a handler's exception here: it must not travel on into Qt's event loop.
 void RunHandler(const Grid::CellHandler& handler, GridCellRef cell) {
     try {
@@ -871,18 +880,17 @@ bool Grid::SortByColumn(int column, bool ascending, const Compare& compare) {
     try {
         if (compare) {
             // The caller's comparison may change the grid, so it gets copies of the texts.
-            std::vector<QString> texts;
-            texts.reserve(static_cast<size_t>(std::max(count, 0)));
-            for (int row = first; row < RowCount(); ++row) texts.push_back(m_table->Cell(row, column).text);
+            const auto texts = ColumnTexts<QString>(*m_table, first, column);
             const Compare call = compare;
             order = GridSort::StableOrder(count, [&](int a, int b) {
                 return ascending ? call(texts[a], texts[b]) < 0 : call(texts[b], texts[a]) < 0;
             });
         } else {
-            // Nothing touches the cells while their own texts are compared in place.
-            const auto text = [&](int index) -> const QString& { return m_table->Cell(first + index, column).text; };
+            // Nothing touches the cells while their own texts are compared in place; the views
+            // side by side spare the comparisons a walk through the rows' other cells.
+            const auto texts = ColumnTexts<QStringView>(*m_table, first, column);
             order = GridSort::StableOrder(count, [&](int a, int b) {
-                return ascending ? GridSort::Utf8Less(text(a), text(b)) : GridSort::Utf8Less(text(b), text(a));
+                return ascending ? GridSort::Utf8Less(texts[a], texts[b]) : GridSort::Utf8Less(texts[b], texts[a]);
             });
         }
     } catch (...) {
