@@ -344,27 +344,27 @@ unsigned Grid::CellState(int row, int column) const {
 bool Grid::SetCellBackground(int row, int column, GridRgb colour) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
-    cell->background = colour & 0xFFFFFFu;
+    cell->background = colour;
     RequestRepaint();
     return true;
 }
 
 std::optional<GridRgb> Grid::CellBackground(int row, int column) const {
     const GridCell* cell = CellIfValid(row, column);
-    return cell ? cell->background : std::nullopt;
+    return cell ? cell->background.Value() : std::nullopt;
 }
 
 bool Grid::SetCellForeground(int row, int column, GridRgb colour) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
-    cell->foreground = colour & 0xFFFFFFu;
+    cell->foreground = colour;
     RequestRepaint();
     return true;
 }
 
 std::optional<GridRgb> Grid::CellForeground(int row, int column) const {
     const GridCell* cell = CellIfValid(row, column);
-    return cell ? cell->foreground : std::nullopt;
+    return cell ? cell->foreground.Value() : std::nullopt;
 }
 
 bool Grid::SetCellFont(int row, int column, const GridFont& font) {
@@ -391,7 +391,7 @@ bool Grid::SetCellAlignment(int row, int column, Qt::Alignment alignment) {
 bool Grid::SetCellMargin(int row, int column, int margin) {
     GridCell* cell = CellIfValid(row, column);
     if (!cell) return false;
-    cell->margin = std::max(margin, -1);
+    cell->margin = static_cast<qint16>(std::clamp(margin, -1, int{std::numeric_limits<qint16>::max()}));
     RequestRepaint();
     return true;
 }

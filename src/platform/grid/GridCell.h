@@ -9,24 +9,43 @@ class QFont;
 
 namespace platform {
 
+// A cell's own colour, or none, in the four bytes of a colour: the top byte, never part of a
+// stored 0xRRGGBB, marks it unset.
+class GridCellColour {
+public:
+    GridCellColour& operator=(GridRgb rgb) {
+        m_rgb = rgb & 0xFFFFFFu;
+        return *this;
+    }
+    explicit operator bool() const { return m_rgb != kUnset; }
+    GridRgb operator*() const { return m_rgb; }
+    std::optional<GridRgb> Value() const { return *this ? std::optional<GridRgb>(m_rgb) : std::nullopt; }
+
+private:
+    static constexpr GridRgb kUnset = 0xFF000000u;
+    GridRgb m_rgb = kUnset;
+};
+
 // One cell of the grid. Colours and a font left unset fall back to the grid's defaults, so that
 // a change of the defaults reaches every cell that never had its own. A grid holds tens of
 // thousands of cells, so a cell is kept small: colours as plain values, and the font as a pointer
-// to one the grid made and keeps for as long as it lives, shared by every cell given it.
+// to one the grid made and keeps for as long as it lives, shared by every cell given it; the
+// fields are ordered so that the whole cell takes 64 bytes.
 struct GridCell {
     QString text;
     qint64 data = 0;
     const QFont* font = nullptr;
     int image = -1;  // index into the grid's image list; -1 for none
     unsigned state = 0;
-    std::optional<GridRgb> background;
-    std::optional<GridRgb> foreground;
+    GridCellColour background;
+    GridCellColour foreground;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    int margin = -1;  // -1: the grid's own margin
+    qint16 margin = -1;  // -1: the grid's own margin
     bool link = false;
 
     // The opaque colour of a stored 0xRRGGBB.
     static QColor Colour(GridRgb rgb) { return QColor::fromRgb(0xFF000000u | (rgb & 0xFFFFFFu)); }
 };
+static_assert(sizeof(GridCell) <= 64, "a grid holds tens of thousands of cells");
 
 }  // namespace platform

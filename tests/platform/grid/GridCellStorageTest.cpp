@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QRandomGenerator>
 #include <functional>
 
@@ -262,5 +263,38 @@ TEST(GridCellStorage, ClearSelectionReachesEverySelectedCell) {
         EXPECT_EQ(grid.SelectedRows(), std::vector<int>{1});
         ASSERT_TRUE(grid.SortByColumn(0, true));
         EXPECT_FALSE(AnyCellSelected(grid));
+    }
+}
+
+// A cell's colour is kept as 0xRRGGBB whatever the top byte of the value given, and is unset only
+// until it is set: black, and a value whose top byte is full, are colours like any other.
+TEST(GridCellStorage, CellColoursAreUnsetUntilSetAndKeepTheirRgb) {
+    struct Case {
+        const char* name;
+        platform::GridRgb given;
+        platform::GridRgb kept;
+    };
+    const Case cases[] = {
+        {"black", 0x000000, 0x000000},
+        {"white", 0xFFFFFF, 0xFFFFFF},
+        {"top byte dropped", 0xAB123456, 0x123456},
+        {"a full top byte over black is black", 0xFF000000, 0x000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridWindow window(2, 2);
+        Grid& grid = window.Grid();
+        EXPECT_FALSE(grid.CellBackground(0, 1).has_value());
+        EXPECT_FALSE(grid.CellForeground(0, 1).has_value());
+        ASSERT_TRUE(grid.SetCellBackground(0, 1, c.given));
+        ASSERT_TRUE(grid.SetCellForeground(1, 0, c.given));
+        EXPECT_EQ(grid.CellBackground(0, 1), std::optional<platform::GridRgb>(c.kept));
+        EXPECT_EQ(grid.CellForeground(1, 0), std::optional<platform::GridRgb>(c.kept));
+        EXPECT_FALSE(grid.CellForeground(0, 1).has_value());
+        EXPECT_FALSE(grid.CellBackground(1, 0).has_value());
+        // Past the cell's text, by its right edge, the user sees the colour itself.
+        const QRect cell = grid.CellRect(0, 1);
+        const QImage shot = grid.viewport()->grab().toImage();
+        EXPECT_EQ(shot.pixel(cell.right() - 3, cell.center().y()) & 0xFFFFFFu, c.kept);
     }
 }
