@@ -54,14 +54,4 @@ TEST(RecurringTextsTest, AValueMetBeforeSharesItsText) {
     EXPECT_TRUE(later.isSharedWith(first));
 }
 
-TEST(RecurringTextsTest, AColumnThatHardlyRepeatsStillSharesTheValueOfTheRowBefore) {
-    RecurringTexts texts;
-    for (const QByteArray& value : Numbered("unique ", 10000)) DecodeBytes(texts, value);
-    const QString first = DecodeBytes(texts, "kit");
-    const QString repeated = DecodeBytes(texts, "kit");
-    EXPECT_EQ(repeated, first);
-    EXPECT_TRUE(repeated.isSharedWith(first));
-    EXPECT_EQ(DecodeBytes(texts, "unique 7"), QStringLiteral("unique 7"));
-}
-
 }  // namespace

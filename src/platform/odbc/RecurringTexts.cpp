@@ -18,16 +18,14 @@ const size_t kFirstSlots = 256;
 }  // namespace
 
 QString RecurringTexts::Decode(const char* bytes, int length) {
+    if (m_off) return QString::fromUtf8(bytes, length);
     const std::string_view value(bytes, static_cast<size_t>(length));
-    if (m_hasLast && value == m_lastBytes) {
+    // The value of the row before repeats the most: checked without hashing.
+    if (m_last && IsKept(*m_last, value)) {
         CountLookUp(true);
-        return m_lastText;
+        return m_last->text;
     }
-    QString text = m_off ? QString::fromUtf8(bytes, length) : LookUp(value);
-    m_lastBytes.assign(value);
-    m_lastText = text;
-    m_hasLast = true;
-    return text;
+    return LookUp(value);
 }
 
 QString RecurringTexts::LookUp(std::string_view value) {
@@ -37,6 +35,7 @@ QString RecurringTexts::LookUp(std::string_view value) {
         const Kept& kept = m_kept[m_slots[slot] - 1];
         if (kept.hash == hash && IsKept(kept, value)) {
             CountLookUp(true);
+            m_last = &kept;
             return kept.text;
         }
     }
@@ -53,6 +52,8 @@ bool RecurringTexts::IsKept(const Kept& kept, std::string_view value) const {
 void RecurringTexts::Keep(size_t hash, std::string_view value, const QString& text) {
     m_kept.push_back({hash, static_cast<uint32_t>(m_bytes.size()), static_cast<uint32_t>(value.size()), text});
     m_bytes.append(value);
+    // Growing may have moved the kept values.
+    m_last = &m_kept.back();
     // At most half the slots in use keeps the probe sequences short.
     if (m_kept.size() * 2 > m_slots.size()) {
         m_slots.assign(m_slots.empty() ? kFirstSlots : m_slots.size() * 2, 0);
@@ -74,6 +75,7 @@ void RecurringTexts::CountLookUp(bool found) {
     if (found) ++m_found;
     if (m_lookUps != kTrialLookUps || m_found * kFoundPerLookUps >= m_lookUps) return;
     m_off = true;
+    m_last = nullptr;
     m_kept = {};
     m_slots = {};
     m_bytes = {};

@@ -35,10 +35,8 @@ private:
     std::vector<uint32_t> m_slots;
     // The bytes of every kept value, one after another.
     std::string m_bytes;
-    // The value of the row before, which repeats the most and is checked without hashing.
-    std::string m_lastBytes;
-    QString m_lastText;
-    bool m_hasLast = false;
+    // The value met last, which repeats the most.
+    const Kept* m_last = nullptr;
     size_t m_lookUps = 0;
     size_t m_found = 0;
     bool m_off = false;
