@@ -67,11 +67,11 @@ bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
     m_failure = CDatabaseFailure();
     if (!m_bOpen) return false;
     // Whatever happens next, the previous result must not show as this statement's.
-    m_rows.clear();
+    SetResult(CRecordTable());
     platform::Statement statement(*m_database);
     if (!statement.Execute(sql)) return Fail(CDatabaseFailure::Kind::Statement);
     // Read completely before it replaces anything: a driver error part way leaves no rows.
-    m_rows = ReadRows(statement, bFilter);
+    SetResult(ReadResult(statement, bFilter));
     return true;
 }
 
@@ -91,18 +91,12 @@ QString CAccessDatabase::OwnIniPath() { return platform::SystemFolder::Path() + 
 
 bool CAccessDatabase::RemoveOwnIni() { return platform::FileSystem::Remove(OwnIniPath()); }
 
-std::vector<CRecordRow> CAccessDatabase::ReadRows(platform::Statement& statement, bool bFilter) {
-    const QStringList& names = statement.ColumnNames();
-    std::vector<QStringList> values = statement.FetchAll();
-    std::vector<CRecordRow> rows;
-    rows.reserve(values.size());
-    for (QStringList& row : values) {
-        if (bFilter) {
-            for (QString& value : row) value = FilterFieldValue(std::move(value));
-        }
-        rows.emplace_back(names, std::move(row));
+CRecordTable CAccessDatabase::ReadResult(platform::Statement& statement, bool bFilter) {
+    std::vector<QString> values = statement.FetchAll();
+    if (bFilter) {
+        for (QString& value : values) value = FilterFieldValue(std::move(value));
     }
-    return rows;
+    return CRecordTable(statement.ColumnNames(), std::move(values));
 }
 
 bool CAccessDatabase::Fail(CDatabaseFailure::Kind kind, const QString& reason) {

@@ -6,6 +6,7 @@
 
 #include "data/CDatabaseFailure.h"
 #include "data/CRecordRow.h"
+#include "data/CRecordTable.h"
 
 // The database interface each window's helper talks to: register the data source, open, close,
 // run one SELECT at a time. The rows of the last statement stay until the next one replaces them.
@@ -25,10 +26,10 @@ public:
 
     // The rows of the last statement, in the order the driver returned them; the object keeps
     // them until the next statement on an open connection.
-    const std::vector<CRecordRow>& GetRows() const { return m_rows; }
-    // The rows of the last statement handed over, so that their texts can be moved on rather
-    // than copied; the object then holds none.
-    std::vector<CRecordRow> TakeRows() { return std::exchange(m_rows, {}); }
+    const std::vector<CRecordRow>& GetRows() const;
+    // The result of the last statement handed over as one table, so that its texts can be moved
+    // on rather than copied; the object then holds no rows.
+    CRecordTable TakeResult();
     bool IsOpen() const { return m_bOpen; }
     bool IsDataSourceCreated() const { return m_bDsnCreated; }
     // The "key=value" attributes last passed to the data-source registration.
@@ -38,9 +39,17 @@ public:
     const CDatabaseFailure& GetFailure() const { return m_failure; }
 
 protected:
-    std::vector<CRecordRow> m_rows;
+    // Replaces the result of the last statement.
+    void SetResult(CRecordTable result);
+
     QStringList m_strAttributes;
     bool m_bOpen = false;
     bool m_bDsnCreated = false;
     CDatabaseFailure m_failure;
+
+private:
+    CRecordTable m_result;
+    // The result as separate rows, made when first asked for.
+    mutable std::vector<CRecordRow> m_rows;
+    mutable bool m_rowsMade = false;
 };

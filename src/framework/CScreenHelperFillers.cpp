@@ -16,7 +16,7 @@
 
 namespace {
 
-using Rows = std::vector<CRecordRow>;
+using Result = CRecordTable;
 using platform::Grid;
 
 const char kPartPictureFolder[] = "Immagini Tenditori\\";
@@ -55,18 +55,18 @@ const int kIconRowWidths[] = {180, 180, 175, 145, 0, 0};
 const int kIconGridWidths[] = {0, 285, 110, 110, 110};  // column 0 takes the icon width
 const int kColumnGridWidth = 136;
 
-// The rows of one statement, taken from the database object so that the fillers move their texts
-// into the cells; none when it failed or there is no connection. A statement the driver refused
-// is said at once.
-Rows RunQuery(CAccessDatabase& db, const QString& sql, bool bFilter) {
-    if (db.ExecuteQuery(sql, bFilter)) return db.TakeRows();
+// The result of one statement, taken from the database object so that the fillers move its texts
+// into the cells; no rows when it failed or there is no connection. A statement the driver
+// refused is said at once.
+Result RunQuery(CAccessDatabase& db, const QString& sql, bool bFilter) {
+    if (db.ExecuteQuery(sql, bFilter)) return db.TakeResult();
     CDatabaseMessage::Show(db.GetFailure());
     return {};
 }
 
 // A flag is off only for the exact text "0"; a value the row does not have is off too.
-bool IsOn(const CRecordRow& row, int k) {
-    return k >= 0 && k < row.GetFieldCount() && row.GetValue(k) != QLatin1String("0");
+bool IsOn(const Result& result, int row, int k) {
+    return k >= 0 && k < result.GetColumnCount() && result.GetValue(row, k) != QLatin1String("0");
 }
 
 void SetImageCell(Grid& grid, int row, int column, int image, bool link) {
@@ -148,35 +148,34 @@ void SetFirstFlagCell(Grid& grid, int row, int column, bool on, const ResultsSha
 }
 
 // The arrow that opens the part's own screen; true for a kit row (its function names a kit).
-bool SetArrowCell(Grid& grid, int row, const CRecordRow& values, const ResultsShape& shape) {
+bool SetArrowCell(Grid& grid, int row, const Result& result, const ResultsShape& shape) {
     if (!shape.iconColumn) return false;
     SetImageCell(grid, row, 0, kArrowImage, true);
-    return values.GetValue(0).contains(QLatin1String("KIT"), Qt::CaseSensitive);
+    return result.GetValue(row, 0).contains(QLatin1String("KIT"), Qt::CaseSensitive);
 }
 
 // The thirteen-column parts grid of the vehicle screens.
-void FillPartsLayout(Grid& grid, Rows& rows, const ResultsShape& shape, std::vector<unsigned char>& flags) {
+void FillPartsLayout(Grid& grid, Result& rows, const ResultsShape& shape, std::vector<unsigned char>& flags) {
     const int arrow = shape.IconOffset();
     const int shift = arrow + shape.extraFlags;  // columns before a text or flag after the OE icon
     grid.SetColumnCount(std::max(arrow + shape.extra + shape.extraFlags + kTextValues, 0));
-    grid.SetRowCount(static_cast<int>(rows.size()));
+    grid.SetRowCount(rows.GetRowCount());
     for (int column = 0; column < static_cast<int>(std::size(kPartsWidthCut)); ++column) {
         const int width = kPartsIconColumn[column] ? shape.iconWidth : shape.colWidth - kPartsWidthCut[column];
         grid.SetColumnWidth(column, std::max(width, 0));
     }
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        CRecordRow& row = rows[static_cast<size_t>(r)];
+    for (int r = 0; r < rows.GetRowCount(); ++r) {
         RowFlags rowFlags(flags, r, shape.Stride());
-        const bool kit = SetArrowCell(grid, r, row, shape);
-        for (int k = 0; k < kLeadingTexts; ++k) grid.SetCellText(r, arrow + k, row.TakeValue(k));
-        for (int k = kLeadingTexts; k < kTextValues; ++k) grid.SetCellText(r, shift + k, row.TakeValue(k));
-        const bool oe = IsOn(row, kComponentOeValue);
+        const bool kit = SetArrowCell(grid, r, rows, shape);
+        for (int k = 0; k < kLeadingTexts; ++k) grid.SetCellText(r, arrow + k, rows.TakeValue(r, k));
+        for (int k = kLeadingTexts; k < kTextValues; ++k) grid.SetCellText(r, shift + k, rows.TakeValue(r, k));
+        const bool oe = IsOn(rows, r, kComponentOeValue);
         const int oeImage = kComponentOeImageBase - shift;
         SetImageCell(grid, r, kComponentOeColumn, oe ? oeImage : shape.extra + oeImage, oe);
         rowFlags.Set(kComponentOeEntry, oe);
         for (int k = 0; k < shape.flagFields; ++k) {
             const int column = shift + kTextValues + k;
-            const bool on = IsOn(row, kFirstFlagValue + k);
+            const bool on = IsOn(rows, r, kFirstFlagValue + k);
             if (k == 0)
                 SetFirstFlagCell(grid, r, column, on, shape, rowFlags, kKitOeEntry);
             else
@@ -186,21 +185,20 @@ void FillPartsLayout(Grid& grid, Rows& rows, const ResultsShape& shape, std::vec
 }
 
 // A list of at most two texts per row followed by their flags.
-void FillListLayout(Grid& grid, Rows& rows, int texts, const ResultsShape& shape, std::vector<unsigned char>& flags) {
+void FillListLayout(Grid& grid, Result& rows, int texts, const ResultsShape& shape, std::vector<unsigned char>& flags) {
     const int arrow = shape.IconOffset();
     const int columns = std::max(shape.extra + texts + arrow, 0);
     grid.SetColumnCount(columns);
-    grid.SetRowCount(static_cast<int>(rows.size()));
+    grid.SetRowCount(rows.GetRowCount());
     for (int column = 0; column < columns; ++column)
         grid.SetColumnWidth(column, column >= arrow && column < arrow + texts ? shape.colWidth : shape.iconWidth);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        CRecordRow& row = rows[static_cast<size_t>(r)];
+    for (int r = 0; r < rows.GetRowCount(); ++r) {
         RowFlags rowFlags(flags, r, shape.Stride());
-        const bool kit = SetArrowCell(grid, r, row, shape);
-        for (int k = 0; k < texts; ++k) grid.SetCellText(r, arrow + k, row.TakeValue(k));
+        const bool kit = SetArrowCell(grid, r, rows, shape);
+        for (int k = 0; k < texts; ++k) grid.SetCellText(r, arrow + k, rows.TakeValue(r, k));
         for (int k = 0; k < shape.flagFields; ++k) {
             const int column = arrow + texts + k;
-            const bool on = IsOn(row, texts + k);
+            const bool on = IsOn(rows, r, texts + k);
             if (k == 0)
                 SetFirstFlagCell(grid, r, column, on, shape, rowFlags, kListFirstFlagEntry);
             else
@@ -209,20 +207,27 @@ void FillListLayout(Grid& grid, Rows& rows, int texts, const ResultsShape& shape
     }
 }
 
-void FillSingleStage(Grid& grid, Rows& rows, const ResultsShape& shape) {
-    if (rows.empty()) return;
-    const int columns = std::max(rows.front().GetFieldCount() + shape.extra, 0);
+void FillSingleStage(Grid& grid, Result& rows, const ResultsShape& shape) {
+    if (rows.IsEmpty()) return;
+    const int columns = std::max(rows.GetColumnCount() + shape.extra, 0);
     // Columns first: every row is then made with its cells at once.
     grid.SetColumnCount(columns);
-    grid.SetRowCount(static_cast<int>(rows.size()));
+    grid.SetRowCount(rows.GetRowCount());
     for (int column = 0; column < columns; ++column)
         grid.SetColumnWidth(column, column == 0 && shape.iconColumn ? shape.iconWidth : shape.colWidth);
     const int first = shape.IconOffset();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    for (int r = 0; r < rows.GetRowCount(); ++r) {
         if (shape.iconColumn) SetImageCell(grid, r, 0, r, true);
         for (int column = first; column < columns; ++column)
-            grid.SetCellText(r, column, rows[static_cast<size_t>(r)].TakeValue(column - first));
+            grid.SetCellText(r, column, rows.TakeValue(r, column - first));
     }
+}
+
+QStringList FirstColumn(const Result& result) {
+    QStringList values;
+    values.reserve(result.GetRowCount());
+    for (int row = 0; row < result.GetRowCount(); ++row) values.append(result.GetValue(row, 0));
+    return values;
 }
 
 void RefreshAndExpand(Grid& grid) {
@@ -237,9 +242,8 @@ void CScreenHelper::FillCombo(int nComboId, const QString& sql, bool bFilter) {
     platform::ComboBox* combo = FindCombo(m_pParent, nComboId);
     if (!combo) return;
     ComboRefill refill(*combo);
-    QStringList values;
-    for (const CRecordRow& row : RunQuery(m_db, sql, bFilter)) values += row.GetValues();
-    refill.Add(values);
+    const Result result = RunQuery(m_db, sql, bFilter);
+    refill.Add(QStringList(result.GetValues().begin(), result.GetValues().end()));
 }
 
 void CScreenHelper::FillComboSorted(int nComboId, const QString& sql, bool bFilter) {
@@ -247,26 +251,19 @@ void CScreenHelper::FillComboSorted(int nComboId, const QString& sql, bool bFilt
     platform::ComboBox* combo = FindCombo(m_pParent, nComboId);
     if (!combo) return;
     ComboRefill refill(*combo);
-    QStringList values;
-    for (const CRecordRow& row : RunQuery(m_db, sql, bFilter)) values.append(row.GetValue(0));
-    refill.Add(CBeltSizeOrder::Sorted(values));
+    refill.Add(CBeltSizeOrder::Sorted(FirstColumn(RunQuery(m_db, sql, bFilter))));
 }
 
 QString CScreenHelper::QueryValue(const QString& sql, bool bFilter) {
     const platform::WaitCursor wait;
-    const Rows rows = RunQuery(m_db, sql, bFilter);
-    return rows.empty() ? QStringLiteral("0") : rows.front().GetValue(0);
+    const Result result = RunQuery(m_db, sql, bFilter);
+    return result.IsEmpty() ? QStringLiteral("0") : result.GetValue(0, 0);
 }
 
-QStringList CScreenHelper::QueryList(const QString& sql) {
-    QStringList values;
-    for (const CRecordRow& row : RunQuery(m_db, sql, true)) values.append(row.GetValue(0));
-    return values;
-}
+QStringList CScreenHelper::QueryList(const QString& sql) { return FirstColumn(RunQuery(m_db, sql, true)); }
 
 QStringList CScreenHelper::QueryRow(const QString& sql, bool bFilter) {
-    const Rows rows = RunQuery(m_db, sql, bFilter);
-    return rows.empty() ? QStringList() : rows.front().GetValues();
+    return RunQuery(m_db, sql, bFilter).GetRowValues(0);
 }
 
 void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int nExtraCols, int nIconWidth) {
@@ -274,18 +271,18 @@ void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int
     if (!pGrid) return;
     const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
-    Rows rows = RunQuery(m_db, sql, true);
-    if (!rows.empty()) {
+    Result rows = RunQuery(m_db, sql, true);
+    if (!rows.IsEmpty()) {
         const int columns = std::max(nExtraCols + 4, 0);
-        pGrid->SetRowCount(static_cast<int>(rows.size()));
+        pGrid->SetRowCount(rows.GetRowCount());
         pGrid->SetColumnCount(columns);
         pGrid->SetColumnWidth(0, nIconWidth);
         for (int column = 1; column < static_cast<int>(std::size(kIconGridWidths)); ++column)
             pGrid->SetColumnWidth(column, kIconGridWidths[column]);
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int r = 0; r < rows.GetRowCount(); ++r) {
             SetImageCell(*pGrid, r, 0, 0, true);
             for (int column = 1; column < columns; ++column)
-                pGrid->SetCellText(r, column, rows[static_cast<size_t>(r)].TakeValue(column - 1));
+                pGrid->SetCellText(r, column, rows.TakeValue(r, column - 1));
         }
     }
     pGrid->Refresh();
@@ -296,14 +293,14 @@ void CScreenHelper::FillGridIconRow(const QString& sql, platform::Grid* pGrid, i
     if (!pGrid) return;
     const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
-    const Rows rows = RunQuery(m_db, sql, true);
-    if (!rows.empty()) {
+    const Result rows = RunQuery(m_db, sql, true);
+    if (!rows.IsEmpty()) {
         pGrid->SetRowCount(1);
         pGrid->SetColumnCount(std::max(nCols, 0));
         for (int column = 0; column < static_cast<int>(std::size(kIconRowWidths)); ++column)
             pGrid->SetColumnWidth(column, kIconRowWidths[column]);
         // A picture beyond the last column has no cell and is left out.
-        const int pictures = std::min(static_cast<int>(rows.size()), pGrid->ColumnCount());
+        const int pictures = std::min(rows.GetRowCount(), pGrid->ColumnCount());
         for (int i = 0; i < pictures; ++i) SetImageCell(*pGrid, 0, i, 0, true);
         pGrid->SetGridLineColour(kFillerLineColour);
         pGrid->ExpandColumnsToFit();
@@ -316,12 +313,12 @@ void CScreenHelper::FillGridColumn(const QString& sql, platform::Grid* pGrid, in
     if (!pGrid) return;
     const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
-    const Rows rows = RunQuery(m_db, sql, true);
-    if (!rows.empty()) {
+    const Result rows = RunQuery(m_db, sql, true);
+    if (!rows.IsEmpty()) {
         pGrid->SetRowCount(std::max(nRows, 0));
         pGrid->SetColumnCount(1);
         pGrid->SetColumnWidth(0, kColumnGridWidth);
-        for (int r = 0; r < pGrid->RowCount(); ++r) pGrid->SetCellText(r, 0, rows.front().GetValue(r));
+        for (int r = 0; r < pGrid->RowCount(); ++r) pGrid->SetCellText(r, 0, rows.GetValue(0, r));
         pGrid->SetGridLineColour(kFillerLineColour);
     }
     pGrid->Refresh();
@@ -337,26 +334,26 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(const Q
     const platform::Grid::UpdateSuspension batch(*pGrid);
     const ResultsShape shape{nColWidth, nExtra, nIconWidth, nFlagFields, nExtraFlags, bIconColumn};
     pGrid->Clear();
-    Rows first = RunQuery(m_db, sql, bFilter);
+    Result first = RunQuery(m_db, sql, bFilter);
     if (detailSql.isEmpty()) {
         FillSingleStage(*pGrid, first, shape);
         RefreshAndExpand(*pGrid);
         return std::nullopt;
     }
-    if (first.empty()) {
+    if (first.IsEmpty()) {
         RefreshAndExpand(*pGrid);
         return std::nullopt;
     }
     // Only the first row of the first query counts: the screens look up one vehicle.
-    const QString key = first.front().GetValue(0);
-    Rows rows = RunQuery(m_db, detailSql + CAppContext::EscapeSqlLiteral(key) + QLatin1Char('\''), bFilter);
-    if (rows.empty()) {
+    const QString key = first.GetValue(0, 0);
+    Result rows = RunQuery(m_db, detailSql + CAppContext::EscapeSqlLiteral(key) + QLatin1Char('\''), bFilter);
+    if (rows.IsEmpty()) {
         RefreshAndExpand(*pGrid);
         return std::nullopt;
     }
-    std::vector<unsigned char> flags(rows.size() * static_cast<size_t>(shape.Stride()), 0);
+    std::vector<unsigned char> flags(static_cast<size_t>(rows.GetRowCount()) * static_cast<size_t>(shape.Stride()), 0);
     // The layouts set the columns, then the rows, so that every row is made with its cells at once.
-    const int texts = rows.front().GetFieldCount() - nFlagFields;
+    const int texts = rows.GetColumnCount() - nFlagFields;
     if (texts >= kMinPartsTexts)
         FillPartsLayout(*pGrid, rows, shape, flags);
     else

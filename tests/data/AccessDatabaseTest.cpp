@@ -107,21 +107,27 @@ TEST_F(AccessDatabaseTest, SecondQueryReplacesTheRowsCompletely) {
     EXPECT_EQ(m_db.GetRows().front().GetNames(), (QStringList{"Funzione", "Codice Zelvo"}));
 }
 
-// The fillers take the rows and move their texts out: the object holds none afterwards, and a
-// row reads "" only where a value was taken.
-TEST_F(AccessDatabaseTest, TakenRowsLeaveNoneAndTakenValuesReadEmpty) {
+// The fillers take the result and move its texts out: the object holds no rows afterwards, even
+// when they were read as rows before, and the table reads "" only where a value was taken.
+TEST_F(AccessDatabaseTest, TakenResultLeavesNoRowsAndTakenValuesReadEmpty) {
     Connect();
-    ASSERT_TRUE(Query("SELECT Funzione, [Codice Zelvo] FROM Componente WHERE Veicolo = '2'"));
+    ASSERT_TRUE(Query(kVehicleOne));
+    const std::vector<QStringList> read = Values(m_db);
+    ASSERT_EQ(read.size(), 3u);
 
-    std::vector<CRecordRow> rows = m_db.TakeRows();
+    CRecordTable result = m_db.TakeResult();
     EXPECT_THAT(m_db.GetRows(), IsEmpty());
-    ASSERT_EQ(rows.size(), 1u);
-    CRecordRow& row = rows.front();
-    EXPECT_EQ(row.TakeValue(1), QStringLiteral("TB100"));
-    EXPECT_EQ(row.TakeValue(1), QString());
-    EXPECT_EQ(row.TakeValue(2), QString());
-    EXPECT_EQ(row.TakeValue(-1), QString());
-    EXPECT_EQ(row.GetValues(), (QStringList{"Distribuzione", ""}));
+    EXPECT_EQ(result.GetNames(), (QStringList{"Codice Zelvo", "Funzione", "Note"}));
+    ASSERT_EQ(result.GetRowCount(), 3);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(result.GetRowValues(row), read[static_cast<size_t>(row)]);
+    EXPECT_EQ(result.TakeValue(1, 0), read[1][0]);
+    EXPECT_EQ(result.TakeValue(1, 0), QString());
+    for (const auto& [row, column] : {std::pair{3, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
+        EXPECT_EQ(result.TakeValue(row, column), QString());
+        EXPECT_EQ(result.GetValue(row, column), QString());
+    }
+    EXPECT_EQ(result.GetRowValues(1), (QStringList{"", read[1][1], read[1][2]}));
+    EXPECT_EQ(result.GetRowValues(0), read[0]);
 }
 
 TEST_F(AccessDatabaseTest, RejectedStatementFailsAndLeavesNoRows) {

@@ -76,19 +76,19 @@ QString Statement::ReadName(unsigned short column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(name), shown);
 }
 
-std::vector<QStringList> Statement::FetchAll() {
-    std::vector<QStringList> rows;
-    if (m_names.isEmpty()) return rows;
+std::vector<QString> Statement::FetchAll() {
+    std::vector<QString> values;
+    if (m_names.isEmpty()) return values;
     m_resultBytes = 0;
     if (BindBlock()) {
-        if (FetchBlocks(rows) == Outcome::Complete) return rows;
+        if (FetchBlocks(values) == Outcome::Complete) return values;
         // Nothing has left this function yet: start again from the first row.
-        rows.clear();
+        values.clear();
         m_resultBytes = 0;
         RunAgain();
     }
-    FetchValues(rows);
-    return rows;
+    FetchValues(values);
+    return values;
 }
 
 void Statement::CheckBounds(size_t rows) const {
@@ -126,9 +126,9 @@ void Statement::UnbindBlock() {
     SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
 }
 
-Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
-    const int columns = static_cast<int>(m_names.size());
-    m_texts.assign(static_cast<size_t>(columns), RecurringTexts());
+Statement::Outcome Statement::FetchBlocks(std::vector<QString>& values) {
+    const size_t columns = static_cast<size_t>(m_names.size());
+    m_texts.assign(columns, RecurringTexts());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return Outcome::Complete;
@@ -136,23 +136,19 @@ Statement::Outcome Statement::FetchBlocks(std::vector<QStringList>& rows) {
         const SQLULEN fetched = qMin(m_rowsFetched, kBlockRows);
         for (SQLULEN row = 0; row < fetched; ++row) {
             if (m_rowStatus[row] == SQL_ROW_ERROR) Fail(QStringLiteral("A row of the result could not be read."));
-            QStringList values;
-            values.reserve(columns);
-            for (int column = 0; column < columns; ++column) {
-                const size_t slot = static_cast<size_t>(column) * kBlockRows + row;
+            for (size_t column = 0; column < columns; ++column) {
+                const size_t slot = column * kBlockRows + row;
                 const SQLLEN length = m_lengths[slot];
                 if (length == SQL_NULL_DATA) {
-                    values << QString();
+                    values.emplace_back();
                 } else if (length == SQL_NO_TOTAL || length < 0 || length >= kCellBytes) {
                     return Outcome::Truncated;
                 } else {
                     m_resultBytes += length;
-                    values << m_texts[static_cast<size_t>(column)].Decode(&m_cells[slot * kCellBytes],
-                                                                          static_cast<int>(length));
+                    values.push_back(m_texts[column].Decode(&m_cells[slot * kCellBytes], static_cast<int>(length)));
                 }
             }
-            rows.push_back(std::move(values));
-            CheckBounds(rows.size());
+            CheckBounds(values.size() / columns);
         }
     }
 }
@@ -164,20 +160,17 @@ void Statement::RunAgain() {
     if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("The statement could not be run again."));
 }
 
-void Statement::FetchValues(std::vector<QStringList>& rows) {
+void Statement::FetchValues(std::vector<QString>& values) {
     const int columns = static_cast<int>(m_names.size());
-    for (;;) {
+    for (size_t rows = 1;; ++rows) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return;
         if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("A row of the result could not be read."));
-        QStringList values;
-        values.reserve(columns);
         for (int column = 1; column <= columns; ++column) {
-            values << ReadValue(static_cast<unsigned short>(column));
+            values.push_back(ReadValue(static_cast<unsigned short>(column)));
             m_resultBytes += values.back().size();
         }
-        rows.push_back(std::move(values));
-        CheckBounds(rows.size());
+        CheckBounds(rows);
     }
 }
 

@@ -28,12 +28,13 @@ public:
     // statement gave no result set.
     const QStringList& ColumnNames() const { return m_names; }
 
-    // Every remaining row as text in column order, NULL as "". Rows are fetched in blocks into
+    // Every remaining value as text, row after row and in column order within a row (so
+    // ColumnNames().size() values a row), NULL as "". Rows are fetched in blocks into
     // bound buffers; when a value does not fit, the statement runs again and is read value by
     // value, so it must be a query without side effects. A driver error throws OdbcError, and
     // so does a result far larger than any the program reads (millions of rows, hundreds of MB
     // of text), with the recordset error as its text.
-    std::vector<QStringList> FetchAll();
+    std::vector<QString> FetchAll();
 
 private:
     enum class Outcome { Complete, Truncated };
@@ -42,8 +43,8 @@ private:
     QString ReadName(unsigned short column);
     bool BindBlock();
     void UnbindBlock();
-    Outcome FetchBlocks(std::vector<QStringList>& rows);
-    void FetchValues(std::vector<QStringList>& rows);
+    Outcome FetchBlocks(std::vector<QString>& values);
+    void FetchValues(std::vector<QString>& values);
     QString ReadValue(unsigned short column);
     void RunAgain();
     void CheckBounds(size_t rows) const;
