@@ -7,10 +7,25 @@ CRecordTable::CRecordTable(const QStringList& names, std::vector<QString> values
     const size_t columns = static_cast<size_t>(m_names.size());
     if (columns == 0) m_values.clear();
     if (columns != 0 && m_values.size() % columns != 0) m_values.resize((m_values.size() / columns + 1) * columns);
+    m_columnCount = static_cast<int>(columns);
+    m_rowCount = columns == 0 ? 0 : static_cast<int>(m_values.size() / columns);
 }
 
-int CRecordTable::GetRowCount() const {
-    return m_names.isEmpty() ? 0 : static_cast<int>(m_values.size() / static_cast<size_t>(m_names.size()));
+CRecordTable::CRecordTable(CRecordTable&& other) noexcept
+    : m_names(std::move(other.m_names)),
+      m_values(std::move(other.m_values)),
+      m_columnCount(std::exchange(other.m_columnCount, 0)),
+      m_rowCount(std::exchange(other.m_rowCount, 0)) {
+    other.m_values.clear();
+}
+
+CRecordTable& CRecordTable::operator=(CRecordTable&& other) noexcept {
+    m_names = std::move(other.m_names);
+    m_values = std::move(other.m_values);
+    m_columnCount = std::exchange(other.m_columnCount, 0);
+    m_rowCount = std::exchange(other.m_rowCount, 0);
+    other.m_values.clear();
+    return *this;
 }
 
 bool CRecordTable::IsInside(int row, int column) const {
@@ -27,8 +42,9 @@ QStringList CRecordTable::GetRowValues(int row) const {
     return QStringList(first, first + GetColumnCount());
 }
 
-QString CRecordTable::GetValue(int row, int column) const {
-    return IsInside(row, column) ? m_values[Index(row, column)] : QString();
+const QString& CRecordTable::GetValue(int row, int column) const {
+    static const QString outside;
+    return IsInside(row, column) ? m_values[Index(row, column)] : outside;
 }
 
 QString CRecordTable::TakeValue(int row, int column) {

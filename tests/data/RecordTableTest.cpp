@@ -36,4 +36,23 @@ TEST(RecordTableTest, RowsAreAlwaysAsWideAsTheNames) {
     }
 }
 
+// The fillers move tables along: what is left behind has no rows, so no position of it is read.
+TEST(RecordTableTest, ATableMovedFromReadsEmpty) {
+    CRecordTable source({"a", "b"}, {"1", "2", "3", "4"});
+    const CRecordTable moved(std::move(source));
+    CRecordTable assigned;
+    assigned = CRecordTable({"a"}, {"x"});
+    CRecordTable target;
+    target = std::move(assigned);
+    // NOLINTNEXTLINE(bugprone-use-after-move): what a move leaves behind is what is checked
+    for (CRecordTable* left : {&source, &assigned}) {
+        EXPECT_EQ(left->GetRowCount(), 0);
+        EXPECT_TRUE(left->IsEmpty());
+        EXPECT_EQ(left->GetValue(0, 0), QString());
+        EXPECT_EQ(left->TakeValue(0, 0), QString());
+    }
+    EXPECT_EQ(moved.GetValue(1, 1), QStringLiteral("4"));
+    EXPECT_EQ(target.GetValue(0, 0), QStringLiteral("x"));
+}
+
 }  // namespace
