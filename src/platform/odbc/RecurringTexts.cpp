@@ -31,15 +31,16 @@ QString RecurringTexts::Decode(const char* bytes, int length) {
 QString RecurringTexts::LookUp(std::string_view value) {
     const size_t hash = std::hash<std::string_view>{}(value);
     const size_t mask = m_slots.size() - 1;
-    for (size_t slot = hash & mask; !m_slots.empty() && m_slots[slot] != 0; slot = (slot + 1) & mask) {
-        const Kept& kept = m_kept[m_slots[slot] - 1];
-        if (kept.hash == hash && IsKept(kept, value)) {
+    for (size_t slot = hash & mask; !m_slots.empty() && m_slots[slot].index != 0; slot = (slot + 1) & mask) {
+        if (m_slots[slot].tag != Tag(hash)) continue;
+        const Kept& kept = m_kept[m_slots[slot].index - 1];
+        if (IsKept(kept, value)) {
             CountLookUp(true);
             m_last = &kept;
             return kept.text;
         }
     }
-    const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
     CountLookUp(false);
     if (!m_off && m_kept.size() < kMaxKept) Keep(hash, value, text);
     return text;
@@ -56,7 +57,7 @@ void RecurringTexts::Keep(size_t hash, std::string_view value, const QString& te
     m_last = &m_kept.back();
     // At most half the slots in use keeps the probe sequences short.
     if (m_kept.size() * 2 > m_slots.size()) {
-        m_slots.assign(m_slots.empty() ? kFirstSlots : m_slots.size() * 2, 0);
+        m_slots.assign(m_slots.empty() ? kFirstSlots : m_slots.size() * 2, Slot());
         for (size_t index = 0; index < m_kept.size(); ++index) Place(index);
     } else {
         Place(m_kept.size() - 1);
@@ -65,10 +66,13 @@ void RecurringTexts::Keep(size_t hash, std::string_view value, const QString& te
 
 void RecurringTexts::Place(size_t index) {
     const size_t mask = m_slots.size() - 1;
-    size_t slot = m_kept[index].hash & mask;
-    while (m_slots[slot] != 0) slot = (slot + 1) & mask;
-    m_slots[slot] = static_cast<uint32_t>(index + 1);
+    const size_t hash = m_kept[index].hash;
+    size_t slot = hash & mask;
+    while (m_slots[slot].index != 0) slot = (slot + 1) & mask;
+    m_slots[slot] = {static_cast<uint32_t>(index + 1), Tag(hash)};
 }
+
+uint32_t RecurringTexts::Tag(size_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
 void RecurringTexts::CountLookUp(bool found) {
     ++m_lookUps;

@@ -29,10 +29,16 @@ private:
     void Keep(size_t hash, std::string_view value, const QString& text);
     void Place(size_t index);
     void CountLookUp(bool found);
+    // Bits of the hash beside the slot's index, so that a probe reads only kept values it may match.
+    static uint32_t Tag(size_t hash);
 
     std::vector<Kept> m_kept;
-    // Open addressing over m_kept: each slot holds an index + 1, 0 when empty.
-    std::vector<uint32_t> m_slots;
+    // Open addressing over m_kept: each slot holds an index + 1 (0 when empty) and its tag.
+    struct Slot {
+        uint32_t index = 0;
+        uint32_t tag = 0;
+    };
+    std::vector<Slot> m_slots;
     // The bytes of every kept value, one after another.
     std::string m_bytes;
     // The value met last, which repeats the most.
