@@ -227,25 +227,33 @@ TEST_F(AccessDatabaseTest, LongValuesComeBackWhole) {
 
 TEST_F(AccessDatabaseTest, LongValueAfterManyRowsLeavesEveryRowOnce) {
     // Rows come in blocks; a value too long for its slot late in the result must neither lose
-    // nor repeat the rows read before it.
-    ASSERT_TRUE(TestCatalogue::Execute(m_path, QStringLiteral(R"sql(
-        CREATE TABLE Many (n TEXT, v TEXT);
-        WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 200)
-        INSERT INTO Many SELECT printf('%03d', i), CASE WHEN i = 150 THEN printf('%.*c', 1000, 'x') || 'ż'
-                                                        WHEN i % 10 = 0 THEN NULL ELSE 'v' || i END FROM k;
-    )sql")));
-    Connect();
-    ASSERT_TRUE(Query("SELECT n, v FROM Many ORDER BY n"));
+    // nor repeat the rows read before it, whether it fits a wider slot or none. Lengths in bytes,
+    // around the slots' sizes.
+    const int lengths[] = {127, 128, 200, 255, 256, 1000};
+    for (const int length : lengths) {
+        SCOPED_TRACE(length);
+        const QString table = QStringLiteral("Many%1").arg(length);
+        ASSERT_TRUE(TestCatalogue::Execute(m_path, QStringLiteral(R"sql(
+            CREATE TABLE %1 (n TEXT, v TEXT);
+            WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 200)
+            INSERT INTO %1 SELECT printf('%03d', i), CASE WHEN i = 150 THEN printf('%.*c', %2, 'x') || 'ż'
+                                                          WHEN i % 10 = 0 THEN NULL ELSE 'v' || i END FROM k;
+        )sql")
+                                                       .arg(table)
+                                                       .arg(length - 2)));
+        if (!m_db.IsOpen()) Connect();
+        ASSERT_TRUE(m_db.ExecuteQuery(QStringLiteral("SELECT n, v FROM %1 ORDER BY n").arg(table), true));
 
-    const std::vector<CRecordRow>& rows = m_db.GetRows();
-    ASSERT_EQ(rows.size(), 200u);
-    for (int i = 1; i <= 200; ++i) {
-        SCOPED_TRACE(i);
-        const QString expected = i == 150      ? QString(1000, QLatin1Char('x')) + QStringLiteral("ż")
-                                 : i % 10 == 0 ? QString()
-                                               : QStringLiteral("v%1").arg(i);
-        EXPECT_EQ(rows[i - 1].GetValue(0), QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
-        EXPECT_EQ(rows[i - 1].GetValue(1), expected);
+        const std::vector<CRecordRow>& rows = m_db.GetRows();
+        ASSERT_EQ(rows.size(), 200u);
+        for (int i = 1; i <= 200; ++i) {
+            SCOPED_TRACE(i);
+            const QString expected = i == 150      ? QString(length - 2, QLatin1Char('x')) + QStringLiteral("ż")
+                                     : i % 10 == 0 ? QString()
+                                                   : QStringLiteral("v%1").arg(i);
+            EXPECT_EQ(rows[i - 1].GetValue(0), QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
+            EXPECT_EQ(rows[i - 1].GetValue(1), expected);
+        }
     }
 }
 

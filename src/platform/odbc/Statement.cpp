@@ -28,7 +28,10 @@ const SQLULEN kBlockRows = 64;
 const size_t kMaxRows = 2000000;
 const qint64 kMaxTextBytes = qint64(256) << 20;
 const char* const kTooLarge = "Error opening recordset.";
-const SQLLEN kCellBytes = 256;
+// The slot sizes tried in turn: the catalogue's values fit the first; a result with a longer
+// one runs again with the second, which holds any text field of 255 one-byte characters, and
+// beyond that value by value.
+const SQLLEN kCellSizes[] = {128, 256};
 const size_t kBufferSize = 256;
 
 SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(value)); }
@@ -79,14 +82,15 @@ QString Statement::ReadName(unsigned short column) {
 std::vector<QString> Statement::FetchAll() {
     std::vector<QString> values;
     if (m_names.isEmpty()) return values;
-    m_resultBytes = 0;
-    if (BindBlock()) {
+    for (const SQLLEN cellBytes : kCellSizes) {
+        m_resultBytes = 0;
+        if (!BindBlock(cellBytes)) break;
         if (FetchBlocks(values) == Outcome::Complete) return values;
         // Nothing has left this function yet: start again from the first row.
         values.clear();
-        m_resultBytes = 0;
         RunAgain();
     }
+    m_resultBytes = 0;
     FetchValues(values);
     return values;
 }
@@ -95,10 +99,11 @@ void Statement::CheckBounds(size_t rows) const {
     if (rows > kMaxRows || m_resultBytes > kMaxTextBytes) throw OdbcError(QString::fromLatin1(kTooLarge));
 }
 
-bool Statement::BindBlock() {
+bool Statement::BindBlock(long cellBytes) {
     void* const h = m_handle.Get();
     const size_t columns = static_cast<size_t>(m_names.size());
-    m_cells.assign(columns * kBlockRows * kCellBytes, '\0');
+    m_cellBytes = cellBytes;
+    m_cells.assign(columns * kBlockRows * static_cast<size_t>(cellBytes), '\0');
     m_lengths.assign(columns * kBlockRows, 0);
     m_rowStatus.assign(kBlockRows, SQL_ROW_NOROW);
     m_rowsFetched = 0;
@@ -111,7 +116,7 @@ bool Statement::BindBlock() {
                  SQL_SUCCEEDED(SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, m_rowStatus.data(), 0));
     for (size_t column = 0; bound && column < columns; ++column) {
         bound = SQL_SUCCEEDED(SQLBindCol(h, static_cast<SQLUSMALLINT>(column + 1), SQL_C_CHAR,
-                                         &m_cells[column * kBlockRows * kCellBytes], kCellBytes,
+                                         &m_cells[column * kBlockRows * static_cast<size_t>(cellBytes)], cellBytes,
                                          &m_lengths[column * kBlockRows]));
     }
     if (!bound) UnbindBlock();
@@ -141,11 +146,12 @@ Statement::Outcome Statement::FetchBlocks(std::vector<QString>& values) {
                 const SQLLEN length = m_lengths[slot];
                 if (length == SQL_NULL_DATA) {
                     values.emplace_back();
-                } else if (length == SQL_NO_TOTAL || length < 0 || length >= kCellBytes) {
+                } else if (length == SQL_NO_TOTAL || length < 0 || length >= m_cellBytes) {
                     return Outcome::Truncated;
                 } else {
                     m_resultBytes += length;
-                    values.push_back(m_texts[column].Decode(&m_cells[slot * kCellBytes], static_cast<int>(length)));
+                    values.push_back(m_texts[column].Decode(&m_cells[slot * static_cast<size_t>(m_cellBytes)],
+                                                            static_cast<int>(length)));
                 }
             }
             CheckBounds(values.size() / columns);

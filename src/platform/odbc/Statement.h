@@ -30,8 +30,8 @@ public:
 
     // Every remaining value as text, row after row and in column order within a row (so
     // ColumnNames().size() values a row), NULL as "". Rows are fetched in blocks into
-    // bound buffers; when a value does not fit, the statement runs again and is read value by
-    // value, so it must be a query without side effects. A driver error throws OdbcError, and
+    // bound buffers; when a value does not fit, the statement runs again with wider buffers
+    // and then value by value, so it must be a query without side effects. A driver error throws OdbcError, and
     // so does a result far larger than any the program reads (millions of rows, hundreds of MB
     // of text), with the recordset error as its text.
     std::vector<QString> FetchAll();
@@ -41,7 +41,7 @@ private:
 
     void ReadColumnNames();
     QString ReadName(unsigned short column);
-    bool BindBlock();
+    bool BindBlock(long cellBytes);
     void UnbindBlock();
     Outcome FetchBlocks(std::vector<QString>& values);
     void FetchValues(std::vector<QString>& values);
@@ -55,6 +55,7 @@ private:
     QString m_error;
     // The bound block: column by column, each cell a fixed slot; the driver fills the lengths.
     std::vector<char> m_cells;
+    long m_cellBytes = 0;
     std::vector<long> m_lengths;
     std::vector<unsigned short> m_rowStatus;
     unsigned long m_rowsFetched = 0;
