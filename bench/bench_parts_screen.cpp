@@ -16,12 +16,14 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchApplication.h"
 #include "BenchMain.h"
+#include "BenchOdbc.h"
 #include "BenchScreenRun.h"
 #include "framework/CGridCtrl.h"
 #include "framework/CLinkLabel.h"
@@ -39,6 +41,7 @@ const QString kSuffix = QStringLiteral("ZE");  // English reads the ZE columns
 
 // A plain connection to the run's working copy: the limit's own.
 const BenchSqlite* g_sqlite = nullptr;
+const BenchScreenRun* g_run = nullptr;
 
 // The code of those types fitted to the most distinct vehicle rows, and its type.
 QStringList MostApplied(const QStringList& types) {
@@ -97,20 +100,33 @@ void TimeShowing(benchmark::State& state, CCodeSearchDlg& screen, const QStringL
     state.SetLabel((part.value(1) + QStringLiteral(" ") + part.value(0)).toStdString());
 }
 
-// The limit: the same statements, every row read as text, on a plain SQLite connection.
-void TimeDirect(benchmark::State& state, const CCodeScreenProfile& profile, const QStringList& types) {
+// The same statements, each run by `rows` (the rows it returned, or -1).
+void TimeQueries(benchmark::State& state, const CCodeScreenProfile& profile, const QStringList& types,
+                 const std::function<qint64(const QString&)>& rows) {
     const QStringList part = MostApplied(types);
     const QStringList queries = ShowingQueries(profile, part.value(0));
     qint64 applications = 0;
     for (auto _ : state) {
         for (const QString& sql : queries) {
-            const qint64 rows = g_sqlite->ReadAsText(sql).rows;
-            if (rows < 0) state.SkipWithError("a query failed");
-            if (sql == queries[1]) applications = rows;
+            const qint64 read = rows(sql);
+            if (read < 0) state.SkipWithError("a query failed");
+            if (sql == queries[1]) applications = read;
         }
     }
     state.counters["applications"] = static_cast<double>(applications);
     state.SetLabel((part.value(1) + QStringLiteral(" ") + part.value(0)).toStdString());
+}
+
+// The limit: every row read as text on a plain SQLite connection.
+void TimeDirect(benchmark::State& state, const CCodeScreenProfile& profile, const QStringList& types) {
+    TimeQueries(state, profile, types, [](const QString& sql) { return g_sqlite->ReadAsText(sql).rows; });
+}
+
+// The driver's share: every row fetched through the program's ODBC driver and nothing more.
+void TimeDriver(benchmark::State& state, const CCodeScreenProfile& profile, const QStringList& types) {
+    const BenchOdbc odbc(g_run->Context());
+    if (!odbc.IsOpen()) state.SkipWithError("the program's data source does not open");
+    TimeQueries(state, profile, types, [&](const QString& sql) { return odbc.FetchRows(sql); });
 }
 
 // The belt screen's code list of timing belts dropped down by the user, until the open list is
@@ -160,6 +176,13 @@ void RegisterScreen(const std::string& name, const QStringList& types) {
                                  })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);
+    benchmark::RegisterBenchmark(("BM_Show" + name + "_DriverFetch").c_str(),
+                                 [types](benchmark::State& state) {
+                                     const Screen screen;
+                                     TimeDriver(state, screen.GetProfile(), types);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
 }
 
 }  // namespace
@@ -168,6 +191,7 @@ int BenchProgram(BenchApplication& application) {
     BenchScreenRun run;
     if (!run.Prepare(kEnglish)) return 1;
     g_sqlite = &run.Sqlite();
+    g_run = &run;
     RegisterScreen<CRicercaCinghiePerCodifica>("BeltWithMostApplications", kBeltTypes);
     RegisterScreen<CRicercaComponentiPerCodifica>("ComponentWithMostApplications", kComponentTypes);
     benchmark::RegisterBenchmark("BM_DropDownTimingBeltCodes", BM_DropDownTimingBeltCodes)

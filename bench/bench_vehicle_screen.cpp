@@ -21,6 +21,7 @@
 
 #include "BenchApplication.h"
 #include "BenchMain.h"
+#include "BenchOdbc.h"
 #include "BenchScreenRun.h"
 #include "details/CCorrispondenzeDlg.h"
 #include "details/CCrossReferenceQuery.h"
@@ -162,6 +163,31 @@ void BM_SqliteVehicle(benchmark::State& state) {
         "same SQL: vehicle-id query, then its parts");
 }
 
+// The same SQL fetched through the program's ODBC driver and nothing more: the driver's share.
+void BM_DriverMaker(benchmark::State& state) {
+    const BenchOdbc odbc(g_run->Context());
+    if (!odbc.IsOpen()) state.SkipWithError("the program's data source does not open");
+    const QString sql = CVehicleQueries::VehicleRows(QStringLiteral("Vellani"), QStringLiteral("A"));
+    TimeSql(
+        state, [&] { return static_cast<size_t>(std::max<qint64>(odbc.FetchRows(sql), 0)); },
+        "driver fetch: maker Vellani");
+}
+
+void BM_DriverVehicle(benchmark::State& state) {
+    const BenchOdbc odbc(g_run->Context());
+    if (!odbc.IsOpen()) state.SkipWithError("the program's data source does not open");
+    const QString idSql = CVehicleQueries::VehicleId(kLargestVehicle);
+    const QString partsSql = CVehicleQueries::PartsOfVehicle(g_run->Context().GetBarcodeSuffix()) +
+                             CAppContext::EscapeSqlLiteral(Sqlite().Value(idSql)) + QLatin1Char('\'');
+    TimeSql(
+        state,
+        [&] {
+            odbc.FetchRows(idSql);
+            return static_cast<size_t>(std::max<qint64>(odbc.FetchRows(partsSql), 0));
+        },
+        "driver fetch: vehicle-id query, then its parts");
+}
+
 size_t CrossReferenceRows(const CCrossReferenceQuery& query) {
     QString key;
     const qint64 first = Sqlite().ReadAsText(query.m_strSql, &key).rows;
@@ -183,8 +209,10 @@ void RegisterAll() {
     };
     add("action/choose maker Vellani", BM_ChooseMakerWithMostVehicles);
     add("limit/choose maker Vellani", BM_SqliteMaker);
+    add("driver/choose maker Vellani", BM_DriverMaker);
     add("action/choose vehicle with most parts", BM_ChooseVehicleWithMostParts);
     add("limit/choose vehicle with most parts", BM_SqliteVehicle);
+    add("driver/choose vehicle with most parts", BM_DriverVehicle);
     add("action/cross references of a part", [](benchmark::State& state) { BM_CrossReferences(state, false); });
     add("limit/cross references of a part", [](benchmark::State& state) { BM_SqliteCrossReferences(state, false); });
     add("action/cross references of a kit", [](benchmark::State& state) { BM_CrossReferences(state, true); });
