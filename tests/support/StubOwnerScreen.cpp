@@ -39,19 +39,18 @@ CCorrispondenzeDlg* StubOwnerScreen::ShowPartReferences(const QString& code, con
     CCorrispondenzeDlg* window = CrossReferenceWindow();
     window->SetPartCode(code);
     window->SetVehicle(vehicle);
-    if (fresh) {
-        window->Create(this, this);
-        window->show();
-    } else {
-        window->Refresh();
-    }
-    return window;
+    return ShowCrossReferences(window, fresh);
 }
 
 CCorrispondenzeDlg* StubOwnerScreen::ShowKitReferences(const QString& kitCode) {
     const bool fresh = !m_pCorrispondenze;
     CCorrispondenzeDlg* window = CrossReferenceWindow();
     window->SetKitCode(kitCode);
+    return ShowCrossReferences(window, fresh);
+}
+
+// A window made just now is created and shown; one that was open shows its new codes.
+CCorrispondenzeDlg* StubOwnerScreen::ShowCrossReferences(CCorrispondenzeDlg* window, bool fresh) {
     if (fresh) {
         window->Create(this, this);
         window->show();

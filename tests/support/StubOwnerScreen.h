@@ -54,6 +54,7 @@ public:
 
 private:
     CCorrispondenzeDlg* CrossReferenceWindow();
+    CCorrispondenzeDlg* ShowCrossReferences(CCorrispondenzeDlg* window, bool fresh);
 };
 
 inline void PrintTo(const StubOwnerScreen::Call& call, std::ostream* out) {
