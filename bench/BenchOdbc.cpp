@@ -11,12 +11,13 @@
 #include "framework/CAppContext.h"
 #include "platform/odbc/Connection.h"
 #include "platform/odbc/Environment.h"
+#include "platform/odbc/Statement.h"
 
 namespace {
 
-// As the program fetches: blocks of 64 rows, column by column, 128 bytes a value.
-const SQLULEN kBlockRows = 64;
-const SQLLEN kCellBytes = 128;
+// As the program fetches: blocks of rows, column by column, each value in a slot of the first size.
+const SQLULEN kBlockRows = platform::Statement::kBlockRows;
+const SQLLEN kCellBytes = platform::Statement::kFirstCellBytes;
 
 SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(value)); }
 

@@ -18,10 +18,6 @@ static_assert(std::is_same_v<SQLLEN, long> && std::is_same_v<SQLULEN, unsigned l
 
 namespace {
 
-// A block of rows per driver call spares the driver manager's per-call work on every value;
-// the slot fits every value of the catalogue's usual queries. The driver pads each slot it
-// fills, so a wider slot costs time on every value.
-const SQLULEN kBlockRows = 64;
 // Far beyond any result of the catalogue (the largest, on a catalogue twice the full size, is
 // about 40,000 rows): a longer one comes from a table or view that is no catalogue's, maybe one
 // without end, and would take the memory. It stops with the recordset error instead.
@@ -31,7 +27,7 @@ const char* const kTooLarge = "Error opening recordset.";
 // The slot sizes tried in turn: the catalogue's values fit the first; a result with a longer
 // one runs again with the second, which holds any text field of 255 one-byte characters, and
 // beyond that value by value.
-const SQLLEN kCellSizes[] = {128, 256};
+const SQLLEN kCellSizes[] = {Statement::kFirstCellBytes, 256};
 const size_t kBufferSize = 256;
 
 SQLPOINTER AsPointer(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(value)); }

@@ -15,6 +15,12 @@ class Connection;
 // connection.
 class Statement {
 public:
+    // A block of rows per driver call spares the driver manager's per-call work on every value;
+    // the first slot size fits every value of the catalogue's usual queries. The driver pads each
+    // slot it fills, so a wider slot costs time on every value.
+    static constexpr unsigned long kBlockRows = 64;
+    static constexpr long kFirstCellBytes = 128;
+
     // Throws OdbcError when the connection cannot give a statement handle.
     explicit Statement(Connection& connection);
     Statement(const Statement&) = delete;
