@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cart/CCartExport.h"
@@ -187,8 +188,7 @@ void CCarrelloDlg::LoadCart() {
     if (!m_pGrid) return;
     m_pGrid->SetRowCount(0);
     // The start has already said that the file still holds an earlier run's cart.
-    const CCartFile::LoadResult cart = App().IsCartFileStale() ? CCartFile::LoadResult()
-                                                               : CCartFile::Load(CartFileName());
+    CCartFile::LoadResult cart = App().IsCartFileStale() ? CCartFile::LoadResult() : CCartFile::Load(CartFileName());
     // A missing file is an empty cart; a damaged or oversized one shows the lines that could be read.
     if (cart.status != CCartFile::Status::Ok && cart.status != CCartFile::Status::Missing)
         ShowWarning(QString::fromLatin1(CCartFile::kDamagedMessage));
@@ -196,11 +196,12 @@ void CCarrelloDlg::LoadCart() {
         // One layout pass and one repaint for the whole file: row by row, a long cart would take
         // minutes.
         const platform::Grid::UpdateSuspension batch(*m_pGrid);
+        m_nTotal = CCartTotal::Of(cart.items);
+        // The grid takes the lines' texts over: they are not needed here any more.
         const int first = m_pGrid->InsertRows(static_cast<int>(cart.items.size()));
-        for (size_t i = 0; i < cart.items.size(); ++i) FillRow(first + static_cast<int>(i), cart.items[i]);
+        for (size_t i = 0; i < cart.items.size(); ++i) FillRow(first + static_cast<int>(i), std::move(cart.items[i]));
     }
     m_pGrid->Refresh();
-    m_nTotal = CCartTotal::Of(cart.items);
     ShowTotal();
 }
 
@@ -305,10 +306,10 @@ bool CCarrelloDlg::OnKeyDown(Key key) {
 
 void CCarrelloDlg::AppendRow(const CCartItem& item) { FillRow(m_pGrid->InsertRow(), item); }
 
-void CCarrelloDlg::FillRow(int row, const CCartItem& item) {
-    m_pGrid->SetItemText(row, kColCode, item.m_strCode);
-    m_pGrid->SetItemText(row, kColBarcode, item.m_strBarcode);
-    m_pGrid->SetItemText(row, kColQuantity, item.m_strQuantity);
+void CCarrelloDlg::FillRow(int row, CCartItem item) {
+    m_pGrid->SetItemText(row, kColCode, std::move(item.m_strCode));
+    m_pGrid->SetItemText(row, kColBarcode, std::move(item.m_strBarcode));
+    m_pGrid->SetItemText(row, kColQuantity, std::move(item.m_strQuantity));
     for (const int column : {kColCode, kColBarcode})
         m_pGrid->SetItemState(row, column, m_pGrid->GetItemState(row, column) | platform::kCellReadOnly);
 }

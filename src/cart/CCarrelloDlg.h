@@ -81,7 +81,7 @@ private:
     bool CreateButtons();
     void CreateGrid();
     void AppendRow(const CCartItem& item);
-    void FillRow(int row, const CCartItem& item);
+    void FillRow(int row, CCartItem item);
     // Ends an edit of a quantity that is under way, keeping what the user typed.
     void CommitQuantityEdit();
     void ShowTotal();

@@ -63,7 +63,9 @@ void CAccessDatabase::Close() {
     m_database->Close();
 }
 
-bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
+// bFilter would pass every value through FilterFieldValue, which returns it unchanged: the values
+// stay the UTF-8 bytes the driver gave, decoded only where they are read.
+bool CAccessDatabase::ExecuteQuery(const QString& sql, bool /*bFilter*/) {
     m_failure = CDatabaseFailure();
     if (!m_bOpen) return false;
     // Whatever happens next, the previous result must not show as this statement's.
@@ -71,7 +73,7 @@ bool CAccessDatabase::ExecuteQuery(const QString& sql, bool bFilter) {
     platform::Statement statement(*m_database);
     if (!statement.Execute(sql)) return Fail(CDatabaseFailure::Kind::Statement);
     // Read completely before it replaces anything: a driver error part way leaves no rows.
-    SetResult(ReadResult(statement, bFilter));
+    SetResult(ReadResult(statement));
     return true;
 }
 
@@ -91,12 +93,8 @@ QString CAccessDatabase::OwnIniPath() { return platform::SystemFolder::Path() + 
 
 bool CAccessDatabase::RemoveOwnIni() { return platform::FileSystem::Remove(OwnIniPath()); }
 
-CRecordTable CAccessDatabase::ReadResult(platform::Statement& statement, bool bFilter) {
-    std::vector<QString> values = statement.FetchAll();
-    if (bFilter) {
-        for (QString& value : values) value = FilterFieldValue(std::move(value));
-    }
-    return CRecordTable(statement.ColumnNames(), std::move(values));
+CRecordTable CAccessDatabase::ReadResult(platform::Statement& statement) {
+    return CRecordTable(statement.ColumnNames(), statement.FetchAll());
 }
 
 bool CAccessDatabase::Fail(CDatabaseFailure::Kind kind, const QString& reason) {

@@ -51,7 +51,7 @@ public:
     static QString FilterFieldValue(QString value);
 
 private:
-    static CRecordTable ReadResult(platform::Statement& statement, bool bFilter);
+    static CRecordTable ReadResult(platform::Statement& statement);
     // Records what failed and returns false, for the caller to pass on.
     bool Fail(CDatabaseFailure::Kind kind, const QString& reason = QString());
 

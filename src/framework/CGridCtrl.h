@@ -39,7 +39,7 @@ public:
 
     // --- Cells in the program's terms; false for a cell that does not exist.
     void DeleteAllItems() { Clear(); }
-    bool SetItemText(int nRow, int nCol, const QString& text) { return SetCellText(nRow, nCol, text); }
+    bool SetItemText(int nRow, int nCol, QString text) { return SetCellText(nRow, nCol, std::move(text)); }
     QString GetItemText(int nRow, int nCol) const { return CellText(nRow, nCol); }
     // Stores the link flag, marks the cell modified, then applies the fields the mask selects.
     bool SetItem(const GV_ITEM* pItem, bool bLink);

@@ -2,6 +2,7 @@
 // strings and picture controls of the helper's window.
 #include <QSize>
 #include <algorithm>
+#include <string_view>
 
 #include "framework/CAppContext.h"
 #include "framework/CBeltSizeOrder.h"
@@ -55,9 +56,8 @@ const int kIconRowWidths[] = {180, 180, 175, 145, 0, 0};
 const int kIconGridWidths[] = {0, 285, 110, 110, 110};  // column 0 takes the icon width
 const int kColumnGridWidth = 136;
 
-// The result of one statement, taken from the database object so that the fillers move its texts
-// into the cells; no rows when it failed or there is no connection. A statement the driver
-// refused is said at once.
+// The result of one statement, taken from the database object so that the grids share its texts;
+// no rows when it failed or there is no connection. A statement the driver refused is said at once.
 Result RunQuery(CAccessDatabase& db, const QString& sql, bool bFilter) {
     if (db.ExecuteQuery(sql, bFilter)) return db.TakeResult();
     CDatabaseMessage::Show(db.GetFailure());
@@ -66,8 +66,30 @@ Result RunQuery(CAccessDatabase& db, const QString& sql, bool bFilter) {
 
 // A flag is off only for the exact text "0"; a value the row does not have is off too.
 bool IsOn(const Result& result, int row, int k) {
-    return k >= 0 && k < result.GetColumnCount() && result.GetValue(row, k) != QLatin1String("0");
+    return k >= 0 && k < result.GetColumnCount() && result.GetBytes(row, k) != "0";
 }
+
+// The values of a result shown in a grid's cells, given to the grid once and shared with it
+// rather than copied into each cell. Made once the grid has its rows and columns.
+class SharedValues {
+public:
+    SharedValues(Grid& grid, const Result& result)
+        : m_grid(grid), m_result(result), m_source(grid.AddTextSource(result.GetSharedValues())) {}
+
+    // Values k, k + 1, ... of the row into `count` cells from `column` on; a value the row does
+    // not have leaves its cell empty.
+    void Show(int row, int column, int k, int count = 1) const {
+        if (count <= 0) return;
+        const int inside = std::clamp(m_result.GetColumnCount() - k, 0, count);
+        if (k >= 0 && inside > 0) m_grid.LendCellTexts(row, column, m_source, m_result.IndexOf(row, k), inside);
+        for (int i = inside; i < count; ++i) m_grid.SetCellText(row, column + i, QString());
+    }
+
+private:
+    Grid& m_grid;
+    const Result& m_result;
+    platform::GridTextSource m_source;
+};
 
 void SetImageCell(Grid& grid, int row, int column, int image, bool link) {
     grid.SetCellImage(row, column, std::max(image, -1));
@@ -151,11 +173,11 @@ void SetFirstFlagCell(Grid& grid, int row, int column, bool on, const ResultsSha
 bool SetArrowCell(Grid& grid, int row, const Result& result, const ResultsShape& shape) {
     if (!shape.iconColumn) return false;
     SetImageCell(grid, row, 0, kArrowImage, true);
-    return result.GetValue(row, 0).contains(QLatin1String("KIT"), Qt::CaseSensitive);
+    return result.GetBytes(row, 0).find("KIT") != std::string_view::npos;
 }
 
 // The thirteen-column parts grid of the vehicle screens.
-void FillPartsLayout(Grid& grid, Result& rows, const ResultsShape& shape, std::vector<unsigned char>& flags) {
+void FillPartsLayout(Grid& grid, const Result& rows, const ResultsShape& shape, std::vector<unsigned char>& flags) {
     const int arrow = shape.IconOffset();
     const int shift = arrow + shape.extraFlags;  // columns before a text or flag after the OE icon
     grid.SetColumnCount(std::max(arrow + shape.extra + shape.extraFlags + kTextValues, 0));
@@ -164,11 +186,12 @@ void FillPartsLayout(Grid& grid, Result& rows, const ResultsShape& shape, std::v
         const int width = kPartsIconColumn[column] ? shape.iconWidth : shape.colWidth - kPartsWidthCut[column];
         grid.SetColumnWidth(column, std::max(width, 0));
     }
+    const SharedValues values(grid, rows);
     for (int r = 0; r < rows.GetRowCount(); ++r) {
         RowFlags rowFlags(flags, r, shape.Stride());
         const bool kit = SetArrowCell(grid, r, rows, shape);
-        for (int k = 0; k < kLeadingTexts; ++k) grid.SetCellText(r, arrow + k, rows.TakeValue(r, k));
-        for (int k = kLeadingTexts; k < kTextValues; ++k) grid.SetCellText(r, shift + k, rows.TakeValue(r, k));
+        values.Show(r, arrow, 0, kLeadingTexts);
+        values.Show(r, shift + kLeadingTexts, kLeadingTexts, kTextValues - kLeadingTexts);
         const bool oe = IsOn(rows, r, kComponentOeValue);
         const int oeImage = kComponentOeImageBase - shift;
         SetImageCell(grid, r, kComponentOeColumn, oe ? oeImage : shape.extra + oeImage, oe);
@@ -185,17 +208,19 @@ void FillPartsLayout(Grid& grid, Result& rows, const ResultsShape& shape, std::v
 }
 
 // A list of at most two texts per row followed by their flags.
-void FillListLayout(Grid& grid, Result& rows, int texts, const ResultsShape& shape, std::vector<unsigned char>& flags) {
+void FillListLayout(Grid& grid, const Result& rows, int texts, const ResultsShape& shape,
+                    std::vector<unsigned char>& flags) {
     const int arrow = shape.IconOffset();
     const int columns = std::max(shape.extra + texts + arrow, 0);
     grid.SetColumnCount(columns);
     grid.SetRowCount(rows.GetRowCount());
     for (int column = 0; column < columns; ++column)
         grid.SetColumnWidth(column, column >= arrow && column < arrow + texts ? shape.colWidth : shape.iconWidth);
+    const SharedValues values(grid, rows);
     for (int r = 0; r < rows.GetRowCount(); ++r) {
         RowFlags rowFlags(flags, r, shape.Stride());
         const bool kit = SetArrowCell(grid, r, rows, shape);
-        for (int k = 0; k < texts; ++k) grid.SetCellText(r, arrow + k, rows.TakeValue(r, k));
+        values.Show(r, arrow, 0, texts);
         for (int k = 0; k < shape.flagFields; ++k) {
             const int column = arrow + texts + k;
             const bool on = IsOn(rows, r, texts + k);
@@ -207,7 +232,7 @@ void FillListLayout(Grid& grid, Result& rows, int texts, const ResultsShape& sha
     }
 }
 
-void FillSingleStage(Grid& grid, Result& rows, const ResultsShape& shape) {
+void FillSingleStage(Grid& grid, const Result& rows, const ResultsShape& shape) {
     if (rows.IsEmpty()) return;
     const int columns = std::max(rows.GetColumnCount() + shape.extra, 0);
     // Columns first: every row is then made with its cells at once.
@@ -216,10 +241,10 @@ void FillSingleStage(Grid& grid, Result& rows, const ResultsShape& shape) {
     for (int column = 0; column < columns; ++column)
         grid.SetColumnWidth(column, column == 0 && shape.iconColumn ? shape.iconWidth : shape.colWidth);
     const int first = shape.IconOffset();
+    const SharedValues values(grid, rows);
     for (int r = 0; r < rows.GetRowCount(); ++r) {
         if (shape.iconColumn) SetImageCell(grid, r, 0, r, true);
-        for (int column = first; column < columns; ++column)
-            grid.SetCellText(r, column, rows.TakeValue(r, column - first));
+        values.Show(r, first, 0, columns - first);
     }
 }
 
@@ -243,7 +268,7 @@ void CScreenHelper::FillCombo(int nComboId, const QString& sql, bool bFilter) {
     if (!combo) return;
     ComboRefill refill(*combo);
     const Result result = RunQuery(m_db, sql, bFilter);
-    refill.Add(QStringList(result.GetValues().begin(), result.GetValues().end()));
+    refill.Add(result.GetValues());
 }
 
 void CScreenHelper::FillComboSorted(int nComboId, const QString& sql, bool bFilter) {
@@ -271,7 +296,7 @@ void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int
     if (!pGrid) return;
     const platform::Grid::UpdateSuspension batch(*pGrid);
     pGrid->Clear();
-    Result rows = RunQuery(m_db, sql, true);
+    const Result rows = RunQuery(m_db, sql, true);
     if (!rows.IsEmpty()) {
         const int columns = std::max(nExtraCols + 4, 0);
         pGrid->SetRowCount(rows.GetRowCount());
@@ -279,10 +304,10 @@ void CScreenHelper::FillGridIcons(const QString& sql, platform::Grid* pGrid, int
         pGrid->SetColumnWidth(0, nIconWidth);
         for (int column = 1; column < static_cast<int>(std::size(kIconGridWidths)); ++column)
             pGrid->SetColumnWidth(column, kIconGridWidths[column]);
+        const SharedValues values(*pGrid, rows);
         for (int r = 0; r < rows.GetRowCount(); ++r) {
             SetImageCell(*pGrid, r, 0, 0, true);
-            for (int column = 1; column < columns; ++column)
-                pGrid->SetCellText(r, column, rows.TakeValue(r, column - 1));
+            values.Show(r, 1, 0, columns - 1);
         }
     }
     pGrid->Refresh();
@@ -334,7 +359,7 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(const Q
     const platform::Grid::UpdateSuspension batch(*pGrid);
     const ResultsShape shape{nColWidth, nExtra, nIconWidth, nFlagFields, nExtraFlags, bIconColumn};
     pGrid->Clear();
-    Result first = RunQuery(m_db, sql, bFilter);
+    const Result first = RunQuery(m_db, sql, bFilter);
     if (detailSql.isEmpty()) {
         FillSingleStage(*pGrid, first, shape);
         RefreshAndExpand(*pGrid);
@@ -346,7 +371,7 @@ std::optional<std::vector<unsigned char>> CScreenHelper::FillResultsGrid(const Q
     }
     // Only the first row of the first query counts: the screens look up one vehicle.
     const QString key = first.GetValue(0, 0);
-    Result rows = RunQuery(m_db, detailSql + CAppContext::EscapeSqlLiteral(key) + QLatin1Char('\''), bFilter);
+    const Result rows = RunQuery(m_db, detailSql + CAppContext::EscapeSqlLiteral(key) + QLatin1Char('\''), bFilter);
     if (rows.IsEmpty()) {
         RefreshAndExpand(*pGrid);
         return std::nullopt;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <sys/resource.h>
 
 #include <QDateTime>
@@ -107,27 +109,30 @@ TEST_F(AccessDatabaseTest, SecondQueryReplacesTheRowsCompletely) {
     EXPECT_EQ(m_db.GetRows().front().GetNames(), (QStringList{"Funzione", "Codice Zelvo"}));
 }
 
-// The fillers take the result and move its texts out: the object holds no rows afterwards, even
-// when they were read as rows before, and the table reads "" only where a value was taken.
-TEST_F(AccessDatabaseTest, TakenResultLeavesNoRowsAndTakenValuesReadEmpty) {
+// The fillers take the result and show its texts: the object holds no rows afterwards, even when
+// they were read as rows before, and the table taken reads every value as the rows did, as text
+// and as UTF-8 bytes; a position outside it reads "".
+TEST_F(AccessDatabaseTest, TakenResultLeavesNoRowsAndKeepsEveryValue) {
     Connect();
     ASSERT_TRUE(Query(kVehicleOne));
     const std::vector<QStringList> read = Values(m_db);
     ASSERT_EQ(read.size(), 3u);
 
-    CRecordTable result = m_db.TakeResult();
+    const CRecordTable result = m_db.TakeResult();
     EXPECT_THAT(m_db.GetRows(), IsEmpty());
     EXPECT_EQ(result.GetNames(), (QStringList{"Codice Zelvo", "Funzione", "Note"}));
     ASSERT_EQ(result.GetRowCount(), 3);
-    for (int row = 0; row < 3; ++row) EXPECT_EQ(result.GetRowValues(row), read[static_cast<size_t>(row)]);
-    EXPECT_EQ(result.TakeValue(1, 0), read[1][0]);
-    EXPECT_EQ(result.TakeValue(1, 0), QString());
-    for (const auto& [row, column] : {std::pair{3, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
-        EXPECT_EQ(result.TakeValue(row, column), QString());
-        EXPECT_EQ(result.GetValue(row, column), QString());
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(result.GetRowValues(row), read[static_cast<size_t>(row)]);
+        for (int column = 0; column < 3; ++column) {
+            const QByteArray utf8 = read[static_cast<size_t>(row)][column].toUtf8();
+            EXPECT_EQ(result.GetBytes(row, column), std::string_view(utf8.constData(), utf8.size()));
+        }
     }
-    EXPECT_EQ(result.GetRowValues(1), (QStringList{"", read[1][1], read[1][2]}));
-    EXPECT_EQ(result.GetRowValues(0), read[0]);
+    for (const auto& [row, column] : {std::pair{3, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
+        EXPECT_EQ(result.GetValue(row, column), QString());
+        EXPECT_TRUE(result.GetBytes(row, column).empty());
+    }
 }
 
 TEST_F(AccessDatabaseTest, RejectedStatementFailsAndLeavesNoRows) {

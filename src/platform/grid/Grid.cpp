@@ -76,12 +76,19 @@ GridFont FromQFont(const QFont& font) {
     return result;
 }
 
-// The texts of one column from row `first` down, as copies or as views of the cells' own.
-template <typename Text>
-std::vector<Text> ColumnTexts(const GridTable& table, int first, int column) {
-    std::vector<Text> texts;
+// The texts of one column from row `first` down, as strings, or as views of the UTF-8 bytes of
+// texts lent from a result.
+std::vector<QString> ColumnTexts(const GridTable& table, int first, int column) {
+    std::vector<QString> texts;
     texts.reserve(static_cast<size_t>(std::max(table.RowCount() - first, 0)));
-    for (int row = first; row < table.RowCount(); ++row) texts.emplace_back(table.Cell(row, column).text);
+    for (int row = first; row < table.RowCount(); ++row) texts.push_back(table.Text(row, column));
+    return texts;
+}
+
+std::vector<std::string_view> ColumnBytes(const GridTable& table, int first, int column) {
+    std::vector<std::string_view> texts;
+    texts.reserve(static_cast<size_t>(std::max(table.RowCount() - first, 0)));
+    for (int row = first; row < table.RowCount(); ++row) texts.push_back(table.LentTextBytes(table.Cell(row, column)));
     return texts;
 }
 
@@ -156,7 +163,7 @@ void Grid::SetFixedColumnCount(int columns) {
 
 int Grid::InsertRow(const QString& firstText, int before) {
     const int row = InsertRows(1, before);
-    if (ColumnCount() > 0) m_table->Cell(row, 0).text = firstText;
+    if (ColumnCount() > 0) m_table->SetText(row, 0, firstText);
     return row;
 }
 
@@ -289,16 +296,25 @@ GridCell* Grid::CellIfValid(int row, int column) {
 }
 
 bool Grid::SetCellText(int row, int column, QString text) {
-    GridCell* cell = CellIfValid(row, column);
-    if (!cell) return false;
-    cell->text = std::move(text);
+    if (!m_table->IsValid(row, column)) return false;
+    m_table->SetText(row, column, std::move(text));
+    RequestRepaint();
+    return true;
+}
+
+GridTextSource Grid::AddTextSource(std::shared_ptr<const Utf8Values> values) {
+    return m_table->AddTextSource(std::move(values));
+}
+
+bool Grid::LendCellTexts(int row, int column, GridTextSource source, size_t index, int count) {
+    if (count <= 0 || !m_table->IsValid(row, column) || !m_table->IsValid(row, column + count - 1)) return false;
+    m_table->LendTexts(row, column, source, index, count);
     RequestRepaint();
     return true;
 }
 
 QString Grid::CellText(int row, int column) const {
-    const GridCell* cell = CellIfValid(row, column);
-    return cell ? cell->text : QString();
+    return m_table->IsValid(row, column) ? m_table->Text(row, column) : QString();
 }
 
 bool Grid::SetCellImage(int row, int column, int image) {
@@ -483,8 +499,9 @@ bool Grid::ShowsLinkCursor(int row, int column) const {
     const GridCell* cell = CellIfValid(row, column);
     if (!m_linkCursor || !cell) return false;
     if (cell->image != -1 && cell->link) return true;
-    return std::any_of(m_linkMarkers.begin(), m_linkMarkers.end(), [cell](const QString& marker) {
-        return !marker.isEmpty() && cell->text.contains(marker, Qt::CaseSensitive);
+    const QString text = m_table->Text(*cell);
+    return std::any_of(m_linkMarkers.begin(), m_linkMarkers.end(), [&text](const QString& marker) {
+        return !marker.isEmpty() && text.contains(marker, Qt::CaseSensitive);
     });
 }
 
@@ -767,8 +784,9 @@ bool Grid::ShowTitleTip(const QPoint& viewportPoint, const QPoint& globalPoint) 
     if (!cell) return false;
     const QRect rect = Geometry().CellRect(ref.row, ref.column);
     const int margin = cell->margin >= 0 ? cell->margin : m_style->margin;
-    if (!GridCellPainter::Overflows(rect, *cell, FontOf(*cell), margin, m_images)) return false;
-    QToolTip::showText(globalPoint, cell->text, viewport(), Geometry().VisibleCellRect(ref.row, ref.column));
+    const QString text = m_table->Text(*cell);
+    if (!GridCellPainter::Overflows(rect, *cell, text, FontOf(*cell), margin, m_images)) return false;
+    QToolTip::showText(globalPoint, text, viewport(), Geometry().VisibleCellRect(ref.row, ref.column));
     return true;
 }
 
@@ -777,7 +795,7 @@ GridShownText Grid::ShownText(int row, int column) const {
     if (!cell) return {};
     const GridCellLook look = ScreenLook(*m_style, *cell, m_table->IsFixed(row, column));
     const int room = GridCellPainter::TextWidth(m_table->ColumnWidth(column), *cell, look, m_images);
-    return GridCellPainter::Shown(cell->text, FontOf(*cell), room, viewport());
+    return GridCellPainter::Shown(m_table->Text(*cell), FontOf(*cell), room, viewport());
 }
 
 // --- Editing ------------------------------------------------------------------------------------
@@ -795,13 +813,13 @@ bool Grid::CanEdit(GridCellRef cell) const {
 bool Grid::HitsEditableText(GridCellRef cell, const QPoint& point) const {
     if (cell != m_focus || !CanEdit(cell)) return false;
     const GridCell& target = m_table->Cell(cell.row, cell.column);
-    if (target.text.isEmpty()) return true;  // an empty cell has no text to miss
+    if (!GridTable::HasText(target)) return true;  // an empty cell has no text to miss
     const QRect rect = Geometry().CellRect(cell.row, cell.column);
     const int margin = target.margin >= 0 ? target.margin : m_style->margin;
     int left = rect.left() + margin;
     const QPixmap image = m_images.Image(target.image);
     if (!image.isNull()) left += image.width() + margin;
-    const int width = QFontMetrics(ShownText(cell.row, cell.column).font).horizontalAdvance(target.text);
+    const int width = QFontMetrics(ShownText(cell.row, cell.column).font).horizontalAdvance(m_table->Text(target));
     if (target.alignment & Qt::AlignLeft) return point.x() >= left && point.x() <= left + width;
     return rect.contains(point);
 }
@@ -815,7 +833,7 @@ bool Grid::EditCell(int row, int column) {
     if (m_editInput == GridEditInput::DigitsOnly) editor->AcceptDigitsOnly();
     const GridCell& cell = m_table->Cell(row, column);
     editor->setFont(FontOf(cell));
-    editor->setText(cell.text);
+    editor->setText(m_table->Text(cell));
     editor->selectAll();
     editor->setGeometry(Geometry().CellRect(row, column).adjusted(0, 0, -1, -1));
     editor->SetFinishedHandler([this](GridCellEditor::End end) {
@@ -852,8 +870,8 @@ void Grid::EndEdit(bool keep, bool later) {
     if (editorHadFocus) setFocus(Qt::OtherFocusReason);
     RequestRepaint();
     GridCell* target = CellIfValid(cell.row, cell.column);
-    if (!keep || !target || target->text == text) return;
-    target->text = text;
+    if (!keep || !target || m_table->Text(*target) == text) return;
+    m_table->SetText(cell.row, cell.column, text);
     target->state |= kCellModified;
     if (later) {
         // Queued on this grid: dropped when the grid is gone before the loop comes round.
@@ -880,15 +898,22 @@ bool Grid::SortByColumn(int column, bool ascending, const Compare& compare) {
     try {
         if (compare) {
             // The caller's comparison may change the grid, so it gets copies of the texts.
-            const auto texts = ColumnTexts<QString>(*m_table, first, column);
+            const auto texts = ColumnTexts(*m_table, first, column);
             const Compare call = compare;
             order = GridSort::StableOrder(count, [&](int a, int b) {
                 return ascending ? call(texts[a], texts[b]) < 0 : call(texts[b], texts[a]) < 0;
             });
+        } else if (m_table->TextsAreLent(first, column)) {
+            // Nothing touches the cells while their texts are compared where they are kept; the
+            // views side by side spare the comparisons a walk through the rows' other cells. UTF-8
+            // bytes compare in the order of the characters' code points.
+            const auto texts = ColumnBytes(*m_table, first, column);
+            order = GridSort::StableOrder(count, [&](int a, int b) {
+                return ascending ? texts[a] < texts[b] : texts[b] < texts[a];
+            });
         } else {
-            // Nothing touches the cells while their own texts are compared in place; the views
-            // side by side spare the comparisons a walk through the rows' other cells.
-            const auto texts = ColumnTexts<QStringView>(*m_table, first, column);
+            // Texts set one by one among them: compared as strings, in the same order.
+            const auto texts = ColumnTexts(*m_table, first, column);
             order = GridSort::StableOrder(count, [&](int a, int b) {
                 return ascending ? GridSort::Utf8Less(texts[a], texts[b]) : GridSort::Utf8Less(texts[b], texts[a]);
             });
@@ -1037,7 +1062,7 @@ void Grid::PaintArea(QPainter& painter, int firstRow, int endRow, int firstColum
             GridCellLook look = ScreenLook(*m_style, cell, m_table->IsFixed(row, column));
             look.font = FontOf(cell);
             look.focusFrame = showFocus && m_focus == GridCellRef{row, column};
-            GridCellPainter::Paint(painter, rect, cell, look, m_images);
+            GridCellPainter::Paint(painter, rect, cell, m_table->Text(cell), look, m_images);
         }
     }
     painter.setClipping(false);

@@ -11,6 +11,7 @@
 
 #include "platform/grid/GridCellPainter.h"
 #include "platform/grid/GridPrintLayout.h"
+#include "platform/grid/GridTexts.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/grid/ImageList.h"
 
@@ -82,6 +83,13 @@ public:
     // --- Cells. Setters return false for a cell that does not exist.
     bool SetCellText(int row, int column, QString text);
     QString CellText(int row, int column) const;  // empty for a cell that does not exist
+    // A result shown whole: given once, its values are shared by the cells that show them rather
+    // than copied into each. The source is good until the grid is cleared or emptied.
+    GridTextSource AddTextSource(std::shared_ptr<const Utf8Values> values);
+    // Shows values index, index + 1, ... of the source in `count` cells of the row from `column`
+    // on; a source or index the grid does not have shows nothing. False, and nothing changed,
+    // when one of the cells does not exist.
+    bool LendCellTexts(int row, int column, GridTextSource source, size_t index, int count = 1);
     bool SetCellImage(int row, int column, int image);
     int CellImage(int row, int column) const;  // -1 when none
     bool SetCellLink(int row, int column, bool link);

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell& cell, const GridCellLook& look,
-                            const ImageList& images) {
+void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell& cell, const QString& text,
+                            const GridCellLook& look, const ImageList& images) {
     painter.fillRect(rect, look.background);
     if (look.lineRight) painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), look.line);
     if (look.lineBottom) painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), look.line);
@@ -20,7 +20,7 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
     if (!image.isNull()) {
         // An icon alone is centred; beside a text it leads at the left margin.
         const QSize size = image.size();
-        const int x = cell.text.isEmpty() ? content.left() + (content.width() - size.width()) / 2 : content.left();
+        const int x = text.isEmpty() ? content.left() + (content.width() - size.width()) / 2 : content.left();
         const int y = content.top() + (content.height() - size.height()) / 2;
         // The engine's device is where the pixels land: the window's backing store, or the image
         // the grid is rendered into.
@@ -32,13 +32,13 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
         painter.drawPixmap(QRect(QPoint(x, y), size), pixels);
         content.setLeft(x + size.width() + look.margin);
     }
-    if (!cell.text.isEmpty() && content.width() > 0) {
+    if (!text.isEmpty() && content.width() > 0) {
         painter.setPen(look.text);
         if (look.wrap) {
             painter.setFont(look.font);
-            painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextWordWrap, cell.text);
+            painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextWordWrap, text);
         } else {
-            const GridShownText shown = Shown(cell.text, look.font, content.width(), painter.device());
+            const GridShownText shown = Shown(text, look.font, content.width(), painter.device());
             painter.setFont(shown.font);
             painter.drawText(content, static_cast<int>(cell.alignment) | Qt::TextSingleLine, shown.text);
         }
@@ -50,12 +50,12 @@ void GridCellPainter::Paint(QPainter& painter, const QRect& rect, const GridCell
     }
 }
 
-bool GridCellPainter::Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
-                                const ImageList& images) {
-    if (cell.text.isEmpty()) return false;
+bool GridCellPainter::Overflows(const QRect& rect, const GridCell& cell, const QString& text, const QFont& font,
+                                int margin, const ImageList& images) {
+    if (text.isEmpty()) return false;
     GridCellLook look;
     look.margin = margin;
-    return !FontFit::SingleLine(font, cell.text, TextWidth(rect.width(), cell, look, images));
+    return !FontFit::SingleLine(font, text, TextWidth(rect.width(), cell, look, images));
 }
 
 GridShownText GridCellPainter::Shown(const QString& text, const QFont& font, int width, QPaintDevice* device) {

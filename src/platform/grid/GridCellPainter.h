@@ -39,10 +39,11 @@ struct GridShownText {
 // Shared by the screen and the printout so both look alike.
 class GridCellPainter {
 public:
-    static void Paint(QPainter& painter, const QRect& rect, const GridCell& cell, const GridCellLook& look,
-                      const ImageList& images);
+    // `text` is the cell's text, read from the grid's texts.
+    static void Paint(QPainter& painter, const QRect& rect, const GridCell& cell, const QString& text,
+                      const GridCellLook& look, const ImageList& images);
     // True when the cell's text is cut short even in the smallest font.
-    static bool Overflows(const QRect& rect, const GridCell& cell, const QFont& font, int margin,
+    static bool Overflows(const QRect& rect, const GridCell& cell, const QString& text, const QFont& font, int margin,
                           const ImageList& images);
     // The text as it is drawn in `width` pixels, measured for `device` (the screen when none): a
     // text that fits costs one measure, only a wider one steps its font down.

@@ -236,9 +236,9 @@ bool GridPrinter::WordsFit() const {
     for (int row = 0; row < m_table.RowCount(); ++row) {
         for (int column = 0; column < m_table.ColumnCount(); ++column) {
             const GridCell& cell = m_table.Cell(row, column);
-            if (m_table.ColumnWidth(column) <= 0 || cell.text.isEmpty()) continue;
+            if (m_table.ColumnWidth(column) <= 0 || !GridTable::HasText(cell)) continue;
             const GridCellLook look = CellLook(row, column);
-            if (!fits(cell.text, look.font, TextRoom(row, column, look))) return false;
+            if (!fits(m_table.Text(cell), look.font, TextRoom(row, column, look))) return false;
         }
     }
     const int count = std::min(static_cast<int>(m_layout.columnCaptions.size()), m_table.ColumnCount());
@@ -267,11 +267,12 @@ void GridPrinter::MeasureRows() {
         int height = m_table.RowHeight(row);
         for (int column = 0; column < m_table.ColumnCount(); ++column) {
             const GridCell& cell = m_table.Cell(row, column);
-            if (m_table.ColumnWidth(column) <= 0 || cell.text.isEmpty()) continue;
+            if (m_table.ColumnWidth(column) <= 0 || !GridTable::HasText(cell)) continue;
             const GridCellLook look = CellLook(row, column);
             const int room = TextRoom(row, column, look);
-            if (QFontMetricsF(look.font).horizontalAdvance(cell.text) <= room) continue;
-            height = std::max(height, WrappedHeight(cell.text, look.font, room) + 2);
+            const QString text = m_table.Text(cell);
+            if (QFontMetricsF(look.font).horizontalAdvance(text) <= room) continue;
+            height = std::max(height, WrappedHeight(text, look.font, room) + 2);
         }
         m_rowHeights[static_cast<size_t>(row)] = height;
     }
@@ -348,7 +349,7 @@ int GridPrinter::PaintRows(QPainter& painter, int firstRow, int endRow, int y) c
             if (width <= 0) continue;
             const GridCellLook look = CellLook(row, column);
             const QRect rect(m_frame.left + m_table.ColumnLeft(column), y, width, height);
-            GridCellPainter::Paint(painter, rect, m_table.Cell(row, column), look, m_images);
+            GridCellPainter::Paint(painter, rect, m_table.Cell(row, column), m_table.Text(row, column), look, m_images);
         }
         y += height;
     }

@@ -1,6 +1,7 @@
 #include "platform/grid/GridTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -74,6 +75,7 @@ void GridTable::DeleteRow(int row) {
 // The buffer stays allocated: the next result is most often about as large as this one.
 void GridTable::Clear() {
     m_cells.clear();
+    m_texts.Clear();
     m_heights.clear();
     m_widths.clear();
     m_fixedRows = 0;
@@ -83,9 +85,32 @@ void GridTable::Clear() {
 
 void GridTable::ResizeCells(size_t count) {
     m_cells.resize(count);
+    // No cell is left to refer to a text.
+    if (count == 0) m_texts.Clear();
     // Only a grid that holds cells again knows that it has become small for good.
     const size_t spare = m_cells.capacity() - count;
     if (count > 0 && spare > 3 * count && spare * sizeof(GridCell) > kKeptSpareBytes) m_cells.shrink_to_fit();
+}
+
+bool GridTable::TextsAreLent(int first, int column) const {
+    for (int row = std::max(first, 0); row < RowCount(); ++row) {
+        const GridTextRef text = Cell(row, column).text;
+        if (text.source != 0 && !GridTexts::IsLent(text)) return false;
+    }
+    return true;
+}
+
+void GridTable::SetText(int row, int column, QString text) {
+    Cell(row, column).text = m_texts.Keep(std::move(text), m_cells.size());
+    if (m_texts.NeedsCompacting(m_cells.size())) m_texts.Compact(m_cells);
+}
+
+GridTextSource GridTable::AddTextSource(std::shared_ptr<const Utf8Values> values) {
+    return m_texts.AddSource(std::move(values), m_cells);
+}
+
+void GridTable::LendTexts(int row, int column, GridTextSource source, size_t index, int count) {
+    m_texts.Lend(source, index, std::span<GridCell>(&Cell(row, column), static_cast<size_t>(count)));
 }
 
 void GridTable::SetColumnWidth(int column, int width) {

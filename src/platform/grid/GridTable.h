@@ -1,9 +1,14 @@
 #pragma once
+#include <QString>
 #include <cstddef>
+#include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
+#include "platform/Utf8Values.h"
 #include "platform/grid/GridCell.h"
+#include "platform/grid/GridTexts.h"
 
 namespace platform {
 
@@ -38,6 +43,20 @@ public:
         return std::span<GridCell>(m_cells).subspan(Index(first, 0), Index(last - first + 1, 0));
     }
 
+    // The cells' texts. A result given whole is shared rather than copied: its cells lend their
+    // texts from it, by the source it was given under and the index of each value.
+    void SetText(int row, int column, QString text);
+    GridTextSource AddTextSource(std::shared_ptr<const Utf8Values> values);
+    // Values index, index + 1, ... into the cells of a row from `column` on; every one must exist.
+    void LendTexts(int row, int column, GridTextSource source, size_t index, int count);
+    QString Text(const GridCell& cell) const { return m_texts.Text(cell.text); }
+    QString Text(int row, int column) const { return Text(Cell(row, column)); }
+    // The UTF-8 bytes of a text lent from a result; empty for any other.
+    std::string_view LentTextBytes(const GridCell& cell) const { return m_texts.LentBytes(cell.text); }
+    // Whether every text of the column from row `first` down is lent from a result (or empty).
+    bool TextsAreLent(int first, int column) const;
+    static bool HasText(const GridCell& cell) { return cell.text.source != 0; }
+
     int ColumnWidth(int column) const { return m_widths[column]; }
     void SetColumnWidth(int column, int width);
     int RowHeight(int row) const { return m_heights[row]; }
@@ -66,6 +85,7 @@ private:
     static bool IsPermutation(const std::vector<int>& order, int count);
 
     std::vector<GridCell> m_cells;  // row-major: RowCount() x ColumnCount()
+    GridTexts m_texts;
     std::vector<int> m_heights;
     std::vector<int> m_widths;
     int m_fixedRows = 0;

@@ -3,7 +3,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/odbc/Connection.h"
@@ -22,7 +24,7 @@ namespace {
 // about 40,000 rows): a longer one comes from a table or view that is no catalogue's, maybe one
 // without end, and would take the memory. It stops with the recordset error instead.
 const size_t kMaxRows = 2000000;
-const qint64 kMaxTextBytes = qint64(256) << 20;
+const size_t kMaxTextBytes = size_t(256) << 20;
 const char* const kTooLarge = "Error opening recordset.";
 // The slot sizes tried in turn: the catalogue's values fit the first; a result with a longer
 // one runs again with the second, which holds any text field of 255 one-byte characters, and
@@ -75,24 +77,23 @@ QString Statement::ReadName(unsigned short column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(name), shown);
 }
 
-std::vector<QString> Statement::FetchAll() {
-    std::vector<QString> values;
+Utf8Values Statement::FetchAll() {
+    Utf8Values values;
     if (m_names.isEmpty()) return values;
     for (const SQLLEN cellBytes : kCellSizes) {
-        m_resultBytes = 0;
         if (!BindBlock(cellBytes)) break;
         if (FetchBlocks(values) == Outcome::Complete) return values;
         // Nothing has left this function yet: start again from the first row.
-        values.clear();
+        values.Clear();
         RunAgain();
     }
-    m_resultBytes = 0;
     FetchValues(values);
     return values;
 }
 
-void Statement::CheckBounds(size_t rows) const {
-    if (rows > kMaxRows || m_resultBytes > kMaxTextBytes) throw OdbcError(QString::fromLatin1(kTooLarge));
+void Statement::CheckBounds(const Utf8Values& values) const {
+    const size_t rows = values.Count() / static_cast<size_t>(std::max<qsizetype>(m_names.size(), 1));
+    if (rows > kMaxRows || values.ByteCount() > kMaxTextBytes) throw OdbcError(QString::fromLatin1(kTooLarge));
 }
 
 bool Statement::BindBlock(long cellBytes) {
@@ -127,9 +128,8 @@ void Statement::UnbindBlock() {
     SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
 }
 
-Statement::Outcome Statement::FetchBlocks(std::vector<QString>& values) {
+Statement::Outcome Statement::FetchBlocks(Utf8Values& values) {
     const size_t columns = static_cast<size_t>(m_names.size());
-    m_texts.assign(columns, RecurringTexts());
     for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return Outcome::Complete;
@@ -141,16 +141,15 @@ Statement::Outcome Statement::FetchBlocks(std::vector<QString>& values) {
                 const size_t slot = column * kBlockRows + row;
                 const SQLLEN length = m_lengths[slot];
                 if (length == SQL_NULL_DATA) {
-                    values.emplace_back();
+                    values.Append(std::string_view());
                 } else if (length == SQL_NO_TOTAL || length < 0 || length >= m_cellBytes) {
                     return Outcome::Truncated;
                 } else {
-                    m_resultBytes += length;
-                    values.push_back(m_texts[column].Decode(&m_cells[slot * static_cast<size_t>(m_cellBytes)],
-                                                            static_cast<int>(length)));
+                    values.Append(std::string_view(&m_cells[slot * static_cast<size_t>(m_cellBytes)],
+                                                   static_cast<size_t>(length)));
                 }
             }
-            CheckBounds(values.size() / columns);
+            CheckBounds(values);
         }
     }
 }
@@ -162,31 +161,32 @@ void Statement::RunAgain() {
     if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("The statement could not be run again."));
 }
 
-void Statement::FetchValues(std::vector<QString>& values) {
+void Statement::FetchValues(Utf8Values& values) {
     const int columns = static_cast<int>(m_names.size());
-    for (size_t rows = 1;; ++rows) {
+    for (;;) {
         const SQLRETURN rc = SQLFetch(m_handle.Get());
         if (rc == SQL_NO_DATA) return;
         if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("A row of the result could not be read."));
-        for (int column = 1; column <= columns; ++column) {
-            values.push_back(ReadValue(static_cast<unsigned short>(column)));
-            m_resultBytes += values.back().size();
-        }
-        CheckBounds(rows);
+        for (int column = 1; column <= columns; ++column) ReadValue(static_cast<unsigned short>(column), values);
+        CheckBounds(values);
     }
 }
 
-QString Statement::ReadValue(unsigned short column) {
+void Statement::ReadValue(unsigned short column, Utf8Values& values) {
     const SQLLEN capacity = static_cast<SQLLEN>(m_buffer.size());
     SQLLEN length = 0;
     SQLRETURN rc = SQLGetData(m_handle.Get(), column, SQL_C_CHAR, m_buffer.data(), capacity, &length);
     if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("A value of the result could not be read."));
-    if (length == SQL_NULL_DATA) return QString();
-    if (rc == SQL_SUCCESS && length >= 0 && length < capacity)
-        return QString::fromUtf8(m_buffer.data(), static_cast<int>(length));
+    if (length == SQL_NULL_DATA) {
+        values.Append(std::string_view());
+        return;
+    }
+    if (rc == SQL_SUCCESS && length >= 0 && length < capacity) {
+        values.Append(std::string_view(m_buffer.data(), static_cast<size_t>(length)));
+        return;
+    }
 
-    // Longer than the buffer: every piece but the last fills it up to its terminator. The bytes
-    // are joined before decoding, since a piece may end inside a multi-byte character.
+    // Longer than the buffer: every piece but the last fills it up to its terminator.
     m_longValue.clear();
     for (;;) {
         const bool truncated = length == SQL_NO_TOTAL || length >= capacity;
@@ -197,7 +197,7 @@ QString Statement::ReadValue(unsigned short column) {
         if (rc == SQL_NO_DATA) break;
         if (!SQL_SUCCEEDED(rc)) Fail(QStringLiteral("A value of the result could not be read."));
     }
-    return QString::fromUtf8(m_longValue);
+    values.Append(std::string_view(m_longValue.constData(), static_cast<size_t>(m_longValue.size())));
 }
 
 void Statement::Fail(const QString& fallback) const { throw OdbcError(Diagnostics::Read(m_handle, fallback)); }

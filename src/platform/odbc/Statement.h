@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/Utf8Values.h"
 #include "platform/odbc/Handle.h"
-#include "platform/odbc/RecurringTexts.h"
 
 namespace platform {
 
@@ -34,13 +34,13 @@ public:
     // statement gave no result set.
     const QStringList& ColumnNames() const { return m_names; }
 
-    // Every remaining value as text, row after row and in column order within a row (so
+    // Every remaining value as UTF-8 text, row after row and in column order within a row (so
     // ColumnNames().size() values a row), NULL as "". Rows are fetched in blocks into
     // bound buffers; when a value does not fit, the statement runs again with wider buffers
     // and then value by value, so it must be a query without side effects. A driver error throws OdbcError, and
     // so does a result far larger than any the program reads (millions of rows, hundreds of MB
     // of text), with the recordset error as its text.
-    std::vector<QString> FetchAll();
+    Utf8Values FetchAll();
 
 private:
     enum class Outcome { Complete, Truncated };
@@ -49,11 +49,11 @@ private:
     QString ReadName(unsigned short column);
     bool BindBlock(long cellBytes);
     void UnbindBlock();
-    Outcome FetchBlocks(std::vector<QString>& values);
-    void FetchValues(std::vector<QString>& values);
-    QString ReadValue(unsigned short column);
+    Outcome FetchBlocks(Utf8Values& values);
+    void FetchValues(Utf8Values& values);
+    void ReadValue(unsigned short column, Utf8Values& values);
     void RunAgain();
-    void CheckBounds(size_t rows) const;
+    void CheckBounds(const Utf8Values& values) const;
     [[noreturn]] void Fail(const QString& fallback) const;
 
     QByteArray m_sql;
@@ -65,10 +65,6 @@ private:
     std::vector<long> m_lengths;
     std::vector<unsigned short> m_rowStatus;
     unsigned long m_rowsFetched = 0;
-    // The bytes of text read so far from the result.
-    qint64 m_resultBytes = 0;
-    // Per column, the texts of values read before.
-    std::vector<RecurringTexts> m_texts;
     // Reused for every value read one at a time; a longer value is read on in pieces.
     std::vector<char> m_buffer;
     QByteArray m_longValue;
