@@ -427,10 +427,11 @@ qint64 Grid::CellData(int row, int column) const {
 QFont Grid::FontOf(const GridCell& cell) const { return cell.font ? *cell.font : m_style->font; }
 
 // A filler gives thousands of cells the same font: each font is made once and kept, and the
-// one made last is looked at first.
+// one made last is looked at first. That one was made over the default font as it stands, which
+// forgets it when it changes.
 const QFont& Grid::MadeCellFont(const GridFont& font) {
     const auto matches = [&](const MadeFont& made) { return made.description == font && made.base == m_style->font; };
-    if (!m_lastCellFont || !matches(*m_lastCellFont)) {
+    if (!m_lastCellFont || !(m_lastCellFont->description == font)) {
         const auto found = std::find_if(m_cellFonts.begin(), m_cellFonts.end(),
                                         [&](const std::unique_ptr<MadeFont>& made) { return matches(*made); });
         if (found != m_cellFonts.end()) {
@@ -478,6 +479,7 @@ void Grid::SetFixedCellBackground(GridRgb colour) {
 
 void Grid::SetDefaultFont(const GridFont& font) {
     m_style->font = ToQFont(font, m_style->font);
+    m_lastCellFont = nullptr;
     RequestRepaint();
 }
 
