@@ -84,7 +84,8 @@ public:
     bool SetCellText(int row, int column, QString text);
     QString CellText(int row, int column) const;  // empty for a cell that does not exist
     // A result shown whole: given once, its values are shared by the cells that show them rather
-    // than copied into each. The source is good until the grid is cleared or emptied.
+    // than copied into each. The source is good until the grid is cleared or emptied, or eight
+    // more results are given; a source past that shows nothing, never another result's values.
     GridTextSource AddTextSource(std::shared_ptr<const Utf8Values> values);
     // Shows values index, index + 1, ... of the source in `count` cells of the row from `column`
     // on; a source or index the grid does not have shows nothing. False, and nothing changed,
