@@ -7,11 +7,6 @@ CRecordRow::CRecordRow(const QStringList& names, QStringList values) : m_names(n
     while (m_values.size() < m_names.size()) m_values.append(QString());
 }
 
-QString CRecordRow::TakeValue(int column) {
-    if (column < 0 || column >= m_values.size()) return {};
-    return std::exchange(m_values[column], QString());
-}
-
 void CRecordRow::AddField(const QString& name, const QString& value) {
     m_names.append(name);
     m_values.append(value);

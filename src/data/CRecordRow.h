@@ -18,8 +18,6 @@ public:
     int GetFieldCount() const { return static_cast<int>(m_values.size()); }
     // Value k (column k of the SELECT list); "" when there is no such column.
     QString GetValue(int column) const { return m_values.value(column); }
-    // Value k moved out of the row, which then reads "" there; "" when there is no such column.
-    QString TakeValue(int column);
 
 private:
     QStringList m_names;
