@@ -11,7 +11,7 @@ const std::vector<CRecordRow>& CDatabaseAccess::GetRows() const {
 }
 
 CRecordTable CDatabaseAccess::TakeResult() {
-    CRecordTable result = std::exchange(m_result, CRecordTable());
+    CRecordTable result = std::move(m_result);
     SetResult(CRecordTable());
     return result;
 }

@@ -27,8 +27,8 @@ public:
     // The rows of the last statement, in the order the driver returned them; the object keeps
     // them until the next statement on an open connection.
     const std::vector<CRecordRow>& GetRows() const;
-    // The result of the last statement handed over as one table, so that its texts can be moved
-    // on rather than copied; the object then holds no rows.
+    // The result of the last statement handed over as one table, so that a grid can share its
+    // texts rather than copy them; the object then holds no rows.
     CRecordTable TakeResult();
     bool IsOpen() const { return m_bOpen; }
     bool IsDataSourceCreated() const { return m_bDsnCreated; }
