@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchApplication.h"
@@ -169,20 +170,18 @@ void RegisterScreen(const std::string& name, const QStringList& types) {
                                  })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);
-    benchmark::RegisterBenchmark(("BM_Show" + name + "_SqliteLimit").c_str(),
-                                 [types](benchmark::State& state) {
-                                     const Screen screen;
-                                     TimeDirect(state, screen.GetProfile(), types);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(2.0);
-    benchmark::RegisterBenchmark(("BM_Show" + name + "_DriverFetch").c_str(),
-                                 [types](benchmark::State& state) {
-                                     const Screen screen;
-                                     TimeDriver(state, screen.GetProfile(), types);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(2.0);
+    // The same statements beside it: through the SQLite C API, and through the driver alone.
+    using Timer = void (*)(benchmark::State&, const CCodeScreenProfile&, const QStringList&);
+    for (const auto& [suffix, timer] : {std::pair<const char*, Timer>{"_SqliteLimit", TimeDirect},
+                                        std::pair<const char*, Timer>{"_DriverFetch", TimeDriver}}) {
+        benchmark::RegisterBenchmark(("BM_Show" + name + suffix).c_str(),
+                                     [types, timer = timer](benchmark::State& state) {
+                                         const Screen screen;
+                                         timer(state, screen.GetProfile(), types);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
+    }
 }
 
 }  // namespace
