@@ -11,6 +11,7 @@
 #include "GridWindow.h"
 #include "platform/FontFit.h"
 #include "platform/grid/ImageList.h"
+#include "support/PaintCounter.h"
 
 namespace {
 
@@ -366,35 +367,12 @@ TEST(GridLook, RowScrolledIntoViewBeforeTheFirstShowIsInViewOnceShown) {
     EXPECT_EQ(rect.height(), grid->RowHeight(45));  // wholly in view
 }
 
-namespace {
-
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
-// Lets the event loop run long enough for any repaint that was asked for to happen.
-void LetPendingPaintsHappen(const PaintCounter& paints, int atLeast) {
-    QTest::qWait(100);
-    for (int i = 0; i < 50 && paints.count < atLeast; ++i) QTest::qWait(100);
-}
-
-}  // namespace
-
 TEST(GridLook, ChangesWhileUpdatesAreSuspendedArePaintedOnceAfterwards) {
     GridWindow window(40, 4);
     platform::Grid& grid = window.Grid();
     PaintCounter paints(grid.viewport());
-    LetPendingPaintsHappen(paints, 0);
-    paints.count = 0;
+    paints.LetPendingPaintsHappen(0);
+    paints.Reset();
     {
         const platform::Grid::UpdateSuspension batch(grid);
         {
@@ -405,14 +383,14 @@ TEST(GridLook, ChangesWhileUpdatesAreSuspendedArePaintedOnceAfterwards) {
         grid.SetCellState(0, 0, platform::kCellSelected);
         grid.Refresh();
         // A filler's slow query or wait cursor may let the event loop run part way.
-        LetPendingPaintsHappen(paints, 0);
-        EXPECT_EQ(paints.count, 0) << "a half-filled grid was painted";
+        paints.LetPendingPaintsHappen(0);
+        EXPECT_EQ(paints.Count(), 0) << "a half-filled grid was painted";
     }
-    LetPendingPaintsHappen(paints, 1);
-    EXPECT_EQ(paints.count, 1);
+    paints.LetPendingPaintsHappen(1);
+    EXPECT_EQ(paints.Count(), 1);
 
-    paints.count = 0;
+    paints.Reset();
     { const platform::Grid::UpdateSuspension unchanged(grid); }
-    LetPendingPaintsHappen(paints, 0);
-    EXPECT_EQ(paints.count, 0) << "a batch without changes asked for a repaint";
+    paints.LetPendingPaintsHappen(0);
+    EXPECT_EQ(paints.Count(), 0) << "a batch without changes asked for a repaint";
 }
