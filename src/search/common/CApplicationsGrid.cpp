@@ -179,6 +179,8 @@ void CApplicationsGrid::ResetSortIndicator() {
     m_bSortAscending = true;
 }
 
+// Each picture repaints itself and the background under it; the rest of the screen is unchanged
+// and is not painted again.
 void CApplicationsGrid::ShowSortArrow(int nColumn, int nBitmap) {
     for (int i = 0; i < kSortColumns; ++i) {
         const bool shown = i == nColumn - kModelColumn;
@@ -190,7 +192,6 @@ void CApplicationsGrid::ShowSortArrow(int nColumn, int nBitmap) {
         else
             picture->ClearPicture();
     }
-    m_pScreen->update();
 }
 
 CImageButton* CApplicationsGrid::GetSortButton(int nColumn) const {

@@ -448,6 +448,8 @@ void CVehicleSearchDlg::ResetSortArrows() {
     m_bSortAscending = true;
 }
 
+// The three pictures repaint themselves with what lies beneath them; nothing else on the screen
+// changed, so nothing else is painted.
 void CVehicleSearchDlg::ShowSortArrow(int nColumn, int nBitmap) {
     platform::PictureView* pictures[] = {m_stSortModel, m_stSortEngine, m_stSortYear};
     for (int column = 0; column < kVehicleColumns; ++column) {
@@ -459,7 +461,6 @@ void CVehicleSearchDlg::ShowSortArrow(int nColumn, int nBitmap) {
         else
             picture->ClearPicture();
     }
-    update();
 }
 
 CImageButton* CVehicleSearchDlg::GetSortButton(int nColumn) const {

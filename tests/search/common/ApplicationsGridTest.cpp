@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "framework/CAppContext.h"
@@ -14,9 +15,11 @@
 #include "framework/CScrollDialog.h"
 #include "platform/ChildControl.h"
 #include "platform/DialogTemplate.h"
+#include "platform/Label.h"
 #include "platform/PictureView.h"
 #include "search/common/CApplicationsGrid.h"
 #include "search/queries/CApplicationsQuery.h"
+#include "support/PaintCounter.h"
 #include "vehicle/VehicleScreenTest.h"
 
 namespace {
@@ -44,6 +47,8 @@ public:
             m_arrows.push_back(std::make_unique<platform::PictureView>());
             platform::ChildControl::Attach(m_arrows.back().get(), this, arrows[i], QRect(left[i], 145, 15, 13));
         }
+        platform::ChildControl::Attach(&m_untouched, this, kUntouchedLabel, QRect(20, 20, 120, 20));
+        m_untouched.SetLabelText(QStringLiteral("Applications"));
         m_pHelper = std::make_unique<CScreenHelper>(this, /*bNoBar=*/false, /*bOpenDb=*/true,
                                                     /*bArrowOnPrintHome=*/false);
         m_pGrid = std::make_unique<Grid>(this, *m_pHelper, m_profile);
@@ -57,8 +62,10 @@ public:
 
     platform::PictureView* Arrow(int column) const { return m_arrows[static_cast<size_t>(column - 1)].get(); }
 
+    static const int kUntouchedLabel = 1500;
     const Grid::Profile m_profile;
     std::vector<std::unique_ptr<platform::PictureView>> m_arrows;
+    platform::Label m_untouched;  // far from the grid and its buttons; nothing changes it
     std::unique_ptr<CScreenHelper> m_pHelper;
     std::unique_ptr<Grid> m_pGrid;
     bool m_bCreated = false;
@@ -286,6 +293,36 @@ TEST_F(ApplicationsGridTest, TheFourButtonsShareOneDirection) {
         arrows[static_cast<size_t>(c.column - 1)] = c.ascending ? Grid::kAscendingBitmap : Grid::kDescendingBitmap;
         EXPECT_EQ(Arrows(), arrows);
         EXPECT_EQ(grid.IsSortAscending(), c.ascending);
+    }
+}
+
+TEST_F(ApplicationsGridTest, ANewPartOrASortPaintsTheGridAndTheArrowsAgainNotTheScreen) {
+    Grid& grid = OpenGrid();
+    PaintCounter untouched(&m_pGridScreen->m_untouched);
+    PaintCounter rows(TheGrid()->viewport());
+    PaintCounter modelArrow(m_pGridScreen->Arrow(Grid::kModelColumn));
+    PaintCounter yearArrow(m_pGridScreen->Arrow(Grid::kYearColumn));
+    m_pGridScreen->m_untouched.update();
+    untouched.LetPendingPaintsHappen(1);
+    ASSERT_GT(untouched.Count(), 0) << "the label's paints are not seen";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"a part shown", [&] { grid.Fill(CApplicationsQuery::ByCode(ManyApplicationsBelt())); }},
+        {"sorted by year", [&] { Click(grid.GetSortButton(Grid::kYearColumn)); }},
+        {"another part shown", [&] { grid.Fill(CApplicationsQuery::ByCode(QStringLiteral("ZI20100"))); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (PaintCounter* counter : {&untouched, &rows, &modelArrow, &yearArrow}) counter->Reset();
+        step.act();
+        for (PaintCounter* counter : {&rows, &modelArrow, &yearArrow}) counter->LetPendingPaintsHappen(1);
+        EXPECT_GT(rows.Count(), 0);
+        EXPECT_GT(modelArrow.Count(), 0);
+        EXPECT_GT(yearArrow.Count(), 0);
+        EXPECT_EQ(untouched.Count(), 0);
     }
 }
 

@@ -13,12 +13,14 @@
 #include "platform/PictureView.h"
 #include "platform/testing/PdfPrinters.h"
 #include "search/vehicle/CPartsGridAction.h"
+#include "support/PaintCounter.h"
 #include "support/PdfText.h"
 #include "support/TestFiles.h"
 
 namespace {
 
 const QStringList kAletta = {"Aletta", "1.4 (VL140)", "01/2001 - 12/2005"};
+const int kArrowPictures[] = {1016, 1017, 1018};
 
 class SortAndPrintTest : public VehicleScreenTest {
 protected:
@@ -28,7 +30,7 @@ protected:
     // or "" for none.
     QStringList Arrows() const {
         QStringList arrows;
-        for (const int id : {1016, 1017, 1018}) {
+        for (const int id : kArrowPictures) {
             const auto* picture = m_pScreen->ControlAs<platform::PictureView>(id);
             const QSize size = picture && picture->HasPicture() ? picture->PictureRect().size() : QSize();
             arrows << (size == QSize(15, 15) ? "up" : size == QSize(14, 15) ? "down" : size.isEmpty() ? "" : "?");
@@ -60,12 +62,19 @@ TEST_F(SortAndPrintTest, EachSortButtonSortsTheOtherWayFromTheLastSortAndShowsIt
         {2, true, {"", "", "up"}},  // the direction is shared by the three buttons
         {2, false, {"", "", "down"}},
     };
+    // Only the grids and the arrows are painted again, not the rest of the screen.
+    PaintCounter makers(screen->GetMakerList());
     for (const Step& step : steps) {
         SCOPED_TRACE(step.button);
+        PaintCounter arrow(m_pScreen->Control(kArrowPictures[step.button]));
+        makers.Reset();
         Click(screen->GetSortButton(step.button));
+        arrow.LetPendingPaintsHappen(1);
         EXPECT_TRUE(Sorted(ColumnTexts(grid, step.button), step.ascending));
         EXPECT_EQ(Arrows(), step.arrows);
         EXPECT_EQ(screen->GetSortArrow(step.button), step.ascending ? 190 : 191);
+        EXPECT_GT(arrow.Count(), 0);
+        EXPECT_EQ(makers.Count(), 0);
     }
     // A new maker lists its models in ascending order again, and the next click descends.
     Choose(screen->GetMakerList(), QStringLiteral("Kessvar"));
