@@ -2,11 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 #include <QString>
-#include <QWidget>
 #include <cstdio>
 
 #include "framework/CAppContext.h"
@@ -36,13 +33,10 @@ QString BenchScreenRun::MostCrossReferencedPart() const {
                        "GROUP BY [Codice Zelvo] ORDER BY COUNT(*) DESC LIMIT 1"));
 }
 
-void BenchScreenRun::TimeChoice(benchmark::State& state, platform::ComboBox& list, int nIndex, QWidget& screen) {
-    QImage painted(screen.size(), QImage::Format_ARGB32_Premultiplied);
+void BenchScreenRun::TimeChoice(benchmark::State& state, platform::ComboBox& list, int nIndex) {
     for (auto _ : state) {
         list.SetCurSel(nIndex);
         emit list.activated(nIndex);
-        QCoreApplication::processEvents();
-        screen.render(&painted);
-        benchmark::DoNotOptimize(painted.constBits());
+        BenchApplication::PaintPending();
     }
 }

@@ -8,7 +8,6 @@
 #include "BenchSqlite.h"
 
 class CAppContext;
-class QWidget;
 
 namespace benchmark {
 class State;
@@ -49,9 +48,9 @@ public:
         return screen;
     }
 
-    // Times the user's choice of a list entry until the screen is painted again, once per
-    // iteration of the state.
-    static void TimeChoice(benchmark::State& state, platform::ComboBox& list, int nIndex, QWidget& screen);
+    // Times the user's choice of a list entry until what it changed on the screen is painted,
+    // once per iteration of the state.
+    static void TimeChoice(benchmark::State& state, platform::ComboBox& list, int nIndex);
 
 private:
     BenchRun m_run;

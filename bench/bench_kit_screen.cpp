@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -131,7 +130,7 @@ void TimeShowing(benchmark::State& state, bool bDecoding) {
         state.SkipWithError("the kit is not in the code list");
         return;
     }
-    BenchScreenRun::TimeChoice(state, *list, index, screen);
+    BenchScreenRun::TimeChoice(state, *list, index);
     if (screen.GetCodeValue()->GetText() != kit.value(0)) state.SkipWithError("the screen shows another code");
     const auto* core = dynamic_cast<const CKitScreenCore*>(screen.GetExtras());
     const int pictures = core ? static_cast<int>(core->GetThumbnailNames().size()) : 0;

@@ -13,7 +13,6 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -93,7 +92,7 @@ void TimeShowing(benchmark::State& state, CCodeSearchDlg& screen, const QStringL
         state.SkipWithError("the part with the most applications is not in the code list");
         return;
     }
-    BenchScreenRun::TimeChoice(state, *list, index, screen);
+    BenchScreenRun::TimeChoice(state, *list, index);
     if (screen.GetCodeValue()->GetText() != part.value(0)) state.SkipWithError("the screen shows another code");
     state.counters["applications"] = screen.GetGrid()->RowCount();
     state.counters["target_ms"] = kTargetMs;
