@@ -29,10 +29,6 @@ GridTextSource GridTexts::AddSource(std::shared_ptr<const Utf8Values> values, st
     return {static_cast<uint32_t>(m_firstSourceId + m_sources.size() - 1)};
 }
 
-GridTextRef GridTexts::Lend(GridTextSource source, size_t index) const {
-    return Lent(Buffer(source.id), source.id, index);
-}
-
 void GridTexts::Lend(GridTextSource source, size_t index, std::span<GridCell> cells) const {
     const Utf8Values* values = Buffer(source.id);
     for (GridCell& cell : cells) cell.text = Lent(values, source.id, index++);

@@ -27,9 +27,8 @@ public:
     // more results are added; an id is never given twice. When eight are held already, the texts
     // `cells` lend from them move into the grid's own buffer first.
     GridTextSource AddSource(std::shared_ptr<const Utf8Values> values, std::span<GridCell> cells);
-    // Value `index` of a source; no text for an id or an index that it does not have.
-    GridTextRef Lend(GridTextSource source, size_t index) const;
-    // Values index, index + 1, ... of a source into `cells`, one each.
+    // Values index, index + 1, ... of a source into `cells`, one each; no text for an id or an
+    // index that the source does not have.
     void Lend(GridTextSource source, size_t index, std::span<GridCell> cells) const;
     // A text of the grid's own, for one of `cellCount` cells. A cell's earlier text stays kept
     // until a compaction.
