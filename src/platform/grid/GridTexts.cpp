@@ -50,8 +50,8 @@ GridTextRef GridTexts::Keep(QString text, size_t cellCount) {
 
 QString GridTexts::Text(GridTextRef ref) const {
     if (ref.source == kOwnSource) return ref.index < m_own.size() ? m_own[ref.index] : QString();
-    const std::string_view bytes = LentBytes(ref);
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const Utf8Values* values = Buffer(ref.source);
+    return values ? values->Text(ref.index) : QString();
 }
 
 bool GridTexts::IsLent(GridTextRef ref) { return ref.source >= kFirstLentSource; }
