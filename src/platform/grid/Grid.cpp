@@ -76,8 +76,7 @@ GridFont FromQFont(const QFont& font) {
     return result;
 }
 
-// The texts of one column from row `first` down, as strings, or as views of the UTF-8 bytes of
-// texts lent from a result.
+// The texts of one column from row `first` down, as strings.
 std::vector<QString> ColumnTexts(const GridTable& table, int first, int column) {
     std::vector<QString> texts;
     texts.reserve(static_cast<size_t>(std::max(table.RowCount() - first, 0)));
@@ -85,6 +84,7 @@ std::vector<QString> ColumnTexts(const GridTable& table, int first, int column) 
     return texts;
 }
 
+// The same texts as views of their UTF-8 bytes, for a column whose texts are all lent from results.
 std::vector<std::string_view> ColumnBytes(const GridTable& table, int first, int column) {
     std::vector<std::string_view> texts;
     texts.reserve(static_cast<size_t>(std::max(table.RowCount() - first, 0)));
